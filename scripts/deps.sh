@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs, from Debian's packages, whatever of the build and test needs is missing.
+# Quiet and quick when everything is already there. Sourced by run.sh and test.sh.
+
+VEREDA_PACKAGES=(
+  cmake g++ make pkg-config
+  qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2 fontconfig
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xdotool xclip x11-utils desktop-file-utils
+)
+
+vereda_missing_packages() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || echo "$p"
+  done
+}
+
+vereda_install_deps() {
+  local missing
+  missing=$(vereda_missing_packages "${VEREDA_PACKAGES[@]}" "$@")
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Faltam pacotes (instale como root): $missing" >&2
+    return 1
+  fi
+  echo "Instalando: $missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq >/dev/null
+  # shellcheck disable=SC2086
+  apt-get install -y -qq --no-install-recommends $missing >/dev/null
+}
+
+vereda_configure_and_build() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}

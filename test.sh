@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+vereda_install_deps
+vereda_configure_and_build build
+ctest --test-dir build --output-on-failure -j "$(nproc)"
