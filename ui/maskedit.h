@@ -34,8 +34,8 @@ public:
 signals:
     // Left button released inside the field, before the field updates its caret.
     void Click();
-    // Before the field handles a key.
-    void KeyDown(int tecla, Qt::KeyboardModifiers estado);
+    // Before the field handles a key; repeticao marks the automatic repeats of a held key.
+    void KeyDown(int tecla, Qt::KeyboardModifiers estado, bool repeticao);
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
