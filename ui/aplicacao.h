@@ -14,3 +14,13 @@ inline QString TituloAplicacao() { return QStringLiteral(VEREDA_TITULO); }
 // sorts after "."), captioned with the application title, a stop icon and an OK button.
 void MostraExcecao(const std::exception& erro);
 QString TextoDaExcecao(const QString& mensagem);
+
+#include <QFont>
+
+// The windows' design face; start-up substitutes a close sans face where it is missing.
+inline QFont FonteJanela(int pixels, bool negrito = false) {
+    QFont fonte(QStringLiteral("MS Sans Serif"));
+    fonte.setPixelSize(pixels);
+    fonte.setBold(negrito);
+    return fonte;
+}

@@ -1,0 +1,417 @@
+#include "unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <algorithm>
+
+#include "ajuda.h"
+#include "ajudacontexto.h"
+#include "aplicacao.h"
+#include "padrao.h"
+#include "rodape.h"
+#include "unit2.h"
+#include "unit3.h"
+
+namespace {
+
+const QString TextoCredito = QStringLiteral("Equipe Vereda");
+const QString TextoBoasVindas =
+    QString(23, u' ') + QStringLiteral("Bem vindo ao programa Vereda.exe. Para AJUDA, tecle F1.");
+const QString ResultadoGrandeDemais =
+    QStringLiteral("O resultado excede 999 anos e não pode ser continuado.");
+
+std::function<std::uint32_t()> relogioRodape = vereda::SementeDoRelogio;
+
+// Help context numbers are kept with the controls; the toolkit's help has no file to show.
+void Contexto(QObject* objeto, int contexto) { objeto->setProperty("ContextoAjuda", contexto); }
+
+std::string SemEspacos(std::string texto) {
+    texto.erase(std::remove(texto.begin(), texto.end(), ' '), texto.end());
+    return texto;
+}
+
+} // namespace
+
+void TForm1::DefineRelogio(std::function<std::uint32_t()> relogio) {
+    relogioRodape = relogio ? std::move(relogio) : vereda::SementeDoRelogio;
+}
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("Vereda"));
+    setWindowIcon(QIcon(QStringLiteral(":/imagens/vereda.png")));
+    setFont(FonteJanela(11));
+    Contexto(this, 1);
+
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("Area"));
+    setCentralWidget(area);
+    CriaRotulos(area);
+    CriaCampos(area);
+    CriaBotoes(area);
+    CriaRodape();
+    CriaMenu();
+    LigaEventos();
+    DefinePadrao(Button1);
+    resize(552, menuBar()->sizeHint().height() + 352 + 19);
+}
+
+void TForm1::CriaRotulos(QWidget* area) {
+    const QColor marinho(0, 0, 128), azul(0, 0, 255);
+    struct TRotulo {
+        QLabel* TForm1::*membro;
+        const char* texto;
+        int x, y, pixels;
+        QColor cor;
+    };
+    const TRotulo rotulos[] = {
+        {&TForm1::Label1, "Programa para cálculo de penas criminais", 78, 39, 15, marinho},
+        {&TForm1::Label2, "Resultado:", 33, 241, 15, azul},
+        {&TForm1::Label3, "Pena corporal  ANOS:", 13, 111, 12, {}},
+        {&TForm1::Label4, "MESES:", 208, 111, 12, {}},
+        {&TForm1::Label5, "DIAS:", 325, 111, 12, {}},
+        {&TForm1::Label6, "DIAS-MULTA:", 46, 150, 12, {}},
+        {&TForm1::Label7, "OPERAÇÃO (ex.: + 1/6):", 208, 150, 12, {}},
+    };
+    for (const auto& r : rotulos) {
+        auto* rotulo = new QLabel(QString::fromUtf8(r.texto), area);
+        rotulo->setFont(FonteJanela(r.pixels, true));
+        if (r.cor.isValid()) {
+            QPalette paleta = rotulo->palette();
+            paleta.setColor(QPalette::WindowText, r.cor);
+            rotulo->setPalette(paleta);
+        }
+        rotulo->move(r.x, r.y);
+        rotulo->adjustSize();
+        this->*r.membro = rotulo;
+    }
+    Contexto(Label1, 1);
+}
+
+void TForm1::CriaCampos(QWidget* area) {
+    Edit1 = new QLineEdit(TextoCredito, area);
+    Edit1->setGeometry(137, 65, 163, 20);
+    Edit1->setFrame(false);
+    Edit1->setFont(FonteJanela(15, true));
+    Edit1->setEnabled(false);
+    Edit1->setFocusPolicy(Qt::NoFocus);
+    QPalette paleta = Edit1->palette();
+    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        paleta.setColor(grupo, QPalette::Base, paleta.color(grupo, QPalette::Button));
+    Edit1->setPalette(paleta);
+    Contexto(Edit1, 1);
+
+    Edit2 = new TEdit(area);
+    Edit2->setGeometry(137, 241, 273, 21);
+    Edit2->setReadOnly(true);
+    Edit2->setFocusPolicy(Qt::ClickFocus); // the mouse can select in it; Tab passes it by
+    Contexto(Edit2, 6);
+
+    struct TCampoMascara {
+        TMaskEdit* TForm1::*membro;
+        const char* mascara;
+        int x, y, largura;
+    };
+    const TCampoMascara campos[] = {
+        {&TForm1::MaskEdit1, "999;1; ", 143, 104, 33},
+        {&TForm1::MaskEdit2, "99;1; ", 267, 104, 33},
+        {&TForm1::MaskEdit3, "99;1; ", 377, 104, 33},
+        {&TForm1::MaskEdit4, "99999;1; ", 143, 143, 48},
+        {&TForm1::MaskEdit5, "c\\ 99\\/999;1; ", 358, 143, 52},
+    };
+    for (const auto& c : campos) {
+        auto* campo = new TMaskEdit(QString::fromUtf8(c.mascara), area);
+        campo->setGeometry(c.x, c.y, c.largura, 21);
+        Contexto(campo, 8);
+        this->*c.membro = campo;
+    }
+}
+
+void TForm1::CriaBotoes(QWidget* area) {
+    struct TBotao {
+        QPushButton* TForm1::*membro;
+        const char* legenda;
+        int x, y, largura;
+    };
+    const TBotao botoes[] = {
+        {&TForm1::Button1, "&Calcula", 33, 176, 60},
+        {&TForm1::Button2, "Continua o &mesmo cálculo", 117, 176, 170},
+        {&TForm1::Button3, "&Novo cálculo", 319, 176, 91},
+        {&TForm1::Button4, "&Volta", 33, 208, 60},
+        {&TForm1::Button5, "Ca&lendário", 176, 208, 85},
+        {&TForm1::Button6, "&Sai", 351, 208, 61},
+    };
+    for (const auto& b : botoes) {
+        auto* botao = new QPushButton(QString::fromUtf8(b.legenda), area);
+        botao->setGeometry(b.x, b.y, b.largura, 20);
+        botao->setFont(FonteJanela(12, true));
+        botao->setAutoDefault(true); // Enter on a focused button presses that button
+        Contexto(botao, 11);
+        this->*b.membro = botao;
+    }
+    // "&Sai" and the menu's "&Sair" both show S: a shortcut with two claimants fires
+    // neither in Qt, so the menu alone takes Alt+S; both end the program.
+    Button6->setShortcut(QKeySequence());
+
+    QWidget* ordem[] = {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, MaskEdit5, Button1,
+                        Button2,   Button3,   Button4,   Button5,   Button6};
+    for (std::size_t i = 0; i + 1 < std::size(ordem); ++i)
+        setTabOrder(ordem[i], ordem[i + 1]);
+}
+
+void TForm1::CriaRodape() {
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setFixedHeight(19);
+    StatusBar1->setSizeGripEnabled(true);
+    StatusBar1->setAutoFillBackground(true);
+    TextoRodape = new QLabel(TextoBoasVindas, StatusBar1);
+    StatusBar1->addWidget(TextoRodape, 1);
+    setStatusBar(StatusBar1);
+    Contexto(StatusBar1, 1);
+    StatusBar1->installEventFilter(this);
+    TextoRodape->installEventFilter(this);
+}
+
+void TForm1::CriaMenu() {
+    const QIcon copiar(QStringLiteral(":/imagens/copiar.png"));
+    const QIcon ajuda(QStringLiteral(":/imagens/ajuda.png"));
+    // Plain Qt gives menu captions no automatic accelerators: each letter is set here.
+    ProgramaSai = menuBar()->addAction(QStringLiteral("&Sair"));
+    ProgramaSai->setStatusTip(QStringLiteral("Sai do programa"));
+
+    QMenu* editar = menuBar()->addMenu(QStringLiteral("&Editar"));
+    EditCopy1 = editar->addAction(copiar, QStringLiteral("&Copiar"));
+    EditCopy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    EditCopy1->setToolTip(QStringLiteral("Copia (Ctrl C)"));
+    EditCopy1->setEnabled(false);
+
+    QMenu* menuAjuda = menuBar()->addMenu(QStringLiteral("&Ajuda"));
+    Contexto(menuAjuda, 1);
+    HelpContents = menuAjuda->addAction(ajuda, QStringLiteral("&Conteúdo"));
+    HelpContents->setToolTip(QStringLiteral("Mostra a Ajuda"));
+    Contexto(HelpContents, 1);
+    menuAjuda->addSeparator();
+    HelpAbout = menuAjuda->addAction(QStringLiteral("&Sobre..."));
+    Contexto(HelpAbout, 1);
+}
+
+void TForm1::LigaEventos() {
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    for (TMaskEdit* campo : {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, MaskEdit5}) {
+        connect(campo, &TMaskEdit::Click, this, &TForm1::CursorIniciaExecute);
+        connect(campo, &TMaskEdit::KeyDown, this, &TForm1::FormKeyDown);
+        connect(campo, &QLineEdit::selectionChanged, this, &TForm1::AtualizaCopiar);
+    }
+    connect(Edit2, &TEdit::DblClick, this, &TForm1::CursorIniciaExecute);
+    connect(Edit2, &TEdit::KeyDown, this, &TForm1::FormKeyDown);
+    connect(Edit2, &QLineEdit::selectionChanged, this, &TForm1::AtualizaCopiar);
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::AtualizaCopiar);
+
+    connect(ProgramaSai, &QAction::triggered, this, &TForm1::ProgramaSaiExecute);
+    connect(EditCopy1, &QAction::triggered, this, [] {
+        auto* campo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (campo && campo->hasSelectedText())
+            campo->copy();
+    });
+    connect(HelpContents, &QAction::triggered, this, &TForm1::HelpContentsExecute);
+    connect(HelpAbout, &QAction::triggered, this, &TForm1::HelpAboutExecute);
+}
+
+void TForm1::LigaJanelas(TAboutBox* sobre, TForm3* calendario) {
+    aboutBox = sobre;
+    form3 = calendario;
+    if (form3)
+        connect(form3, &TForm3::Saiu, this, [this] {
+            activateWindow();
+            MaskEdit1->setFocus();
+            DefinePadrao(Button1);
+        });
+}
+
+// The standard copy action is enabled only while an edit field has the focus and
+// something selected.
+void TForm1::AtualizaCopiar() {
+    auto* campo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    EditCopy1->setEnabled(campo && campo->window() == this && campo->hasSelectedText());
+}
+
+void TForm1::DefinePadrao(QPushButton* botao) {
+    padrao = botao;
+    Button1->setDefault(botao == Button1);
+    Button2->setDefault(botao == Button2);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* evento) {
+    if (!ExecutaPadrao(evento, padrao))
+        QMainWindow::keyPressEvent(evento);
+}
+
+void TForm1::closeEvent(QCloseEvent* evento) {
+    QMainWindow::closeEvent(evento);
+    if (evento->isAccepted())
+        emit Fechada();
+}
+
+bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
+    const bool noRodape = objeto == StatusBar1 || objeto == TextoRodape;
+    if (noRodape && evento->type() == QEvent::MouseButtonRelease)
+        HelpContentsExecute2();
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TForm1::SorteiaRodape() {
+    const auto sorteio = vereda::SorteiaRodape(relogioRodape);
+    const QColor textos[] = {QColor(0, 0, 0), QColor(0, 0, 255), QColor(255, 0, 0)};
+    const QColor fundos[] = {QColor(192, 192, 192), QColor(255, 255, 255),
+                             QApplication::palette().color(QPalette::Base),
+                             QApplication::palette("QMenu").color(QPalette::Window)};
+    QPalette letra = TextoRodape->palette();
+    letra.setColor(QPalette::WindowText, textos[sorteio.CorTexto]);
+    TextoRodape->setPalette(letra);
+    QPalette fundo = StatusBar1->palette();
+    fundo.setColor(QPalette::Window, fundos[sorteio.CorFundo]);
+    StatusBar1->setPalette(fundo);
+    const auto linha = vereda::LinhasRodape[sorteio.Linha];
+    TextoRodape->setText(QString::fromUtf8(linha.data(), static_cast<qsizetype>(linha.size())));
+}
+
+// Shows a result or message in Edit2, selected, and puts it on the clipboard.
+void TForm1::MostraNoResultado(const QString& texto) {
+    Edit2->setText(texto);
+    Edit2->selectAll();
+    if (QClipboard* area = QGuiApplication::clipboard())
+        area->setText(Edit2->selectedText());
+}
+
+TMaskEdit* TForm1::CampoDe(vereda::TCampo campo) const {
+    switch (campo) {
+    case vereda::CampoMeses:
+        return MaskEdit2;
+    case vereda::CampoDias:
+        return MaskEdit3;
+    case vereda::CampoDiasMulta:
+        return MaskEdit4;
+    case vereda::CampoOperacao:
+        return MaskEdit5;
+    case vereda::CampoAnos:
+        break;
+    }
+    return MaskEdit1;
+}
+
+void TForm1::Button1Click() {
+    Edit2->clear();
+    SorteiaRodape();
+    Edit1->setText(TextoCredito);
+    const auto resposta = vereda::Calcula(
+        Calculo, MaskEdit1->Text().toStdString(), MaskEdit2->Text().toStdString(),
+        MaskEdit3->Text().toStdString(), MaskEdit4->Text().toStdString(),
+        MaskEdit5->Text().toStdString());
+    MostraNoResultado(QString::fromStdString(resposta.Texto));
+    if (!resposta.Sucesso) {
+        TMaskEdit* campo = CampoDe(resposta.Campo);
+        campo->setFocus();
+        campo->SelectAll();
+        return;
+    }
+    DefinePadrao(Button2);
+}
+
+// A blank field and a lone zero look the same to the user: both show empty.
+void TForm1::PoeNoCampo(TMaskEdit* campo, const std::string& texto) {
+    if (texto == "0")
+        campo->Clear();
+    else
+        campo->SetText(QString::fromStdString(texto));
+}
+
+void TForm1::PreparaNovaOperacao() {
+    MaskEdit5->Clear();
+    Edit2->clear();
+    MaskEdit5->setFocus();
+    MaskEdit5->SelectAll();
+    DefinePadrao(Button1);
+}
+
+void TForm1::Button2Click() {
+    Edit1->setText(TextoCredito);
+    // A years result wider than its field would come back cut: refuse rather than
+    // silently change the sentence.
+    if (SemEspacos(Calculo.ResAnos).size() > 3) {
+        Edit2->setText(ResultadoGrandeDemais);
+        return;
+    }
+    std::pair<std::string*, TMaskEdit*> destinos[] = {{&Calculo.ResAnos, MaskEdit1},
+                                                       {&Calculo.ResMeses, MaskEdit2},
+                                                       {&Calculo.ResDias, MaskEdit3},
+                                                       {&Calculo.ResDiasMulta, MaskEdit4}};
+    for (auto& [texto, campo] : destinos) {
+        *texto = SemEspacos(*texto);
+        PoeNoCampo(campo, *texto);
+    }
+    PreparaNovaOperacao();
+}
+
+void TForm1::Button3Click() {
+    Edit1->setText(TextoCredito);
+    for (TMaskEdit* campo : {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, MaskEdit5})
+        campo->Clear();
+    Edit2->clear();
+    MaskEdit1->setFocus();
+    MaskEdit1->SelectAll();
+    DefinePadrao(Button1);
+}
+
+void TForm1::Button4Click() {
+    Edit1->setText(TextoCredito);
+    std::pair<std::string*, TMaskEdit*> origens[] = {{&Calculo.TextoAnos, MaskEdit1},
+                                                      {&Calculo.TextoMeses, MaskEdit2},
+                                                      {&Calculo.TextoDias, MaskEdit3},
+                                                      {&Calculo.TextoDiasMulta, MaskEdit4}};
+    for (auto& [texto, campo] : origens) {
+        if (*texto == "0")
+            texto->clear();
+        campo->SetText(QString::fromStdString(*texto));
+    }
+    PreparaNovaOperacao();
+}
+
+void TForm1::Button5Click() {
+    if (!form3)
+        return;
+    form3->Abre();
+    DefinePadrao(Button1);
+    form3->CalculaPadrao();
+}
+
+void TForm1::Button6Click() { close(); }
+
+void TForm1::ProgramaSaiExecute() { close(); }
+
+// A click in a masked field puts every field's caret back on its first position; the
+// field itself then shows the one-character caret there.
+void TForm1::CursorIniciaExecute() {
+    for (TMaskEdit* campo : {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, MaskEdit5})
+        campo->CaretInicio();
+    Edit2->selectAll();
+}
+
+void TForm1::FormKeyDown(int tecla, Qt::KeyboardModifiers, bool repeticao) {
+    AjudaNaTecla(this, tecla, repeticao);
+}
+
+void TForm1::HelpContentsExecute() { LancaAjuda(this); }
+
+void TForm1::HelpContentsExecute2() { vereda::PedeAjudaContexto(1); }
+
+void TForm1::HelpAboutExecute() {
+    if (aboutBox)
+        aboutBox->exec();
+}

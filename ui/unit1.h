@@ -1,0 +1,83 @@
+#pragma once
+// The main window: the five fields of a sentence calculation, the result, the commands.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+
+#include "calculo.h"
+#include "edit.h"
+#include "maskedit.h"
+
+class TAboutBox;
+class TForm3;
+class QStatusBar;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The other two windows, created after this one; the commands open them.
+    void LigaJanelas(TAboutBox* sobre, TForm3* calendario);
+
+    vereda::TCalculo Calculo; // the one record, for the life of the program
+
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
+    QLineEdit* Edit1; // credit line
+    TEdit* Edit2;     // result
+    TMaskEdit *MaskEdit1, *MaskEdit2, *MaskEdit3, *MaskEdit4, *MaskEdit5;
+    QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6;
+    QStatusBar* StatusBar1;
+    QLabel* TextoRodape; // the status bar's single text
+    QAction *ProgramaSai, *EditCopy1, *HelpContents, *HelpAbout;
+
+    // Only Button1 or Button2 is ever the default: the one Enter runs from a field.
+    QPushButton* BotaoPadrao() const { return padrao; }
+
+    // Where the status bar's draws come from; tests pin it.
+    static void DefineRelogio(std::function<std::uint32_t()> relogio);
+
+signals:
+    void Fechada(); // the main window closed: the program ends
+
+public slots:
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void ProgramaSaiExecute();
+    void CursorIniciaExecute();
+    void FormKeyDown(int tecla, Qt::KeyboardModifiers estado, bool repeticao);
+    void HelpContentsExecute();
+    void HelpContentsExecute2();
+    void HelpAboutExecute();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QPushButton* padrao = nullptr;
+    TAboutBox* aboutBox = nullptr;
+    TForm3* form3 = nullptr;
+
+    void CriaRotulos(QWidget* area);
+    void CriaCampos(QWidget* area);
+    void CriaBotoes(QWidget* area);
+    void CriaRodape();
+    void CriaMenu();
+    void LigaEventos();
+    void DefinePadrao(QPushButton* botao);
+    void SorteiaRodape();
+    void MostraNoResultado(const QString& texto);
+    void AtualizaCopiar();
+    TMaskEdit* CampoDe(vereda::TCampo campo) const;
+    void PoeNoCampo(TMaskEdit* campo, const std::string& texto);
+    void PreparaNovaOperacao();
+};

@@ -1,1 +1,55 @@
-int main() { return 0; }
+// The program's entry: the application object, the three windows, the event loop.
+
+#include <QApplication>
+#include <QFont>
+#include <QScreen>
+#include <QStyle>
+#include <memory>
+
+#include "ajudacontexto.h"
+#include "aplicacao.h"
+#include "shell.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+namespace {
+
+// The windows are drawn for "MS Sans Serif"; Linux has no such face.
+void SubstituiFonteDeDesenho() {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("Sans Serif")});
+}
+
+void CentraNaTela(QWidget* janela) {
+    const QScreen* tela = janela->screen();
+    if (!tela)
+        return;
+    janela->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, janela->size(),
+                                            tela->availableGeometry()));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    vereda::DefineArquivoAjuda(QString());
+    // The title names the program on the desktop through its desktop entry; it is not
+    // made the display name, which Qt would append to every window caption.
+    QApplication::setApplicationName(QStringLiteral("vereda"));
+    QApplication::setDesktopFileName(QStringLiteral("vereda"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/imagens/vereda.png")));
+    SubstituiFonteDeDesenho();
+
+    auto Form1 = std::make_unique<TForm1>();
+    auto AboutBox = std::make_unique<TAboutBox>();
+    auto Form3 = std::make_unique<TForm3>(Form1->Calculo);
+    Form1->LigaJanelas(AboutBox.get(), Form3.get());
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(Form1.get(), &TForm1::Fechada, &app, &QApplication::quit);
+
+    CentraNaTela(Form1.get());
+    Form1->show();
+    return app.exec();
+}

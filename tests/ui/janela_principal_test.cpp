@@ -1,0 +1,332 @@
+// The main window driven as a user drives it: keys, clicks, Enter, the clipboard.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "rodape.h"
+#include "shell.h"
+#include "unit1.h"
+
+namespace {
+
+QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+
+class JanelaPrincipal : public testing::Test {
+protected:
+    void SetUp() override {
+        vereda::DefineShell(&shell);
+        QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+        janela = std::make_unique<TForm1>();
+        janela->show();
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
+    void TearDown() override { vereda::DefineShell(nullptr); }
+
+    // Types into whichever field has the focus, as the keyboard does.
+    void Digita(const QString& teclas) { QTest::keyClicks(QApplication::focusWidget(), teclas); }
+    void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), tecla, mod);
+    }
+    // Fills the five fields from the years field on, with Tab between them.
+    void Preenche(const QString& anos, const QString& meses, const QString& dias,
+                  const QString& multa, const QString& operacao) {
+        janela->MaskEdit1->setFocus();
+        for (const QString& texto : {anos, meses, dias, multa}) {
+            Digita(texto);
+            Tecla(Qt::Key_Tab);
+        }
+        Digita(operacao);
+    }
+    QStringList Campos() const {
+        return {janela->MaskEdit1->Text(), janela->MaskEdit2->Text(), janela->MaskEdit3->Text(),
+                janela->MaskEdit4->Text(), janela->MaskEdit5->Text()};
+    }
+
+    vereda::TShellRegistrador shell;
+    std::unique_ptr<TForm1> janela;
+};
+
+TEST_F(JanelaPrincipal, StartsReadyForTheYears) {
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("Vereda"));
+    EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit1);
+    EXPECT_EQ(janela->Edit2->text(), QString());
+    EXPECT_EQ(Campos(), (QStringList{"   ", "  ", "  ", "     ", "    /   "}));
+    EXPECT_EQ(janela->TextoRodape->text(),
+              QString(23, ' ') + "Bem vindo ao programa Vereda.exe. Para AJUDA, tecle F1.");
+    EXPECT_EQ(janela->BotaoPadrao(), janela->Button1);
+}
+
+TEST_F(JanelaPrincipal, TypicalCalculationChainedWithEnterAlone) {
+    Preenche("9", "", "", "100", "+1/6");
+    EXPECT_EQ(janela->MaskEdit5->Text(), QStringLiteral("+ 1 /6  "));
+    Tecla(Qt::Key_Return);
+    const QString primeiro = QStringLiteral("10 anos,  6 meses e  0 dia, e 116 dias-multa");
+    EXPECT_EQ(janela->Edit2->text(), primeiro);
+    EXPECT_EQ(Clipboard(), primeiro);
+    EXPECT_EQ(janela->BotaoPadrao(), janela->Button2);
+    EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit5);
+
+    Tecla(Qt::Key_Return); // carries the result back
+    EXPECT_EQ(Campos(), (QStringList{"10 ", "6 ", "  ", "116  ", "    /   "}));
+    EXPECT_EQ(janela->Edit2->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit5);
+    EXPECT_EQ(janela->BotaoPadrao(), janela->Button1);
+
+    Digita("-1/3");
+    Tecla(Qt::Key_Enter);
+    const QString segundo = QStringLiteral(" 7 anos,  0 mês e  0 dia, e  77 dias-multa");
+    EXPECT_EQ(janela->Edit2->text(), segundo);
+    EXPECT_EQ(Clipboard(), segundo);
+}
+
+struct TFalha {
+    const char *anos, *meses, *dias, *multa, *operacao, *mensagem;
+    int campo; // 1..5: MaskEdit1..MaskEdit5
+};
+
+TEST_F(JanelaPrincipal, EachValidationFailureShowsCopiesAndFocusesTheField) {
+    const TFalha falhas[] = {
+        {"1", "12", "45", "", "+1/6", "O número máximo de meses é 11.", 2},
+        {"1", "11", "30", "", "+1/6", "O número máximo de dias é 29.", 3},
+        {"1", "", "", "9", "0", "Será de 10 o mínimo de dias-multa.", 4},
+        {"1", "", "", "66667", "+1/6", "O máximo de dias-multa é 66.666 (Lei 11.343/06).", 4},
+        {"1", "", "", "", "", "Operação inválida!", 5},
+    };
+    TMaskEdit* campos[] = {janela->MaskEdit1, janela->MaskEdit2, janela->MaskEdit3,
+                           janela->MaskEdit4, janela->MaskEdit5};
+    for (const auto& f : falhas) {
+        SCOPED_TRACE(f.mensagem);
+        QTest::mouseClick(janela->Button3, Qt::LeftButton); // Novo cálculo
+        Preenche(f.anos, f.meses, f.dias, f.multa, f.operacao);
+        Tecla(Qt::Key_Return);
+        TMaskEdit* culpado = campos[f.campo - 1];
+        EXPECT_EQ(janela->Edit2->text(), QString::fromUtf8(f.mensagem));
+        EXPECT_EQ(Clipboard(), QString::fromUtf8(f.mensagem));
+        EXPECT_EQ(QApplication::focusWidget(), culpado);
+        EXPECT_EQ(culpado->selectedText().size(), culpado->text().size());
+        EXPECT_EQ(janela->BotaoPadrao(), janela->Button1);
+    }
+}
+
+TEST_F(JanelaPrincipal, VoltaAndNovoBeforeAnyCalculationEmptyEverything) {
+    for (QPushButton* botao : {janela->Button4, janela->Button2, janela->Button3}) {
+        janela->MaskEdit1->setFocus();
+        Digita("5");
+        QTest::mouseClick(botao, Qt::LeftButton);
+        EXPECT_EQ(Campos(), (QStringList{"   ", "  ", "  ", "     ", "    /   "}));
+        EXPECT_EQ(janela->BotaoPadrao(), janela->Button1);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit1); // after Novo cálculo
+}
+
+TEST_F(JanelaPrincipal, AfterAFailureVoltaShowsWhatWasReadAndContinuaEmpties) {
+    Preenche("5", "12", "7", "20", "+1/6");
+    Tecla(Qt::Key_Return);
+    Tecla(Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(Campos(), (QStringList{"5  ", "12", "  ", "     ", "    /   "}));
+    EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit5);
+    Tecla(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(Campos(), (QStringList{"   ", "  ", "  ", "     ", "    /   "}));
+}
+
+TEST_F(JanelaPrincipal, VoltaKeepsLeadingZerosAndJoinsSkippedPositions) {
+    janela->MaskEdit1->setFocus();
+    Digita("1");
+    Tecla(Qt::Key_Right);
+    Digita("2");
+    Tecla(Qt::Key_Tab);
+    Digita("00");
+    Tecla(Qt::Key_Tab);
+    Tecla(Qt::Key_Tab);
+    Tecla(Qt::Key_Tab);
+    Digita("+1/6");
+    Tecla(Qt::Key_Return);
+    QTest::mouseClick(janela->Button4, Qt::LeftButton);
+    EXPECT_EQ(Campos(), (QStringList{"12 ", "00", "  ", "     ", "    /   "}));
+}
+
+TEST_F(JanelaPrincipal, CalculaByMouseKeepsFocusOnItSoEnterCalculatesAgain) {
+    Preenche("1", "", "6", "", "+1/1");
+    QTest::mouseClick(janela->Button1, Qt::LeftButton);
+    const QString resultado = QStringLiteral(" 2 anos,  0 mês e 12 dias");
+    EXPECT_EQ(janela->Edit2->text(), resultado);
+    EXPECT_EQ(janela->BotaoPadrao(), janela->Button2);
+    EXPECT_EQ(QApplication::focusWidget(), janela->Button1);
+    Tecla(Qt::Key_Return); // the focused button, not the default
+    EXPECT_EQ(janela->Edit2->text(), resultado);
+    EXPECT_EQ(janela->MaskEdit1->Text(), QStringLiteral("1  "));
+}
+
+TEST_F(JanelaPrincipal, AFailureAfterASuccessLeavesContinuaTheDefault) {
+    Preenche("1", "", "6", "", "+1/1");
+    Tecla(Qt::Key_Return);
+    janela->MaskEdit2->setFocus();
+    Digita("13");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(janela->Edit2->text(), QStringLiteral("O número máximo de meses é 11."));
+    EXPECT_EQ(janela->BotaoPadrao(), janela->Button2);
+}
+
+TEST_F(JanelaPrincipal, ContinuaBringsBackOneYearSixDays) {
+    Preenche("1", "", "6", "", "+00/5"); // a zero numerator leaves the term as it is
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(janela->Edit2->text(), QStringLiteral(" 1 ano,  0 mês e  6 dias"));
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Campos(), (QStringList{"1  ", "  ", "6 ", "     ", "    /   "}));
+}
+
+TEST_F(JanelaPrincipal, ContinuaRefusesAYearsResultWiderThanItsField) {
+    Preenche("999", "11", "29", "66666", "x99/");
+    Tecla(Qt::Key_Return);
+    const QString resultado =
+        QStringLiteral("98999 anos,  8 meses e 21 dias, e 66666 dias-multa");
+    ASSERT_EQ(janela->Edit2->text(), resultado);
+    const QStringList antes = Campos();
+    const std::string anosAntes = janela->Calculo.ResAnos;
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(janela->Edit2->text(),
+              QStringLiteral("O resultado excede 999 anos e não pode ser continuado."));
+    EXPECT_EQ(Campos(), antes);
+    EXPECT_EQ(janela->Calculo.ResAnos, anosAntes);
+    EXPECT_EQ(Clipboard(), resultado);
+    EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit5);
+    EXPECT_EQ(janela->BotaoPadrao(), janela->Button2);
+}
+
+TEST_F(JanelaPrincipal, CtrlCCopiesOnlyASelection) {
+    janela->MaskEdit1->setFocus();
+    Digita("42");
+    janela->MaskEdit1->SelectAll();
+    Tecla(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), QStringLiteral("42 "));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+    janela->Button3->setFocus();
+    Tecla(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), QStringLiteral("antes"));
+    EXPECT_FALSE(janela->EditCopy1->isEnabled());
+}
+
+TEST_F(JanelaPrincipal, TabVisitsFieldsThenButtonsAndSkipsTheResult) {
+    QWidget* ordem[] = {janela->MaskEdit2, janela->MaskEdit3, janela->MaskEdit4,
+                        janela->MaskEdit5, janela->Button1,   janela->Button2,
+                        janela->Button3,   janela->Button4,   janela->Button5,
+                        janela->Button6,   janela->MaskEdit1};
+    for (QWidget* proximo : ordem) {
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), proximo);
+    }
+    Tecla(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), janela->Button6);
+}
+
+TEST_F(JanelaPrincipal, AClickInAFieldPutsTheCaretOnItsFirstPosition) {
+    janela->MaskEdit4->setFocus();
+    Digita("12345");
+    QTest::mouseClick(janela->MaskEdit4, Qt::LeftButton, {}, QPoint(35, 10));
+    EXPECT_EQ(janela->MaskEdit4->selectionStart(), 0);
+    EXPECT_EQ(janela->MaskEdit4->selectedText(), QStringLiteral("1"));
+}
+
+TEST_F(JanelaPrincipal, AltKeysPressTheirButtonsAndAltSEnds) {
+    QSignalSpy fechada(janela.get(), &TForm1::Fechada);
+    Preenche("6", "", "", "", "+1/6");
+    Tecla(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(janela->Edit2->text(), QStringLiteral(" 7 anos,  0 mês e  0 dia"));
+    Tecla(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(janela->Edit2->text(), QString());
+    EXPECT_EQ(fechada.count(), 0);
+    Tecla(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(fechada.count(), 1);
+}
+
+TEST_F(JanelaPrincipal, CalculaDrawsTheStatusLineFromTheClock) {
+    std::uint32_t sementes[] = {0xFFFFFFFFu, 0x80000000u, 0x80000000u};
+    int i = 0;
+    TForm1::DefineRelogio([&] { return sementes[i++ % 3]; });
+    Preenche("6", "", "", "", "+1/6");
+    Tecla(Qt::Key_Return);
+    TForm1::DefineRelogio(nullptr);
+    // Line 8 (0xFFFFFFFF), text colour 1 and background 2 (0x80000000).
+    EXPECT_EQ(janela->TextoRodape->text().toStdString(), std::string(vereda::LinhasRodape[8]));
+    EXPECT_EQ(janela->TextoRodape->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(janela->StatusBar1->palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::Base));
+}
+
+TEST_F(JanelaPrincipal, F1InAFieldAsksForHelpOnce) {
+    janela->MaskEdit3->setFocus();
+    Tecla(Qt::Key_F1);
+    Tecla(Qt::Key_F1, Qt::ShiftModifier);
+    janela->Button1->setFocus();
+    Tecla(Qt::Key_F1);
+    ASSERT_EQ(shell.Pedidos.size(), 2u);
+    for (const auto& p : shell.Pedidos) {
+        EXPECT_EQ(p.Verbo, QStringLiteral("open"));
+        EXPECT_EQ(p.Arquivo, QStringLiteral("hh.exe"));
+        EXPECT_EQ(p.Parametros, QStringLiteral("vereda.chm"));
+        EXPECT_EQ(p.Diretorio, QString());
+        EXPECT_EQ(p.Mostra, vereda::MostraNormal);
+        EXPECT_EQ(p.Dono, janela.get());
+    }
+}
+
+TEST_F(JanelaPrincipal, ControlsStandWhereTheLayoutPutsThem) {
+    struct TLugar {
+        QWidget* controle;
+        QRect lugar;
+    };
+    const TLugar lugares[] = {
+        {janela->Edit1, {137, 65, 163, 20}},    {janela->Edit2, {137, 241, 273, 21}},
+        {janela->MaskEdit1, {143, 104, 33, 21}}, {janela->MaskEdit2, {267, 104, 33, 21}},
+        {janela->MaskEdit3, {377, 104, 33, 21}}, {janela->MaskEdit4, {143, 143, 48, 21}},
+        {janela->MaskEdit5, {358, 143, 52, 21}}, {janela->Button1, {33, 176, 60, 20}},
+        {janela->Button2, {117, 176, 170, 20}},  {janela->Button3, {319, 176, 91, 20}},
+        {janela->Button4, {33, 208, 60, 20}},    {janela->Button5, {176, 208, 85, 20}},
+        {janela->Button6, {351, 208, 61, 20}},
+    };
+    janela->resize(900, 700); // controls keep their places; the status bar follows the bottom
+    QApplication::processEvents();
+    for (const auto& l : lugares)
+        EXPECT_EQ(l.controle->geometry(), l.lugar) << l.controle->metaObject()->className();
+    EXPECT_EQ(janela->Label1->pos(), QPoint(78, 39));
+    EXPECT_EQ(janela->Label7->text(), QStringLiteral("OPERAÇÃO (ex.: + 1/6):"));
+    EXPECT_EQ(janela->StatusBar1->geometry().bottom(), janela->height() - 1);
+    EXPECT_EQ(janela->StatusBar1->width(), janela->width());
+    EXPECT_FALSE(janela->Edit1->isEnabled());
+}
+
+TEST(Rodape, DrawsMatchKnownSeeds) {
+    struct TCaso {
+        std::uint32_t semente, linha, texto, fundo;
+    };
+    const TCaso casos[] = {{0, 0, 0, 0},          {12345, 3, 1, 1},
+                           {0xFFFFFFFFu, 8, 2, 3}, {0x80000000u, 4, 1, 2},
+                           {987654321, 5, 1, 2}};
+    for (const auto& c : casos) {
+        const auto s = vereda::SorteiaRodape([&] { return c.semente; });
+        EXPECT_EQ(s.Linha, c.linha) << c.semente;
+        EXPECT_EQ(s.CorTexto, c.texto) << c.semente;
+        EXPECT_EQ(s.CorFundo, c.fundo) << c.semente;
+    }
+}
+
+TEST(Rodape, LinesStandRoughlyCentred) {
+    for (auto linha : vereda::LinhasRodape) {
+        const QString texto = QString::fromUtf8(linha.data(), qsizetype(linha.size()));
+        const auto brancos = texto.size() - QString(texto).remove(QRegularExpression("^ +")).size();
+        EXPECT_GE(texto.size(), 53) << linha;
+        EXPECT_LE(texto.size(), 94) << linha;
+        EXPECT_GE(brancos, 6) << linha;
+        EXPECT_LE(brancos, 17) << linha;
+    }
+}
+
+} // namespace
