@@ -20,9 +20,12 @@ public:
                                int mostra) = 0;
 };
 
-// The program's launcher: the desktop backend unless a test put another in its place.
+// The program's launcher: the system's backend unless a test put another in its place.
 TShell& Shell();
-void DefineShell(TShell* shell); // nullptr restores the desktop backend
+void DefineShell(TShell* shell); // nullptr restores the system's backend
+
+// The system's own backend: the desktop's handlers on Linux, the real shell on Windows.
+TShell& ShellDoSistema();
 
 // Records every request, for tests.
 class TShellRegistrador : public TShell {
@@ -38,5 +41,12 @@ public:
         Pedidos.push_back({dono, verbo, arquivo, parametros, diretorio, mostra});
     }
 };
+
+// The toolkit's own help system: a help context number looked up in the application's
+// help file. The program sets the name to "" at start-up, so a request shows nothing.
+void DefineArquivoAjuda(const QString& nome);
+QString ArquivoAjuda();
+// Returns whether a help window was asked for (never, while the name is empty).
+bool PedeAjudaContexto(int contexto);
 
 } // namespace vereda

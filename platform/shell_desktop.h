@@ -1,0 +1,29 @@
+#pragma once
+// The Linux backend of the launcher: the desktop's own handlers, reached through
+// QDesktopServices. It opens only three kinds of request and never starts a program:
+// the help viewer on the program's help file becomes the manual in the web browser, and
+// "mailto:" and web addresses go to the desktop's mail program and browser. Nothing
+// passes through a command interpreter.
+
+#include <QUrl>
+
+#include "shell.h"
+
+namespace vereda {
+
+class TShellDesktop : public TShell {
+public:
+    void ShellExecuteA(QWidget* dono, const QString& verbo, const QString& arquivo,
+                       const QString& parametros, const QString& diretorio,
+                       int mostra) override;
+};
+
+// Where a request leads; an empty URL when it is to be ignored.
+QUrl DestinoDoPedido(const QString& arquivo, const QString& parametros);
+
+// The manual's entry page: installed beside the program (../share/vereda/help), else in
+// the source tree of a build; empty when neither exists.
+QString CaminhoAjuda();
+QString CaminhoAjuda(const QString& dirPrograma);
+
+} // namespace vereda

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Draws the committed PNGs from their SVG sources (needs rsvg-convert from librsvg2-bin
+# and ImageMagick's convert). The build uses the PNGs and needs neither tool.
+set -euo pipefail
+cd "$(dirname "$0")"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# The program icon: opaque, 24-bit colour; 32x32 for the windows, every size for the theme.
+for s in 16 32 48 64 128 256; do
+  mkdir -p "hicolor/${s}x${s}/apps"
+  rsvg-convert -w "$s" -h "$s" vereda.svg -o "$tmp/v.png"
+  convert "$tmp/v.png" -alpha off -strip "PNG24:hicolor/${s}x${s}/apps/vereda.png"
+done
+cp hicolor/32x32/apps/vereda.png vereda.png
+
+# The two menu images keep their transparent background.
+for f in copiar ajuda; do
+  rsvg-convert -w 16 -h 16 "$f.svg" -o "$tmp/$f.png"
+  convert "$tmp/$f.png" -strip "PNG32:$f.png"
+done

@@ -1,0 +1,141 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+#include "shell.h"
+#include "shell_desktop.h"
+
+using namespace vereda;
+
+namespace {
+
+// Puts a recorder in place of the system's launcher for one test.
+struct ComRegistrador {
+    TShellRegistrador registrador;
+    ComRegistrador() { DefineShell(&registrador); }
+    ~ComRegistrador() { DefineShell(nullptr); }
+};
+
+} // namespace
+
+TEST(Registrador, GuardaCadaPedidoComoFoiFeito) {
+    ComRegistrador r;
+    auto* dono = reinterpret_cast<QWidget*>(0x1234);
+    Shell().ShellExecuteA(dono, "open", "hh.exe", "vereda.chm", "", MostraNormal);
+    Shell().ShellExecuteA(nullptr, "", "https://a.b/", "p", "d", 0);
+    ASSERT_EQ(r.registrador.Pedidos.size(), 2u);
+    const auto& a = r.registrador.Pedidos[0];
+    EXPECT_EQ(a.Dono, dono);
+    EXPECT_EQ(a.Verbo, "open");
+    EXPECT_EQ(a.Arquivo, "hh.exe");
+    EXPECT_EQ(a.Parametros, "vereda.chm");
+    EXPECT_EQ(a.Diretorio, "");
+    EXPECT_EQ(a.Mostra, MostraNormal);
+    const auto& b = r.registrador.Pedidos[1];
+    EXPECT_EQ(b.Dono, nullptr);
+    EXPECT_EQ(b.Verbo, "");
+    EXPECT_EQ(b.Arquivo, "https://a.b/");
+    EXPECT_EQ(b.Parametros, "p");
+    EXPECT_EQ(b.Diretorio, "d");
+    EXPECT_EQ(b.Mostra, 0);
+}
+
+TEST(Shell, DesktopPorPadraoEDeVoltaDepoisDoRegistrador) {
+    EXPECT_NE(dynamic_cast<TShellDesktop*>(&Shell()), nullptr);
+    {
+        ComRegistrador r;
+        EXPECT_EQ(&Shell(), &r.registrador);
+    }
+    EXPECT_NE(dynamic_cast<TShellDesktop*>(&Shell()), nullptr);
+}
+
+TEST(Ajuda, PedidoDoVisualizadorAbreUmaPaginaQueExiste) {
+    for (const char* arquivo : {"hh.exe", "HH.EXE"}) {
+        const QUrl destino = DestinoDoPedido(arquivo, "vereda.chm");
+        ASSERT_TRUE(destino.isLocalFile()) << arquivo;
+        const QFileInfo pagina(destino.toLocalFile());
+        EXPECT_TRUE(pagina.isFile()) << qPrintable(pagina.filePath());
+        EXPECT_EQ(pagina.fileName(), "index.html");
+        EXPECT_EQ(pagina.absoluteFilePath(), CaminhoAjuda());
+    }
+}
+
+TEST(Ajuda, InstaladaAoLadoDoProgramaVemAntesDaDasFontes) {
+    QTemporaryDir raiz;
+    ASSERT_TRUE(QDir(raiz.path()).mkpath("bin"));
+    ASSERT_TRUE(QDir(raiz.path()).mkpath("share/vereda/help"));
+    const QString instalada = raiz.filePath("share/vereda/help/index.html");
+    QFile f(instalada);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(CaminhoAjuda(raiz.filePath("bin")), QFileInfo(instalada).absoluteFilePath());
+
+    // Without an installed copy the build tree's manual is used.
+    ASSERT_TRUE(QFile::remove(instalada));
+    const QString fontes = CaminhoAjuda(raiz.filePath("bin"));
+    EXPECT_TRUE(QFileInfo(fontes).isFile());
+    EXPECT_FALSE(fontes.startsWith(raiz.path()));
+}
+
+TEST(Correio, AssuntoChegaInteiroECorpoVazioNoFim) {
+    const QString pedido = "mailto:autor@vereda.example.org?subject=Contato com o autor&body=";
+    const QUrl url = DestinoDoPedido(pedido, "");
+    ASSERT_TRUE(url.isValid());
+    EXPECT_EQ(url.scheme(), "mailto");
+    EXPECT_EQ(url.path(), "autor@vereda.example.org");
+    const QUrlQuery consulta(url);
+    EXPECT_EQ(consulta.queryItemValue("subject", QUrl::FullyDecoded), "Contato com o autor");
+    EXPECT_TRUE(consulta.hasQueryItem("body"));
+    EXPECT_EQ(consulta.queryItemValue("body"), "");
+    const QString texto = url.toString(QUrl::FullyEncoded);
+    EXPECT_TRUE(texto.endsWith("&body=")) << qPrintable(texto);
+    EXPECT_TRUE(texto.contains("Contato%20com%20o%20autor")) << qPrintable(texto);
+    EXPECT_EQ(url.toString(QUrl::FullyDecoded), pedido);
+}
+
+TEST(Enderecos, PaginasDaWebVaoAoNavegador) {
+    for (const char* endereco : {"https://vereda.example.org/", "http://vereda.example.org/a?b=c"}) {
+        const QUrl url = DestinoDoPedido(endereco, "");
+        EXPECT_EQ(url, QUrl(endereco)) << endereco;
+    }
+}
+
+// The backend opens documents, never programs or local files of someone's choosing.
+TEST(Enderecos, OutrosPedidosSaoIgnorados) {
+    const struct {
+        const char* arquivo;
+        const char* parametros;
+    } casos[] = {
+        {"hh.exe", "outro.chm"},  {"hh.exe", ""},       {"calc.exe", ""},
+        {"/bin/sh", "-c id"},     {"sh -c id", ""},    {"file:///etc/passwd", ""},
+        {"javascript:alert(1)", ""}, {"ftp://a.b/", ""}, {"", ""},
+        {"mailto", ""},           {"vereda.chm", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_TRUE(DestinoDoPedido(c.arquivo, c.parametros).isEmpty())
+            << c.arquivo << " " << c.parametros;
+}
+
+TEST(AjudaContexto, SemArquivoNaoMostraNada) {
+    ComRegistrador r;
+    DefineArquivoAjuda("");
+    for (int contexto : {0, 1, 6, 8, 11})
+        EXPECT_FALSE(PedeAjudaContexto(contexto));
+    EXPECT_TRUE(r.registrador.Pedidos.empty());
+}
+
+TEST(AjudaContexto, ComArquivoAbreOVisualizador) {
+    ComRegistrador r;
+    DefineArquivoAjuda("vereda.chm");
+    EXPECT_TRUE(PedeAjudaContexto(1));
+    DefineArquivoAjuda("");
+    ASSERT_EQ(r.registrador.Pedidos.size(), 1u);
+    const auto& p = r.registrador.Pedidos[0];
+    EXPECT_EQ(p.Arquivo, "hh.exe");
+    EXPECT_EQ(p.Parametros, "vereda.chm");
+    EXPECT_EQ(p.Verbo, "open");
+    EXPECT_EQ(p.Mostra, MostraNormal);
+}
