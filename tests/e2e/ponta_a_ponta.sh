@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Drives the built program on a real X server (Xvfb) with real X events, as a user would:
+# the typical calculation, a chained one, the calendar, the clipboard read from outside,
+# and F1 reaching the desktop launcher (a recording stand-in for xdg-open on PATH).
+set -euo pipefail
+programa=$(readlink -f "$1")
+trabalho=$(mktemp -d)
+pids=()
+limpa() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$trabalho"
+}
+trap limpa EXIT
+
+falha() { echo "FALHOU: $*" >&2; exit 1; }
+
+# Polls a command until it succeeds, for at most $1 seconds.
+espera() {
+  local limite=$1; shift
+  local fim=$((SECONDS + limite))
+  until "$@"; do
+    [ "$SECONDS" -lt "$fim" ] || return 1
+    sleep 0.1
+  done
+}
+
+# A free display: no lock file and no socket.
+tela=
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then tela=":$n"; break; fi
+done
+[ -n "$tela" ] || falha "nenhum display livre"
+Xvfb "$tela" -screen 0 1280x1024x24 -nolisten tcp >"$trabalho/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=$tela
+espera 20 xdpyinfo >/dev/null 2>&1 || falha "Xvfb não respondeu"
+
+# The launcher stand-in records what the program hands to the desktop.
+mkdir "$trabalho/bin"
+cat >"$trabalho/bin/xdg-open" <<EOS
+#!/bin/sh
+echo "\$@" >>"$trabalho/lancados"
+EOS
+chmod +x "$trabalho/bin/xdg-open"
+
+env -u XDG_CURRENT_DESKTOP -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM \
+  PATH="$trabalho/bin:$PATH" "$programa" >"$trabalho/vereda.log" 2>&1 &
+pids+=($!)
+
+janela() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+visivel() { [ -n "$(janela "$1")" ]; }
+espera 20 visivel "Vereda" || falha "a janela principal não apareceu"
+principal=$(janela "Vereda")
+xdotool windowfocus --sync "$principal"
+
+area() { xclip -selection clipboard -o 2>/dev/null || true; }
+area_e() { [ "$(area)" = "$1" ]; }
+digita() { xdotool type --delay 40 "$1"; }
+tecla() { xdotool key --delay 40 "$@"; }
+
+digita 9; tecla Tab Tab Tab; digita 100; tecla Tab; digita "+1/6"; tecla Return
+primeiro="10 anos,  6 meses e  0 dia, e 116 dias-multa"
+espera 10 area_e "$primeiro" || falha "área de transferência: '$(area)' em vez de '$primeiro'"
+
+tecla Return; digita "-1/3"; tecla Return
+segundo=" 7 anos,  0 mês e  0 dia, e  77 dias-multa"
+espera 10 area_e "$segundo" || falha "área de transferência: '$(area)' em vez de '$segundo'"
+
+tecla alt+l
+espera 10 visivel "Calendário" || falha "o calendário não abriu"
+calendario=$(janela "Calendário")
+xdotool windowfocus --sync "$calendario"
+tecla Return
+esperado=$(python3 -c '
+import datetime, calendar
+h = datetime.date.today()
+a = h.year + 7
+d = min(h.day, calendar.monthrange(a, h.month)[1])
+print((datetime.date(a, h.month, d) - datetime.timedelta(days=1)).strftime("%d/%m/%Y"))')
+copia_termino() { tecla ctrl+c; area_e "$esperado"; }
+espera 10 copia_termino || falha "término: '$(area)' em vez de '$esperado'"
+
+tecla F1
+lancou() { grep -q 'index.html' "$trabalho/lancados" 2>/dev/null; }
+espera 10 lancou || falha "F1 não chegou ao lançador"
+[ "$(grep -c . "$trabalho/lancados")" -eq 1 ] || falha "F1 lançou mais de uma vez"
+
+echo "ponta a ponta: ok ($primeiro | $segundo | $esperado)"
