@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "ajuda.h"
-#include "ajudacontexto.h"
 #include "aplicacao.h"
 #include "padrao.h"
 #include "rodape.h"

@@ -6,7 +6,6 @@
 #include <QStyle>
 #include <memory>
 
-#include "ajudacontexto.h"
 #include "aplicacao.h"
 #include "shell.h"
 #include "unit1.h"
