@@ -1,0 +1,110 @@
+// The sentence calculation: a custodial term (years, months, days) and a number of
+// fine-days changed by a fraction, written back as one Portuguese sentence.
+// A year counts 360 days and a month 30; fractions of a day are dropped.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vereda {
+
+// Everything about the latest calculation. The main window owns one for the life of the
+// program; every Calcula resets it and fills it again, and the window's commands read the
+// normalised input texts and the result texts back afterwards.
+struct TCalculo {
+    // Input texts, spaces removed; the operation also without its sign character.
+    std::string TextoAnos;
+    std::string TextoMeses;
+    std::string TextoDias;
+    std::string TextoDiasMulta;
+    std::string TextoOperacao;
+    std::string TextoNumerador;
+    std::string TextoDenominador;
+
+    // Values of the inputs, and the working values in days.
+    double Anos = 0;
+    double Meses = 0;
+    double Dias = 0;
+    double DiasMulta = 0;
+    double Numerador = 0;
+    double Denominador = 0;
+    double TotalDias = 0;
+    double ParcelaDias = 0;
+    double ResultadoDias = 0;
+    double ParcelaMulta = 0;
+    double ResultadoMulta = 0;
+
+    // Result numbers as written (right-aligned) and the unit word after each.
+    std::string ResAnos;
+    std::string ResMeses;
+    std::string ResDias;
+    std::string ResDiasMulta;
+    std::string UnidadeAnos;
+    std::string UnidadeMeses;
+    std::string UnidadeDias;
+    std::string UnidadeDiasMulta;
+
+    // Broken limits and the operation's mode.
+    bool MesesExcedido = false;
+    bool DiasExcedido = false;
+    bool MultaAbaixoMinimo = false;
+    bool MultaAcimaMaximo = false;
+    bool ModoComplemento = false;
+    bool ModoSoma = false;
+    bool ModoMultiplicacao = false;
+    bool OperacaoInvalida = false;
+};
+
+// The five input fields, in the order a calculation takes them.
+enum TCampo { CampoAnos, CampoMeses, CampoDias, CampoDiasMulta, CampoOperacao };
+
+// What Calcula gives back: the sentence, or the message and the field at fault.
+struct TRespostaCalculo {
+    bool Sucesso = false;
+    std::string Texto;
+    TCampo Campo = CampoAnos; // meaningful only when Sucesso is false
+};
+
+// A broken limit of one of the numeric fields.
+struct TFalhaCampo {
+    std::string_view Mensagem;
+    TCampo Campo;
+};
+
+// A field text with its spaces removed ("0" when nothing is left) and its value.
+struct TCampoNormalizado {
+    std::string Texto;
+    double Valor = 0;
+};
+
+void ZeraCalculo(TCalculo& calculo);
+
+// Never fails: a text that is not a plain run of digits is worth its leading run of
+// digits, or 0 when it has none.
+TCampoNormalizado NormalizaCampo(std::string_view texto);
+
+// Takes the four numeric texts in field order and stops at the first broken limit.
+std::optional<TFalhaCampo> LeCampos(TCalculo& calculo, std::string_view anos,
+                                    std::string_view meses, std::string_view dias,
+                                    std::string_view diasMulta);
+
+// Parses the operation into mode, numerator and denominator; the caller tests
+// OperacaoInvalida afterwards.
+void LeOperacao(TCalculo& calculo, std::string_view operacao);
+
+void CalculaPrazo(TCalculo& calculo);
+void CalculaMulta(TCalculo& calculo);
+
+// A whole number in decimal, "-" before any negative one (negative zero included),
+// padded on the left with spaces to the width; a longer text is not cut.
+std::string FormataNumero(double numero, int largura);
+
+std::string MontaResultado(const TCalculo& calculo);
+
+// The whole run, from the five raw field texts to the sentence or a message.
+TRespostaCalculo Calcula(TCalculo& calculo, std::string_view anos, std::string_view meses,
+                         std::string_view dias, std::string_view diasMulta,
+                         std::string_view operacao);
+
+} // namespace vereda
