@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Start-up cost: time from starting the process to its main window being mapped on Xvfb,
+# and resident memory once mapped, for Vereda and for a bare Qt Widgets window, over
+# alternating runs. Prints both medians and the ratios.
+# Usage: bench/arranque.sh [build dir] [runs]
+set -euo pipefail
+construcao=$(readlink -f "${1:-build}")
+rodadas=${2:-15}
+vereda="$construcao/ui/vereda"
+nua="$construcao/bench/janela_nua"
+[ -x "$vereda" ] && [ -x "$nua" ] || { echo "construa antes: $vereda, $nua" >&2; exit 1; }
+
+trabalho=$(mktemp -d)
+xvfb=
+limpa() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$trabalho"; }
+trap limpa EXIT
+for n in $(seq 150 200); do
+  [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] && { tela=":$n"; break; }
+done
+Xvfb "$tela" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$tela
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# One run: prints "milliseconds kilobytes".
+mede() {
+  local programa=$1 titulo=$2 inicio pid fim rss
+  inicio=$(date +%s%N)
+  env -u QT_QPA_PLATFORM "$programa" >/dev/null 2>&1 &
+  pid=$!
+  until xdotool search --onlyvisible --name "^$titulo\$" >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || { echo "o programa saiu" >&2; return 1; }
+  done
+  fim=$(date +%s%N)
+  rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$(((fim - inicio) / 1000000)) $rss"
+}
+
+mede "$nua" "Janela nua" >/dev/null # warms the caches of both
+mede "$vereda" "Vereda" >/dev/null
+for _ in $(seq "$rodadas"); do
+  mede "$nua" "Janela nua" >>"$trabalho/nua"
+  mede "$vereda" "Vereda" >>"$trabalho/vereda"
+done
+
+python3 - "$trabalho/nua" "$trabalho/vereda" "$rodadas" <<'PY'
+import statistics, sys
+def le(caminho):
+    linhas = [tuple(map(int, l.split())) for l in open(caminho)]
+    return statistics.median(t for t, _ in linhas), statistics.median(m for _, m in linhas)
+nua_t, nua_m = le(sys.argv[1])
+ver_t, ver_m = le(sys.argv[2])
+print(f"rodadas alternadas: {sys.argv[3]}")
+print(f"janela nua: arranque {nua_t:.0f} ms, memória {nua_m/1024:.1f} MiB")
+print(f"Vereda:     arranque {ver_t:.0f} ms, memória {ver_m/1024:.1f} MiB")
+print(f"razão: arranque {ver_t/nua_t:.2f} (meta 1.5), memória {ver_m/nua_m:.2f} (meta 1.25)")
+PY
