@@ -19,3 +19,6 @@ for f in copiar ajuda; do
   rsvg-convert -w 16 -h 16 "$f.svg" -o "$tmp/$f.png"
   convert "$tmp/$f.png" -strip "PNG32:$f.png"
 done
+
+# The manual's header shows the icon too.
+cp hicolor/48x48/apps/vereda.png ../help/vereda.png
