@@ -18,11 +18,12 @@ constexpr double MaximoMulta = 66666;
 constexpr std::string_view MensagemMeses = "O número máximo de meses é 11.";
 constexpr std::string_view MensagemDias = "O número máximo de dias é 29.";
 constexpr std::string_view MensagemMultaMinima = "Será de 10 o mínimo de dias-multa.";
-constexpr std::string_view MensagemMultaMaxima =
-    "O máximo de dias-multa é 66.666 (Lei 11.343/06).";
+constexpr std::string_view MensagemMultaMaxima = "O máximo de dias-multa é 66.666 (Lei 11.343/06).";
 constexpr std::string_view MensagemOperacao = "Operação inválida!";
 
-bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+bool EhDigito(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The value of the leading run of digits. Accumulated as a double so that an absurdly long
 // run grows towards infinity instead of overflowing an integer.
@@ -37,7 +38,9 @@ double ValorDecimal(std::string_view texto) {
     return valor;
 }
 
-void RemoveEspacos(std::string& texto) { std::erase(texto, ' '); }
+void RemoveEspacos(std::string& texto) {
+    std::erase(texto, ' ');
+}
 
 // Field texts come from masked fields, where every blank position reads as a space.
 void TomaCampo(std::string_view texto, std::string& destino, double& valor) {
@@ -178,22 +181,22 @@ char* EscreveInteiro(char* inicio, char* fim, double numero) {
 
 void ZeraCalculo(TCalculo& c) {
     for (std::string* texto : {&c.TextoAnos, &c.TextoMeses, &c.TextoDias, &c.TextoDiasMulta,
-                               &c.TextoOperacao, &c.TextoNumerador, &c.TextoDenominador,
-                               &c.ResAnos, &c.ResMeses, &c.ResDias, &c.ResDiasMulta}) {
+                               &c.TextoOperacao, &c.TextoNumerador, &c.TextoDenominador, &c.ResAnos,
+                               &c.ResMeses, &c.ResDias, &c.ResDiasMulta}) {
         texto->clear();
     }
     c.UnidadeAnos = " ano";
     c.UnidadeMeses = " mês";
     c.UnidadeDias = " dia";
     c.UnidadeDiasMulta = " dia-multa";
-    for (double* numero : {&c.Anos, &c.Meses, &c.Dias, &c.DiasMulta, &c.Numerador,
-                           &c.Denominador, &c.TotalDias, &c.ParcelaDias, &c.ResultadoDias,
-                           &c.ParcelaMulta, &c.ResultadoMulta}) {
+    for (double* numero :
+         {&c.Anos, &c.Meses, &c.Dias, &c.DiasMulta, &c.Numerador, &c.Denominador, &c.TotalDias,
+          &c.ParcelaDias, &c.ResultadoDias, &c.ParcelaMulta, &c.ResultadoMulta}) {
         *numero = 0;
     }
-    for (bool* flag : {&c.MesesExcedido, &c.DiasExcedido, &c.MultaAbaixoMinimo,
-                       &c.MultaAcimaMaximo, &c.ModoComplemento, &c.ModoSoma,
-                       &c.ModoMultiplicacao, &c.OperacaoInvalida}) {
+    for (bool* flag :
+         {&c.MesesExcedido, &c.DiasExcedido, &c.MultaAbaixoMinimo, &c.MultaAcimaMaximo,
+          &c.ModoComplemento, &c.ModoSoma, &c.ModoMultiplicacao, &c.OperacaoInvalida}) {
         *flag = false;
     }
 }

@@ -35,7 +35,9 @@ struct CasoFrase {
     const char* frase;
 };
 
-void PrintTo(const CasoFrase& caso, std::ostream* os) { *os << caso.curtos; }
+void PrintTo(const CasoFrase& caso, std::ostream* os) {
+    *os << caso.curtos;
+}
 
 class FraseCalculada : public testing::TestWithParam<CasoFrase> {};
 
@@ -51,82 +53,80 @@ TEST_P(FraseCalculada, CurtosEMascaradosDaoAMesmaFrase) {
 
 INSTANTIATE_TEST_SUITE_P(
     ExemplosResolvidos, FraseCalculada,
-    testing::Values(
-        CasoFrase{{"6", "", "", "", "+ 1/6"},
-                  {"6  ", "  ", "  ", "     ", "+ 1 /6  "},
-                  " 7 anos,  0 mês e  0 dia"},
-        CasoFrase{{"9", "", "", "100", "+ 1/6"},
-                  {"9  ", "  ", "  ", "100  ", "+ 1 /6  "},
-                  "10 anos,  6 meses e  0 dia, e 116 dias-multa"},
-        CasoFrase{{"8", "4", "", "20", " 2/3"},
-                  {"8  ", "4 ", "  ", "20   ", "  2 /3  "},
-                  " 5 anos,  6 meses e 20 dias, e  13 dias-multa"},
-        CasoFrase{{"1", "", "", "", "+ 1/7"},
-                  {"1  ", "  ", "  ", "     ", "+ 1 /7  "},
-                  " 1 ano,  1 mês e 21 dias"},
-        CasoFrase{{"", "", "", "100", "- 1/3"},
-                  {"   ", "  ", "  ", "100  ", "- 1 /3  "},
-                  " 66 dias-multa"},
-        CasoFrase{{"1", "6", "", "", "x 2/"},
-                  {"1  ", "6 ", "  ", "     ", "x 2 /   "},
-                  " 3 anos,  0 mês e  0 dia"},
-        // Multiplying by a real fraction: five years times 3/2.
-        CasoFrase{{"5", "", "", "", "x 3/2"},
-                  {"5  ", "  ", "  ", "     ", "x 3 /2  "},
-                  " 7 anos,  6 meses e  0 dia"},
-        // 1.666... fine-days are written as 1, so the word is singular.
-        CasoFrase{{"", "", "", "10", " 1/6"},
-                  {"   ", "  ", "  ", "10   ", "  1 /6  "},
-                  "  1 dia-multa"},
-        CasoFrase{{"", "", "", "60000", "+ 1/2"},
-                  {"   ", "  ", "  ", "60000", "+ 1 /2  "},
-                  "66666 dias-multa"},
-        CasoFrase{{"", "", "", "", "+ 1/6"},
-                  {"   ", "  ", "  ", "     ", "+ 1 /6  "},
-                  " 0 ano,  0 mês e  0 dia"},
-        CasoFrase{{"999", "11", "29", "66666", "x 99/"},
-                  {"999", "11", "29", "66666", "x 99/   "},
-                  "98999 anos,  8 meses e 21 dias, e 66666 dias-multa"},
-        // A term reduced to nothing still shows its three parts beside the fine-days.
-        CasoFrase{{"", "1", "", "20", "- 1/1"},
-                  {"   ", "1 ", "  ", "20   ", "- 1 /1  "},
-                  " 0 ano,  0 mês e  0 dia, e   0 dia-multa"},
-        CasoFrase{{"", "", "", "66666", "+ 1/6"},
-                  {"   ", "  ", "  ", "66666", "+ 1 /6  "},
-                  "66666 dias-multa"}));
+    testing::Values(CasoFrase{{"6", "", "", "", "+ 1/6"},
+                              {"6  ", "  ", "  ", "     ", "+ 1 /6  "},
+                              " 7 anos,  0 mês e  0 dia"},
+                    CasoFrase{{"9", "", "", "100", "+ 1/6"},
+                              {"9  ", "  ", "  ", "100  ", "+ 1 /6  "},
+                              "10 anos,  6 meses e  0 dia, e 116 dias-multa"},
+                    CasoFrase{{"8", "4", "", "20", " 2/3"},
+                              {"8  ", "4 ", "  ", "20   ", "  2 /3  "},
+                              " 5 anos,  6 meses e 20 dias, e  13 dias-multa"},
+                    CasoFrase{{"1", "", "", "", "+ 1/7"},
+                              {"1  ", "  ", "  ", "     ", "+ 1 /7  "},
+                              " 1 ano,  1 mês e 21 dias"},
+                    CasoFrase{{"", "", "", "100", "- 1/3"},
+                              {"   ", "  ", "  ", "100  ", "- 1 /3  "},
+                              " 66 dias-multa"},
+                    CasoFrase{{"1", "6", "", "", "x 2/"},
+                              {"1  ", "6 ", "  ", "     ", "x 2 /   "},
+                              " 3 anos,  0 mês e  0 dia"},
+                    // Multiplying by a real fraction: five years times 3/2.
+                    CasoFrase{{"5", "", "", "", "x 3/2"},
+                              {"5  ", "  ", "  ", "     ", "x 3 /2  "},
+                              " 7 anos,  6 meses e  0 dia"},
+                    // 1.666... fine-days are written as 1, so the word is singular.
+                    CasoFrase{{"", "", "", "10", " 1/6"},
+                              {"   ", "  ", "  ", "10   ", "  1 /6  "},
+                              "  1 dia-multa"},
+                    CasoFrase{{"", "", "", "60000", "+ 1/2"},
+                              {"   ", "  ", "  ", "60000", "+ 1 /2  "},
+                              "66666 dias-multa"},
+                    CasoFrase{{"", "", "", "", "+ 1/6"},
+                              {"   ", "  ", "  ", "     ", "+ 1 /6  "},
+                              " 0 ano,  0 mês e  0 dia"},
+                    CasoFrase{{"999", "11", "29", "66666", "x 99/"},
+                              {"999", "11", "29", "66666", "x 99/   "},
+                              "98999 anos,  8 meses e 21 dias, e 66666 dias-multa"},
+                    // A term reduced to nothing still shows its three parts beside the fine-days.
+                    CasoFrase{{"", "1", "", "20", "- 1/1"},
+                              {"   ", "1 ", "  ", "20   ", "- 1 /1  "},
+                              " 0 ano,  0 mês e  0 dia, e   0 dia-multa"},
+                    CasoFrase{{"", "", "", "66666", "+ 1/6"},
+                              {"   ", "  ", "  ", "66666", "+ 1 /6  "},
+                              "66666 dias-multa"}));
 
 INSTANTIATE_TEST_SUITE_P(
     LimitesEUnidades, FraseCalculada,
-    testing::Values(
-        CasoFrase{{"", "11", "29", "10", "+ 00/1"},
-                  {"   ", "11", "29", "10   ", "+ 00/1  "},
-                  " 0 ano, 11 meses e 29 dias, e  10 dias-multa"},
-        CasoFrase{{"999", "", "", "66666", "+ 00/1"},
-                  {"999", "  ", "  ", "66666", "+ 00/1  "},
-                  "999 anos,  0 mês e  0 dia, e 66666 dias-multa"},
-        // Fine-days of 00 mean no fine at all.
-        CasoFrase{{"1", "", "", "00", "+ 1/6"},
-                  {"1  ", "  ", "  ", "00   ", "+ 1 /6  "},
-                  " 1 ano,  2 meses e  0 dia"},
-        // A skipped position inside the years field: the digits are read together.
-        CasoFrase{{"1 2", "", "", "", "+ 00/1"},
-                  {"1 2", "  ", "  ", "     ", "+ 00/1  "},
-                  "12 anos,  0 mês e  0 dia"},
-        CasoFrase{{"05", "05", "05", "", "+ 00/1"},
-                  {" 05", "05", "05", "     ", "+ 00/1  "},
-                  " 5 anos,  5 meses e  5 dias"},
-        CasoFrase{{"1", "1", "1", "", "+ 00/1"},
-                  {"1  ", "1 ", "1 ", "     ", "+ 00/1  "},
-                  " 1 ano,  1 mês e  1 dia"},
-        CasoFrase{{"2", "2", "2", "", "+ 00/1"},
-                  {"2  ", "2 ", "2 ", "     ", "+ 00/1  "},
-                  " 2 anos,  2 meses e  2 dias"},
-        CasoFrase{{"", "", "", "10", " 1/10"},
-                  {"   ", "  ", "  ", "10   ", "  1 /10 "},
-                  "  1 dia-multa"},
-        CasoFrase{{"", "", "", "12", " 1/6"},
-                  {"   ", "  ", "  ", "12   ", "  1 /6  "},
-                  "  2 dias-multa"}));
+    testing::Values(CasoFrase{{"", "11", "29", "10", "+ 00/1"},
+                              {"   ", "11", "29", "10   ", "+ 00/1  "},
+                              " 0 ano, 11 meses e 29 dias, e  10 dias-multa"},
+                    CasoFrase{{"999", "", "", "66666", "+ 00/1"},
+                              {"999", "  ", "  ", "66666", "+ 00/1  "},
+                              "999 anos,  0 mês e  0 dia, e 66666 dias-multa"},
+                    // Fine-days of 00 mean no fine at all.
+                    CasoFrase{{"1", "", "", "00", "+ 1/6"},
+                              {"1  ", "  ", "  ", "00   ", "+ 1 /6  "},
+                              " 1 ano,  2 meses e  0 dia"},
+                    // A skipped position inside the years field: the digits are read together.
+                    CasoFrase{{"1 2", "", "", "", "+ 00/1"},
+                              {"1 2", "  ", "  ", "     ", "+ 00/1  "},
+                              "12 anos,  0 mês e  0 dia"},
+                    CasoFrase{{"05", "05", "05", "", "+ 00/1"},
+                              {" 05", "05", "05", "     ", "+ 00/1  "},
+                              " 5 anos,  5 meses e  5 dias"},
+                    CasoFrase{{"1", "1", "1", "", "+ 00/1"},
+                              {"1  ", "1 ", "1 ", "     ", "+ 00/1  "},
+                              " 1 ano,  1 mês e  1 dia"},
+                    CasoFrase{{"2", "2", "2", "", "+ 00/1"},
+                              {"2  ", "2 ", "2 ", "     ", "+ 00/1  "},
+                              " 2 anos,  2 meses e  2 dias"},
+                    CasoFrase{{"", "", "", "10", " 1/10"},
+                              {"   ", "  ", "  ", "10   ", "  1 /10 "},
+                              "  1 dia-multa"},
+                    CasoFrase{{"", "", "", "12", " 1/6"},
+                              {"   ", "  ", "  ", "12   ", "  1 /6  "},
+                              "  2 dias-multa"}));
 
 // Every accepted form of the operation, applied to three years and 60 fine-days.
 struct CasoOperacao {
@@ -135,7 +135,9 @@ struct CasoOperacao {
     const char* frase;
 };
 
-void PrintTo(const CasoOperacao& caso, std::ostream* os) { *os << '[' << caso.curta << ']'; }
+void PrintTo(const CasoOperacao& caso, std::ostream* os) {
+    *os << '[' << caso.curta << ']';
+}
 
 class FormaDaOperacao : public testing::TestWithParam<CasoOperacao> {};
 
@@ -157,32 +159,24 @@ constexpr const char* MaisUmSexto = " 3 anos,  6 meses e  0 dia, e  70 dias-mult
 
 INSTANTIATE_TEST_SUITE_P(
     Formas, FormaDaOperacao,
-    testing::Values(CasoOperacao{"+ 1/6", "+ 1 /6  ", MaisUmSexto},
-                    CasoOperacao{"= 1/6", "= 1 /6  ", MaisUmSexto},
-                    CasoOperacao{"+01/006", "+ 01/006", MaisUmSexto},
-                    CasoOperacao{"+ 1/6/7", "+ 1 /6/7", MaisUmSexto},
-                    CasoOperacao{"- 1/3", "- 1 /3  ", DoisTercos},
-                    CasoOperacao{"_ 1/3", "_ 1 /3  ", DoisTercos},
-                    CasoOperacao{" 2/3", "  2 /3  ", DoisTercos},
-                    CasoOperacao{"2/3", "2  /3   ", DoisTercos},
-                    CasoOperacao{"x 3/", "x 3 /   ", Triplo},
-                    CasoOperacao{"x 3/0", "x 3 /0  ", Triplo},
-                    CasoOperacao{"* 3/", "* 3 /   ", Triplo},
-                    CasoOperacao{"X 3/", "X 3 /   ", Triplo},
-                    CasoOperacao{"x 2/0", "x 2 /0  ",
-                                 " 6 anos,  0 mês e  0 dia, e 120 dias-multa"},
-                    CasoOperacao{"x 3/2", "x 3 /2  ",
-                                 " 4 anos,  6 meses e  0 dia, e  90 dias-multa"},
-                    CasoOperacao{"x 1/2", "x 1 /2  ",
-                                 " 1 ano,  6 meses e  0 dia, e  30 dias-multa"},
-                    CasoOperacao{"x 1/", "x 1 /   ", Inalterado},
-                    CasoOperacao{"+ 00/5", "+ 00/5  ", Inalterado},
-                    CasoOperacao{" 00/3", "  00/3  ", Zerado},
-                    CasoOperacao{"x 00/2", "x 00/2  ", Zerado},
-                    CasoOperacao{"- 1/1", "- 1 /1  ", Zerado},
-                    CasoOperacao{"- 3/3", "- 3 /3  ", Zerado},
-                    CasoOperacao{" 4/3", "  4 /3  ",
-                                 " 4 anos,  0 mês e  0 dia, e  80 dias-multa"}));
+    testing::Values(
+        CasoOperacao{"+ 1/6", "+ 1 /6  ", MaisUmSexto},
+        CasoOperacao{"= 1/6", "= 1 /6  ", MaisUmSexto},
+        CasoOperacao{"+01/006", "+ 01/006", MaisUmSexto},
+        CasoOperacao{"+ 1/6/7", "+ 1 /6/7", MaisUmSexto},
+        CasoOperacao{"- 1/3", "- 1 /3  ", DoisTercos},
+        CasoOperacao{"_ 1/3", "_ 1 /3  ", DoisTercos}, CasoOperacao{" 2/3", "  2 /3  ", DoisTercos},
+        CasoOperacao{"2/3", "2  /3   ", DoisTercos}, CasoOperacao{"x 3/", "x 3 /   ", Triplo},
+        CasoOperacao{"x 3/0", "x 3 /0  ", Triplo}, CasoOperacao{"* 3/", "* 3 /   ", Triplo},
+        CasoOperacao{"X 3/", "X 3 /   ", Triplo},
+        CasoOperacao{"x 2/0", "x 2 /0  ", " 6 anos,  0 mês e  0 dia, e 120 dias-multa"},
+        CasoOperacao{"x 3/2", "x 3 /2  ", " 4 anos,  6 meses e  0 dia, e  90 dias-multa"},
+        CasoOperacao{"x 1/2", "x 1 /2  ", " 1 ano,  6 meses e  0 dia, e  30 dias-multa"},
+        CasoOperacao{"x 1/", "x 1 /   ", Inalterado},
+        CasoOperacao{"+ 00/5", "+ 00/5  ", Inalterado}, CasoOperacao{" 00/3", "  00/3  ", Zerado},
+        CasoOperacao{"x 00/2", "x 00/2  ", Zerado}, CasoOperacao{"- 1/1", "- 1 /1  ", Zerado},
+        CasoOperacao{"- 3/3", "- 3 /3  ", Zerado},
+        CasoOperacao{" 4/3", "  4 /3  ", " 4 anos,  0 mês e  0 dia, e  80 dias-multa"}));
 
 // Calculations refused with a message and the field to fix.
 struct CasoRecusa {
@@ -191,7 +185,9 @@ struct CasoRecusa {
     TCampo campo;
 };
 
-void PrintTo(const CasoRecusa& caso, std::ostream* os) { *os << caso.campos; }
+void PrintTo(const CasoRecusa& caso, std::ostream* os) {
+    *os << caso.campos;
+}
 
 class CalculoRecusado : public testing::TestWithParam<CasoRecusa> {};
 
@@ -216,13 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoRecusa{{"", "11", "30", "", "+ 1/6"}, Dias29, CampoDias},
                     CasoRecusa{{"", "", "99", "66667", "+ 1/6"}, Dias29, CampoDias},
                     CasoRecusa{{"", "", "", "9", "+ 1/6"}, MultaMinima, CampoDiasMulta},
-                    CasoRecusa{{"   ", "  ", "  ", "9    ", "    /   "}, MultaMinima,
-                               CampoDiasMulta},
+                    CasoRecusa{
+                        {"   ", "  ", "  ", "9    ", "    /   "}, MultaMinima, CampoDiasMulta},
                     CasoRecusa{{"", "", "", "09", "+ 1/6"}, MultaMinima, CampoDiasMulta},
                     CasoRecusa{{"", "", "", "1", "- 3/2"}, MultaMinima, CampoDiasMulta},
                     CasoRecusa{{"", "", "", "66667", "+ 1/6"}, MultaMaxima, CampoDiasMulta},
-                    CasoRecusa{{"", "", "", "99999", "    /   "}, MultaMaxima,
-                               CampoDiasMulta}));
+                    CasoRecusa{{"", "", "", "99999", "    /   "}, MultaMaxima, CampoDiasMulta}));
 
 INSTANTIATE_TEST_SUITE_P(
     Operacoes, CalculoRecusado,
@@ -242,8 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoRecusa{{"1", "", "", "", "x  /2  "}, Invalida, CampoOperacao},
                     // Subtracting more than the whole would leave a negative sentence.
                     CasoRecusa{{"1", "", "", "", "- 3/2"}, Invalida, CampoOperacao},
-                    CasoRecusa{{"1  ", "  ", "  ", "     ", "- 3 /2  "}, Invalida,
-                               CampoOperacao},
+                    CasoRecusa{{"1  ", "  ", "  ", "     ", "- 3 /2  "}, Invalida, CampoOperacao},
                     CasoRecusa{{"", "", "", "10", "- 2/1"}, Invalida, CampoOperacao},
                     CasoRecusa{{"", "1", "", "", "_ 5/4"}, Invalida, CampoOperacao}));
 
@@ -281,9 +275,8 @@ TEST(EstadoDoCalculo, ZeraApagaTudoEPoeUnidadesNoSingular) {
     ASSERT_TRUE(Calcula(c, "9", "6", "20", "100", "x 3/").Sucesso);
     c.MesesExcedido = c.DiasExcedido = c.OperacaoInvalida = true;
     ZeraCalculo(c);
-    for (const std::string* texto : {&c.TextoAnos, &c.TextoMeses, &c.TextoDias,
-                                     &c.TextoDiasMulta, &c.TextoOperacao, &c.TextoNumerador,
-                                     &c.TextoDenominador}) {
+    for (const std::string* texto : {&c.TextoAnos, &c.TextoMeses, &c.TextoDias, &c.TextoDiasMulta,
+                                     &c.TextoOperacao, &c.TextoNumerador, &c.TextoDenominador}) {
         EXPECT_EQ(*texto, "");
     }
     for (double numero : {c.Anos, c.Meses, c.Dias, c.DiasMulta, c.Numerador, c.Denominador,
@@ -378,7 +371,9 @@ struct CasoConta {
     double numerador, totalDias, parcelaDias, resultadoDias, parcelaMulta, resultadoMulta;
 };
 
-void PrintTo(const CasoConta& caso, std::ostream* os) { *os << caso.campos; }
+void PrintTo(const CasoConta& caso, std::ostream* os) {
+    *os << caso.campos;
+}
 
 class ValoresDaConta : public testing::TestWithParam<CasoConta> {};
 
@@ -395,15 +390,14 @@ TEST_P(ValoresDaConta, FicamNoRegistro) {
 
 INSTANTIATE_TEST_SUITE_P(
     Exemplos, ValoresDaConta,
-    testing::Values(
-        CasoConta{{"9", "", "", "100", "+ 1/6"}, 1, 3240, 540, 3780, 100.0 / 6, 116},
-        // The fraction of the term is taken as the term less its complement.
-        CasoConta{{"8", "4", "", "20", " 2/3"}, 1, 3000, 1000, 2000, 20.0 / 3, 13},
-        CasoConta{{"1", "", "", "", "+ 1/7"}, 1, 360, 360.0 / 7, 360 + 360.0 / 7, 0, 0},
-        CasoConta{{"", "", "", "10", " 1/6"}, 5, 0, 0, 0, 50.0 / 6, 1},
-        CasoConta{{"1", "6", "", "", "x 2/"}, 1, 540, 540, 1080, 0, 0},
-        CasoConta{{"5", "", "", "10", "x 3/2"}, 1, 1800, 900, 2700, 5, 15},
-        CasoConta{{"", "", "", "60000", "+ 1/2"}, 1, 0, 0, 0, 30000, 66666}));
+    testing::Values(CasoConta{{"9", "", "", "100", "+ 1/6"}, 1, 3240, 540, 3780, 100.0 / 6, 116},
+                    // The fraction of the term is taken as the term less its complement.
+                    CasoConta{{"8", "4", "", "20", " 2/3"}, 1, 3000, 1000, 2000, 20.0 / 3, 13},
+                    CasoConta{{"1", "", "", "", "+ 1/7"}, 1, 360, 360.0 / 7, 360 + 360.0 / 7, 0, 0},
+                    CasoConta{{"", "", "", "10", " 1/6"}, 5, 0, 0, 0, 50.0 / 6, 1},
+                    CasoConta{{"1", "6", "", "", "x 2/"}, 1, 540, 540, 1080, 0, 0},
+                    CasoConta{{"5", "", "", "10", "x 3/2"}, 1, 1800, 900, 2700, 5, 15},
+                    CasoConta{{"", "", "", "60000", "+ 1/2"}, 1, 0, 0, 0, 30000, 66666}));
 
 struct CasoNormaliza {
     const char* texto;
@@ -411,7 +405,9 @@ struct CasoNormaliza {
     double valor;
 };
 
-void PrintTo(const CasoNormaliza& caso, std::ostream* os) { *os << '[' << caso.texto << ']'; }
+void PrintTo(const CasoNormaliza& caso, std::ostream* os) {
+    *os << '[' << caso.texto << ']';
+}
 
 class CampoNormalizado : public testing::TestWithParam<CasoNormaliza> {};
 
@@ -452,7 +448,9 @@ struct CasoLeitura {
     bool complemento, soma, multiplicacao, invalida;
 };
 
-void PrintTo(const CasoLeitura& caso, std::ostream* os) { *os << '[' << caso.texto << ']'; }
+void PrintTo(const CasoLeitura& caso, std::ostream* os) {
+    *os << '[' << caso.texto << ']';
+}
 
 class OperacaoLida : public testing::TestWithParam<CasoLeitura> {};
 
@@ -476,24 +474,23 @@ TEST_P(OperacaoLida, PreencheTextosValoresEModos) {
 
 INSTANTIATE_TEST_SUITE_P(
     Textos, OperacaoLida,
-    testing::Values(
-        CasoLeitura{"+ 1 /6  ", "1/6", "1", "6", 1, 6, false, true, false, false},
-        CasoLeitura{"- 1 /3  ", "1/3", "1", "3", 1, 3, false, false, false, false},
-        CasoLeitura{"  2 /3  ", "2/3", "2", "3", 2, 3, true, false, false, false},
-        CasoLeitura{"2  /3   ", "2/3", "2", "3", 2, 3, true, false, false, false},
-        CasoLeitura{"x 3 /   ", "3/", "3", "", 2, 1, false, true, true, false},
-        CasoLeitura{"x 3 /0  ", "3/0", "3", "0", 2, 1, false, true, true, false},
-        CasoLeitura{"x 3 /2  ", "3/2", "3", "2", 1, 2, false, true, true, false},
-        CasoLeitura{"x 1 /   ", "1/", "1", "", 0, 1, false, true, true, false},
-        CasoLeitura{"+ 1 /6/7", "1/6/7", "1", "6/7", 1, 6, false, true, false, false},
-        CasoLeitura{"+ 1a/6b ", "1a/6b", "1a", "6b", 1, 6, false, true, false, false},
-        CasoLeitura{"+ 00/5  ", "00/5", "00", "5", 0, 5, false, true, false, false},
-        CasoLeitura{"    /   ", "/", "", "", 0, 0, true, false, false, true},
-        CasoLeitura{"0  /3   ", "0/3", "0", "3", 0, 3, false, false, false, true},
-        CasoLeitura{"+ 16", "16", "", "16", 0, 16, false, true, false, true},
-        CasoLeitura{"x 2 /00 ", "2/00", "2", "00", 2, 0, false, false, true, true},
-        CasoLeitura{"- 3 /2  ", "3/2", "3", "2", 3, 2, false, false, false, true},
-        CasoLeitura{"", "", "", "", 0, 0, false, false, false, true}));
+    testing::Values(CasoLeitura{"+ 1 /6  ", "1/6", "1", "6", 1, 6, false, true, false, false},
+                    CasoLeitura{"- 1 /3  ", "1/3", "1", "3", 1, 3, false, false, false, false},
+                    CasoLeitura{"  2 /3  ", "2/3", "2", "3", 2, 3, true, false, false, false},
+                    CasoLeitura{"2  /3   ", "2/3", "2", "3", 2, 3, true, false, false, false},
+                    CasoLeitura{"x 3 /   ", "3/", "3", "", 2, 1, false, true, true, false},
+                    CasoLeitura{"x 3 /0  ", "3/0", "3", "0", 2, 1, false, true, true, false},
+                    CasoLeitura{"x 3 /2  ", "3/2", "3", "2", 1, 2, false, true, true, false},
+                    CasoLeitura{"x 1 /   ", "1/", "1", "", 0, 1, false, true, true, false},
+                    CasoLeitura{"+ 1 /6/7", "1/6/7", "1", "6/7", 1, 6, false, true, false, false},
+                    CasoLeitura{"+ 1a/6b ", "1a/6b", "1a", "6b", 1, 6, false, true, false, false},
+                    CasoLeitura{"+ 00/5  ", "00/5", "00", "5", 0, 5, false, true, false, false},
+                    CasoLeitura{"    /   ", "/", "", "", 0, 0, true, false, false, true},
+                    CasoLeitura{"0  /3   ", "0/3", "0", "3", 0, 3, false, false, false, true},
+                    CasoLeitura{"+ 16", "16", "", "16", 0, 16, false, true, false, true},
+                    CasoLeitura{"x 2 /00 ", "2/00", "2", "00", 2, 0, false, false, true, true},
+                    CasoLeitura{"- 3 /2  ", "3/2", "3", "2", 3, 2, false, false, false, true},
+                    CasoLeitura{"", "", "", "", 0, 0, false, false, false, true}));
 
 struct CasoNumero {
     double numero;
@@ -511,14 +508,15 @@ TEST_P(NumeroFormatado, AlinhaADireitaSemCortar) {
     EXPECT_EQ(FormataNumero(GetParam().numero, GetParam().largura), GetParam().texto);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numeros, NumeroFormatado,
-    testing::Values(CasoNumero{7, 2, " 7"}, CasoNumero{10, 2, "10"}, CasoNumero{0, 2, " 0"},
-                    CasoNumero{-6, 2, "-6"}, CasoNumero{-10, 2, "-10"},
-                    CasoNumero{-0.0, 2, "-0"}, CasoNumero{13, 3, " 13"},
-                    CasoNumero{0, 3, "  0"}, CasoNumero{66666, 3, "66666"},
-                    CasoNumero{98999, 2, "98999"}, CasoNumero{1e20, 2, "100000000000000000000"},
-                    CasoNumero{-1e20, 3, "-100000000000000000000"}));
+INSTANTIATE_TEST_SUITE_P(Numeros, NumeroFormatado,
+                         testing::Values(CasoNumero{7, 2, " 7"}, CasoNumero{10, 2, "10"},
+                                         CasoNumero{0, 2, " 0"}, CasoNumero{-6, 2, "-6"},
+                                         CasoNumero{-10, 2, "-10"}, CasoNumero{-0.0, 2, "-0"},
+                                         CasoNumero{13, 3, " 13"}, CasoNumero{0, 3, "  0"},
+                                         CasoNumero{66666, 3, "66666"},
+                                         CasoNumero{98999, 2, "98999"},
+                                         CasoNumero{1e20, 2, "100000000000000000000"},
+                                         CasoNumero{-1e20, 3, "-100000000000000000000"}));
 
 TEST(MontaResultado, FormaEscolhidaPelosValoresEntradosNaoPelosResultados) {
     TCalculo c;
