@@ -168,6 +168,7 @@ TEST(TextoParaData, LeDiaMesEAnoComJanelaDoSeculo) {
       {"01/13/2020", 2026, nullptr},      {"01/01/0000", 2026, nullptr},
       {"", 2026, nullptr},                {"a", 2026, nullptr},
       {"01-02-2020", 2026, nullptr},      {"01/02/2020x", 2026, nullptr},
+      {"01 02/2020", 2026, nullptr},      {"01/02 2020", 2026, nullptr},
       {"x1/02/2020", 2026, nullptr},      {"/02/2020", 2026, nullptr},
       {"31/12/9999", 2026, "31/12/9999"}, {"01/01/0001", 2026, "01/01/0001"},
       {"01/02/20", INT_MIN, nullptr},     {"01/02/20", INT_MAX, nullptr},
