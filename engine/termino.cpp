@@ -22,250 +22,292 @@ constexpr std::int64_t kMesesAteAno10000 = 10000LL * 12;
 // ---- integers ------------------------------------------------------------
 
 int ValorDigito(char c, int base) {
-  int valor = base;
-  if (c >= '0' && c <= '9') valor = c - '0';
-  else if (c >= 'a' && c <= 'f') valor = c - 'a' + 10;
-  else if (c >= 'A' && c <= 'F') valor = c - 'A' + 10;
-  return valor < base ? valor : -1;
+    int valor = base;
+    if (c >= '0' && c <= '9')
+        valor = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        valor = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        valor = c - 'A' + 10;
+    return valor < base ? valor : -1;
 }
 
 // Length of the hexadecimal prefix ("$", "x", "X", "0x", "0X") at pos, 0 when none.
 std::size_t PrefixoHexadecimal(std::string_view texto, std::size_t pos) {
-  if (pos < texto.size() && (texto[pos] == '$' || texto[pos] == 'x' || texto[pos] == 'X'))
-    return 1;
-  if (pos + 1 < texto.size() && texto[pos] == '0' && (texto[pos + 1] == 'x' || texto[pos + 1] == 'X'))
-    return 2;
-  return 0;
+    if (pos < texto.size() && (texto[pos] == '$' || texto[pos] == 'x' || texto[pos] == 'X'))
+        return 1;
+    if (pos + 1 < texto.size() && texto[pos] == '0' &&
+        (texto[pos + 1] == 'x' || texto[pos + 1] == 'X'))
+        return 2;
+    return 0;
 }
 
 // A conversion that stopped at pos (0-based) keeps what it read, without the sign. The one
 // magnitude that does not fit, 2147483648 read after a "-", wraps to -2147483648.
 TConversaoInteiro Parada(std::int64_t lido, std::size_t pos) {
-  return {static_cast<std::int32_t>(lido), pos + 1};
+    return {static_cast<std::int32_t>(lido), pos + 1};
 }
 
 // ---- date texts ----------------------------------------------------------
 
 struct TNumeroData {
-  int Valor;
-  int Digitos;
+    int Valor;
+    int Digitos;
 };
 
-bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+bool EhDigito(char c) {
+    return c >= '0' && c <= '9';
+}
 
 void PulaBrancos(std::string_view texto, std::size_t& pos) {
-  while (pos < texto.size() && texto[pos] == kBranco) ++pos;
+    while (pos < texto.size() && texto[pos] == kBranco)
+        ++pos;
 }
 
 bool Aceita(std::string_view texto, std::size_t& pos, char c) {
-  if (pos >= texto.size() || texto[pos] != c) return false;
-  ++pos;
-  return true;
+    if (pos >= texto.size() || texto[pos] != c)
+        return false;
+    ++pos;
+    return true;
 }
 
 // Blanks, then digits while the value is below 1000, so never more than 9999.
 std::optional<TNumeroData> LeNumero(std::string_view texto, std::size_t& pos) {
-  PulaBrancos(texto, pos);
-  TNumeroData numero{0, 0};
-  while (pos < texto.size() && EhDigito(texto[pos]) && numero.Valor < 1000) {
-    numero.Valor = numero.Valor * 10 + (texto[pos] - '0');
-    ++numero.Digitos;
-    ++pos;
-  }
-  if (numero.Digitos == 0) return std::nullopt;
-  return numero;
+    PulaBrancos(texto, pos);
+    TNumeroData numero{0, 0};
+    while (pos < texto.size() && EhDigito(texto[pos]) && numero.Valor < 1000) {
+        numero.Valor = numero.Valor * 10 + (texto[pos] - '0');
+        ++numero.Digitos;
+        ++pos;
+    }
+    if (numero.Digitos == 0)
+        return std::nullopt;
+    return numero;
 }
 
 // A short year falls in the hundred years that begin fifty years before the current one.
 std::int64_t JanelaDoSeculo(int ano, int anoAtual) {
-  const std::int64_t base = static_cast<std::int64_t>(anoAtual) - 50;
-  const std::int64_t resultado = ano + base / 100 * 100;
-  return resultado < base ? resultado + 100 : resultado;
+    const std::int64_t base = static_cast<std::int64_t>(anoAtual) - 50;
+    const std::int64_t resultado = ano + base / 100 * 100;
+    return resultado < base ? resultado + 100 : resultado;
 }
 
 std::optional<std::int64_t> LeAno(std::string_view texto, std::size_t& pos, int anoAtual) {
-  if (!Aceita(texto, pos, '/')) return anoAtual;
-  const auto ano = LeNumero(texto, pos);
-  if (!ano) return std::nullopt;
-  if (ano->Digitos <= 2) return JanelaDoSeculo(ano->Valor, anoAtual);
-  return ano->Valor;
+    if (!Aceita(texto, pos, '/'))
+        return anoAtual;
+    const auto ano = LeNumero(texto, pos);
+    if (!ano)
+        return std::nullopt;
+    if (ano->Digitos <= 2)
+        return JanelaDoSeculo(ano->Valor, anoAtual);
+    return ano->Valor;
 }
 
 std::optional<year_month_day> LeData(std::string_view texto, int anoAtual) {
-  std::size_t pos = 0;
-  const auto dia = LeNumero(texto, pos);
-  PulaBrancos(texto, pos);
-  if (!dia || !Aceita(texto, pos, '/')) return std::nullopt;
-  const auto mes = LeNumero(texto, pos);
-  if (!mes) return std::nullopt;
-  PulaBrancos(texto, pos);
-  const auto ano = LeAno(texto, pos, anoAtual);
-  if (!ano) return std::nullopt;
-  PulaBrancos(texto, pos);
-  Aceita(texto, pos, '/');
-  PulaBrancos(texto, pos);
-  if (pos != texto.size() || *ano < 1 || *ano > 9999) return std::nullopt;
-  const auto a = static_cast<std::uint16_t>(*ano);
-  const auto m = static_cast<std::uint16_t>(mes->Valor);
-  const auto d = static_cast<std::uint16_t>(dia->Valor);
-  if (!DataValida(a, m, d)) return std::nullopt;
-  return year{a} / month{m} / day{d};
+    std::size_t pos = 0;
+    const auto dia = LeNumero(texto, pos);
+    PulaBrancos(texto, pos);
+    if (!dia || !Aceita(texto, pos, '/'))
+        return std::nullopt;
+    const auto mes = LeNumero(texto, pos);
+    if (!mes)
+        return std::nullopt;
+    PulaBrancos(texto, pos);
+    const auto ano = LeAno(texto, pos, anoAtual);
+    if (!ano)
+        return std::nullopt;
+    PulaBrancos(texto, pos);
+    Aceita(texto, pos, '/');
+    PulaBrancos(texto, pos);
+    if (pos != texto.size() || *ano < 1 || *ano > 9999)
+        return std::nullopt;
+    const auto a = static_cast<std::uint16_t>(*ano);
+    const auto m = static_cast<std::uint16_t>(mes->Valor);
+    const auto d = static_cast<std::uint16_t>(dia->Valor);
+    if (!DataValida(a, m, d))
+        return std::nullopt;
+    return year{a} / month{m} / day{d};
 }
 
 // ---- calendar ------------------------------------------------------------
 
 year_month_day Decompoe(sys_days data) {
-  if (data < kPrimeiroDia || data > kUltimoDia) throw ErroConversao(kForaDoCalendario);
-  return year_month_day{data};
+    if (data < kPrimeiroDia || data > kUltimoDia)
+        throw ErroConversao(kForaDoCalendario);
+    return year_month_day{data};
 }
 
 // Months counted in 64 bits, so that any 32-bit count of years or months is safe.
 sys_days SomaMesesLongo(sys_days data, std::int64_t meses) {
-  const year_month_day ymd = Decompoe(data);
-  const std::int64_t total =
-      static_cast<int>(ymd.year()) * 12LL + (static_cast<unsigned>(ymd.month()) - 1) + meses;
-  if (total < 12 || total >= kMesesAteAno10000) throw ErroConversao(kForaDoCalendario);
-  const year ano{static_cast<int>(total / 12)};
-  const month mes{static_cast<unsigned>(total % 12 + 1)};
-  const day ultimo = year_month_day_last{ano, month_day_last{mes}}.day();
-  return sys_days{ano / mes / std::min(ymd.day(), ultimo)};
+    const year_month_day ymd = Decompoe(data);
+    const std::int64_t total =
+        static_cast<int>(ymd.year()) * 12LL + (static_cast<unsigned>(ymd.month()) - 1) + meses;
+    if (total < 12 || total >= kMesesAteAno10000)
+        throw ErroConversao(kForaDoCalendario);
+    const year ano{static_cast<int>(total / 12)};
+    const month mes{static_cast<unsigned>(total % 12 + 1)};
+    const day ultimo = year_month_day_last{ano, month_day_last{mes}}.day();
+    return sys_days{ano / mes / std::min(ymd.day(), ultimo)};
 }
 
 int AnoDoRelogio() {
-  const std::time_t agora = std::time(nullptr);
-  std::tm local{};
+    const std::time_t agora = std::time(nullptr);
+    std::tm local{};
 #ifdef _WIN32
-  localtime_s(&local, &agora);
+    localtime_s(&local, &agora);
 #else
-  localtime_r(&agora, &local);
+    localtime_r(&agora, &local);
 #endif
-  return local.tm_year + 1900;
+    return local.tm_year + 1900;
 }
 
 // ---- the term ------------------------------------------------------------
 
 std::string_view Pedaco(std::string_view texto, std::size_t inicio, std::size_t tamanho) {
-  return inicio < texto.size() ? texto.substr(inicio, tamanho) : std::string_view{};
+    return inicio < texto.size() ? texto.substr(inicio, tamanho) : std::string_view{};
 }
 
 // A value outside 0..65535 must fail, not wrap into a valid 16-bit number.
 std::uint16_t ParaDezesseisBits(std::int32_t valor) {
-  return valor >= 0 && valor <= 0xFFFF ? static_cast<std::uint16_t>(valor) : 0;
+    return valor >= 0 && valor <= 0xFFFF ? static_cast<std::uint16_t>(valor) : 0;
 }
 
 // Checks the pieces by position; the codes are ignored, so "1 " reads as 1.
 bool InicioValido(std::string_view inicio) {
-  const auto dia = ConverteInteiro(Pedaco(inicio, 0, 2)).Valor;
-  const auto mes = ConverteInteiro(Pedaco(inicio, 3, 2)).Valor;
-  const auto ano = ConverteInteiro(Pedaco(inicio, 6, 4)).Valor;
-  return DataValida(ParaDezesseisBits(ano), ParaDezesseisBits(mes), ParaDezesseisBits(dia));
+    const auto dia = ConverteInteiro(Pedaco(inicio, 0, 2)).Valor;
+    const auto mes = ConverteInteiro(Pedaco(inicio, 3, 2)).Valor;
+    const auto ano = ConverteInteiro(Pedaco(inicio, 6, 4)).Valor;
+    return DataValida(ParaDezesseisBits(ano), ParaDezesseisBits(mes), ParaDezesseisBits(dia));
 }
 
 struct TPrazo {
-  TConversaoInteiro Anos, Meses, Dias;
+    TConversaoInteiro Anos, Meses, Dias;
 };
 
 bool PrazoNegativo(const TPrazo& p) {
-  return p.Anos.Valor < 0 || p.Meses.Valor < 0 || p.Dias.Valor < 0;
+    return p.Anos.Valor < 0 || p.Meses.Valor < 0 || p.Dias.Valor < 0;
 }
 
 // Nothing read cleanly, or nothing to add.
 bool PrazoRejeitado(const TPrazo& p) {
-  const bool nenhumLido = p.Anos.Codigo != 0 && p.Meses.Codigo != 0 && p.Dias.Codigo != 0;
-  const bool nadaASomar = p.Anos.Valor == 0 && p.Meses.Valor == 0 && p.Dias.Valor == 0;
-  return nenhumLido || nadaASomar;
+    const bool nenhumLido = p.Anos.Codigo != 0 && p.Meses.Codigo != 0 && p.Dias.Codigo != 0;
+    const bool nadaASomar = p.Anos.Valor == 0 && p.Meses.Valor == 0 && p.Dias.Valor == 0;
+    return nenhumLido || nadaASomar;
 }
 
 // Days first, then months, then years: the order decides where a month end is clamped.
 sys_days SomaPrazo(sys_days data, const TPrazo& p) {
-  if (p.Dias.Valor > 0) data = SomaDias(data, p.Dias.Valor);
-  if (p.Meses.Valor > 0) data = SomaMeses(data, p.Meses.Valor);
-  if (p.Anos.Valor > 0) data = SomaAnos(data, p.Anos.Valor);
-  return data;
+    if (p.Dias.Valor > 0)
+        data = SomaDias(data, p.Dias.Valor);
+    if (p.Meses.Valor > 0)
+        data = SomaMeses(data, p.Meses.Valor);
+    if (p.Anos.Valor > 0)
+        data = SomaAnos(data, p.Anos.Valor);
+    return data;
 }
 
-}  // namespace
+} // namespace
 
 ErroConversao::ErroConversao(std::string mensagem) : Mensagem(std::move(mensagem)) {}
 
-const char* ErroConversao::what() const noexcept { return Mensagem.c_str(); }
+const char* ErroConversao::what() const noexcept {
+    return Mensagem.c_str();
+}
 
-bool AnoBissexto(int ano) { return ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0); }
+bool AnoBissexto(int ano) {
+    return ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0);
+}
 
 std::uint16_t DiasNoMes(std::uint16_t ano, std::uint16_t mes) {
-  static constexpr std::array<std::uint16_t, 12> kDias{31, 28, 31, 30, 31, 30,
-                                                       31, 31, 30, 31, 30, 31};
-  if (mes < 1 || mes > 12) return 0;
-  if (mes == 2 && AnoBissexto(ano)) return 29;
-  return kDias[mes - 1];
+    static constexpr std::array<std::uint16_t, 12> kDias{31, 28, 31, 30, 31, 30,
+                                                         31, 31, 30, 31, 30, 31};
+    if (mes < 1 || mes > 12)
+        return 0;
+    if (mes == 2 && AnoBissexto(ano))
+        return 29;
+    return kDias[mes - 1];
 }
 
 bool DataValida(std::uint16_t ano, std::uint16_t mes, std::uint16_t dia) {
-  return ano >= 1 && ano <= 9999 && mes >= 1 && mes <= 12 && dia >= 1 &&
-         dia <= DiasNoMes(ano, mes);
+    return ano >= 1 && ano <= 9999 && mes >= 1 && mes <= 12 && dia >= 1 &&
+           dia <= DiasNoMes(ano, mes);
 }
 
 TConversaoInteiro ConverteInteiro(std::string_view texto) {
-  std::size_t pos = texto.find_first_not_of(kBranco);
-  if (pos == std::string_view::npos) return {0, texto.size() + 1};
-  const bool negativo = texto[pos] == '-';
-  if (negativo || texto[pos] == '+') ++pos;
-  const std::size_t prefixo = PrefixoHexadecimal(texto, pos);
-  const int base = prefixo != 0 ? 16 : 10;
-  pos += prefixo;
-  const std::size_t primeiroDigito = pos;
-  const std::int64_t limite = negativo ? 2147483648LL : 2147483647LL;
-  std::int64_t lido = 0;
-  for (; pos < texto.size(); ++pos) {
-    const int digito = ValorDigito(texto[pos], base);
-    if (digito < 0 || lido * base + digito > limite) return Parada(lido, pos);
-    lido = lido * base + digito;
-  }
-  if (pos == primeiroDigito) return {0, pos + 1};
-  return {static_cast<std::int32_t>(negativo ? -lido : lido), 0};
+    std::size_t pos = texto.find_first_not_of(kBranco);
+    if (pos == std::string_view::npos)
+        return {0, texto.size() + 1};
+    const bool negativo = texto[pos] == '-';
+    if (negativo || texto[pos] == '+')
+        ++pos;
+    const std::size_t prefixo = PrefixoHexadecimal(texto, pos);
+    const int base = prefixo != 0 ? 16 : 10;
+    pos += prefixo;
+    const std::size_t primeiroDigito = pos;
+    const std::int64_t limite = negativo ? 2147483648LL : 2147483647LL;
+    std::int64_t lido = 0;
+    for (; pos < texto.size(); ++pos) {
+        const int digito = ValorDigito(texto[pos], base);
+        if (digito < 0 || lido * base + digito > limite)
+            return Parada(lido, pos);
+        lido = lido * base + digito;
+    }
+    if (pos == primeiroDigito)
+        return {0, pos + 1};
+    return {static_cast<std::int32_t>(negativo ? -lido : lido), 0};
 }
 
 sys_days TextoParaData(std::string_view texto, int anoAtual) {
-  const auto data = LeData(texto, anoAtual);
-  if (!data) throw ErroConversao("'" + std::string(texto) + "' is not a valid date");
-  return sys_days{*data};
+    const auto data = LeData(texto, anoAtual);
+    if (!data)
+        throw ErroConversao("'" + std::string(texto) + "' is not a valid date");
+    return sys_days{*data};
 }
 
-sys_days TextoParaData(std::string_view texto) { return TextoParaData(texto, AnoDoRelogio()); }
+sys_days TextoParaData(std::string_view texto) {
+    return TextoParaData(texto, AnoDoRelogio());
+}
 
-sys_days SomaDias(sys_days data, std::int32_t dias) { return data + days{dias}; }
+sys_days SomaDias(sys_days data, std::int32_t dias) {
+    return data + days{dias};
+}
 
-sys_days SomaMeses(sys_days data, std::int32_t meses) { return SomaMesesLongo(data, meses); }
+sys_days SomaMeses(sys_days data, std::int32_t meses) {
+    return SomaMesesLongo(data, meses);
+}
 
 sys_days SomaAnos(sys_days data, std::int32_t anos) {
-  return SomaMesesLongo(data, static_cast<std::int64_t>(anos) * 12);
+    return SomaMesesLongo(data, static_cast<std::int64_t>(anos) * 12);
 }
 
 std::string DataParaTexto(sys_days data) {
-  const year_month_day ymd = Decompoe(data);
-  char texto[16];
-  std::snprintf(texto, sizeof texto, "%02u/%02u/%04d", static_cast<unsigned>(ymd.day()),
-                static_cast<unsigned>(ymd.month()), static_cast<int>(ymd.year()));
-  return texto;
+    const year_month_day ymd = Decompoe(data);
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%02u/%02u/%04d", static_cast<unsigned>(ymd.day()),
+                  static_cast<unsigned>(ymd.month()), static_cast<int>(ymd.year()));
+    return texto;
 }
 
 TTermino CalculaTermino(std::string_view inicio, std::string_view anos, std::string_view meses,
                         std::string_view dias, int anoAtual) {
-  if (!InicioValido(inicio)) return {rtInicioInvalido, {}};
-  const sys_days partida = TextoParaData(inicio, anoAtual);
-  const TPrazo prazo{ConverteInteiro(anos), ConverteInteiro(meses), ConverteInteiro(dias)};
-  // A negative length is no term at all: refuse it before any date arithmetic.
-  if (PrazoNegativo(prazo)) return {rtSemPrazo, {}};
-  // A step that leaves the calendar raises even when the term is then refused.
-  const sys_days fim = SomaPrazo(partida, prazo);
-  if (PrazoRejeitado(prazo)) return {rtSemPrazo, {}};
-  // Only the last day has to lie within the calendar; DataParaTexto raises otherwise.
-  return {rtCalculado, DataParaTexto(SomaDias(fim, -1))};
+    if (!InicioValido(inicio))
+        return {rtInicioInvalido, {}};
+    const sys_days partida = TextoParaData(inicio, anoAtual);
+    const TPrazo prazo{ConverteInteiro(anos), ConverteInteiro(meses), ConverteInteiro(dias)};
+    // A negative length is no term at all: refuse it before any date arithmetic.
+    if (PrazoNegativo(prazo))
+        return {rtSemPrazo, {}};
+    // A step that leaves the calendar raises even when the term is then refused.
+    const sys_days fim = SomaPrazo(partida, prazo);
+    if (PrazoRejeitado(prazo))
+        return {rtSemPrazo, {}};
+    // Only the last day has to lie within the calendar; DataParaTexto raises otherwise.
+    return {rtCalculado, DataParaTexto(SomaDias(fim, -1))};
 }
 
 TTermino CalculaTermino(std::string_view inicio, std::string_view anos, std::string_view meses,
                         std::string_view dias) {
-  return CalculaTermino(inicio, anos, meses, dias, AnoDoRelogio());
+    return CalculaTermino(inicio, anos, meses, dias, AnoDoRelogio());
 }
 
-}  // namespace vereda
+} // namespace vereda

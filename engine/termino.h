@@ -16,27 +16,27 @@ enum TResultadoTermino { rtCalculado, rtInicioInvalido, rtSemPrazo };
 // A date text that cannot be read, or a date that leaves the calendar's range.
 class ErroConversao : public std::exception {
 public:
-  explicit ErroConversao(std::string mensagem);
-  const char* what() const noexcept override;
+    explicit ErroConversao(std::string mensagem);
+    const char* what() const noexcept override;
 
 private:
-  std::string Mensagem;
+    std::string Mensagem;
 };
 
 struct TTermino {
-  TResultadoTermino Resultado;
-  std::string TextoData;  // filled only for rtCalculado
+    TResultadoTermino Resultado;
+    std::string TextoData; // filled only for rtCalculado
 };
 
 // Codigo is 0 when the whole text was read, otherwise the 1-based position of the
 // first character not read (one past the end when the text ended before any digit).
 struct TConversaoInteiro {
-  std::int32_t Valor;
-  std::size_t Codigo;
+    std::int32_t Valor;
+    std::size_t Codigo;
 };
 
 bool AnoBissexto(int ano);
-std::uint16_t DiasNoMes(std::uint16_t ano, std::uint16_t mes);  // 0 for a month outside 1..12
+std::uint16_t DiasNoMes(std::uint16_t ano, std::uint16_t mes); // 0 for a month outside 1..12
 bool DataValida(std::uint16_t ano, std::uint16_t mes, std::uint16_t dia);
 
 TConversaoInteiro ConverteInteiro(std::string_view texto);
@@ -57,4 +57,4 @@ TTermino CalculaTermino(std::string_view inicio, std::string_view anos, std::str
 TTermino CalculaTermino(std::string_view inicio, std::string_view anos, std::string_view meses,
                         std::string_view dias);
 
-}  // namespace vereda
+} // namespace vereda
