@@ -301,24 +301,26 @@ bool TModeloMascara::Cola(const std::u32string& colado) {
     while (!resto.empty() && (resto.back() == U'\n' || resto.back() == U'\r')) resto.pop_back();
     if (resto.empty()) return false;
 
-    const TModeloMascara antes = *this;
+    const std::u32string antes = texto;
     ApagaSelecao();
-    // Each character goes in as if typed; a space or the blank empties a free position.
-    // Whatever finds no position left is dropped; one refused character refuses it all.
+    // The text is laid from the caret one position at a time: a fixed position takes its own
+    // character or is passed by; a free one takes what typing would take there, and a space
+    // or the blank empties it. What finds no position left is dropped; one refused character
+    // refuses the whole paste.
+    std::size_t pos = SelInicio();
     for (const char32_t c : resto) {
-        const std::size_t pos = SelInicio();
+        while (pos < Largura() && Fixa(pos) && c != texto[pos]) ++pos;
         if (pos >= Largura()) break;
-        if (Branca(c, branco) && !(Fixa(pos) && texto[pos] == c)) {
-            const std::size_t livre = ProximaLivre(pos);
-            if (livre >= Largura()) break;
-            if (texto[livre] != branco) modificado = true;
-            texto[livre] = branco;
-            PoeCaret(ProximaLivre(livre + 1));
-        } else if (Entra(c)) {
-            *this = antes;
+        if (Fixa(pos)) ++pos;
+        else if (Branca(c, branco) || Aceita(pos, c)) texto[pos++] = c == U' ' ? branco : c;
+        else if (const std::size_t fixa = ProximaFixa(pos); fixa < Largura() && c == texto[fixa]) pos = fixa + 1;
+        else {
+            texto = antes;
             return true;
         }
     }
+    if (texto != antes) modificado = true;
+    PoeCaret(ProximaLivre(pos));
     return false;
 }
 
