@@ -184,8 +184,17 @@ struct TPrazo {
     TConversaoInteiro Anos, Meses, Dias;
 };
 
-bool PrazoNegativo(const TPrazo& p) {
-    return p.Anos.Valor < 0 || p.Meses.Valor < 0 || p.Dias.Valor < 0;
+// A "-" before the digits makes a negative value even where the reading stopped early:
+// "-1 " reads 1 without its sign, and must not add a year.
+bool Negativo(std::string_view texto, const TConversaoInteiro& lido) {
+    const std::size_t pos = texto.find_first_not_of(kBranco);
+    const bool sinal = pos != std::string_view::npos && texto[pos] == '-';
+    return lido.Valor < 0 || (sinal && lido.Valor != 0);
+}
+
+bool PrazoNegativo(const TPrazo& p, std::string_view anos, std::string_view meses,
+                   std::string_view dias) {
+    return Negativo(anos, p.Anos) || Negativo(meses, p.Meses) || Negativo(dias, p.Dias);
 }
 
 // Nothing read cleanly, or nothing to add.
@@ -295,7 +304,7 @@ TTermino CalculaTermino(std::string_view inicio, std::string_view anos, std::str
     const sys_days partida = TextoParaData(inicio, anoAtual);
     const TPrazo prazo{ConverteInteiro(anos), ConverteInteiro(meses), ConverteInteiro(dias)};
     // A negative length is no term at all: refuse it before any date arithmetic.
-    if (PrazoNegativo(prazo))
+    if (PrazoNegativo(prazo, anos, meses, dias))
         return {rtSemPrazo, {}};
     // A step that leaves the calendar raises even when the term is then refused.
     const sys_days fim = SomaPrazo(partida, prazo);

@@ -335,6 +335,10 @@ TEST(CalculaTermino, CasosDoCalendario) {
         {"10/05/2021", "1", "-1", "10", 2026, rtSemPrazo, ""},
         {"10/05/2021", "", "", "-2147483648", 2026, rtSemPrazo, ""},
         {"15/06/9999", "9000", "", "-1", 2026, rtSemPrazo, ""}, // refused before any step
+        // a stopped reading loses its sign, but the term is still negative
+        {"10/05/2021", "-1 ", "0", "", 2026, rtSemPrazo, ""},
+        {"10/05/2021", "0", "", "-5a", 2026, rtSemPrazo, ""},
+        {"10/05/2021", "-0", "1", "", 2026, rtCalculado, "09/06/2021"},
         // the start date, checked piece by piece
         {"  /  /    ", "", "", "1", 2026, rtInicioInvalido, ""},
         {"31/04/2021", "", "", "1", 2026, rtInicioInvalido, ""},
