@@ -1,0 +1,255 @@
+#include "unit3.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ajuda.h"
+#include "aplicacao.h"
+#include "calculo.h"
+#include "edit.h"
+#include "maskedit.h"
+#include "padrao.h"
+#include "termino.h"
+
+namespace {
+
+const QString MascaraData = QStringLiteral("!99/99/9999;1;_");
+// Wide enough for "Erro!"; while it is up the end-date field holds no date.
+const QString MascaraErro = QStringLiteral("cccccccc;1; ");
+const QString TextoErro = QStringLiteral("Erro!");
+
+// The window's outer size. Before the window manager has framed the window Qt knows only
+// the client area, so the first size assumes an ordinary sizeable frame (8-pixel borders
+// and a 23-pixel caption) and the first showing corrects it once the real frame is known.
+constexpr QSize TamanhoExterno(564, 437);
+constexpr QMargins MolduraPresumida(8, 31, 8, 8);
+
+std::chrono::year_month_day HojeDoSistema() {
+    const QDate hoje = QDate::currentDate();
+    return std::chrono::year{hoje.year()} / hoje.month() / hoje.day();
+}
+
+std::function<std::chrono::year_month_day()>& Relogio() {
+    static std::function<std::chrono::year_month_day()> relogio = HojeDoSistema;
+    return relogio;
+}
+
+QDate ParaQDate(std::chrono::year_month_day data) {
+    return QDate(int(data.year()), int(unsigned(data.month())), int(unsigned(data.day())));
+}
+
+QString Texto(const std::string& texto) {
+    return QString::fromStdString(texto);
+}
+
+QFont FonteJanela() {
+    QFont fonte(QStringLiteral("MS Sans Serif"));
+    fonte.setPixelSize(10);
+    return fonte;
+}
+
+QFont FonteNegrito() {
+    QFont fonte = FonteJanela();
+    fonte.setPixelSize(11);
+    fonte.setBold(true);
+    return fonte;
+}
+
+QLabel* CriaRotulo(const QString& texto, QWidget* janela) {
+    auto* rotulo = new QLabel(texto, janela);
+    rotulo->setFont(FonteNegrito());
+    return rotulo;
+}
+
+QPushButton* CriaBotao(const QString& texto, QWidget* janela) {
+    auto* botao = new QPushButton(texto, janela);
+    botao->setFont(FonteNegrito());
+    // A focused button takes Enter itself; the window runs the default for the rest.
+    botao->setAutoDefault(true);
+    return botao;
+}
+
+TEdit* CriaCampo(int tamanhoMaximo, QWidget* janela) {
+    auto* campo = new TEdit(janela);
+    campo->setMaxLength(tamanhoMaximo);
+    return campo;
+}
+
+} // namespace
+
+TForm3::TForm3(const vereda::TCalculo& calculo, QWidget* parent)
+    : QWidget(parent, Qt::Window), calculo(calculo) {
+    setWindowTitle(QStringLiteral("Calendário"));
+    setFont(FonteJanela());
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, paleta.color(QPalette::Button));
+    setPalette(paleta);
+    setAutoFillBackground(true);
+    resize(TamanhoExterno.shrunkBy(MolduraPresumida));
+    CriaControles();
+    PosicionaControles();
+    DefineOrdemTab();
+    LigaEventos();
+}
+
+void TForm3::DefineRelogio(std::function<std::chrono::year_month_day()> hoje) {
+    Relogio() = hoje ? std::move(hoje) : HojeDoSistema;
+}
+
+void TForm3::CriaControles() {
+    MonthCalendar1 = new QCalendarWidget(this);
+    MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MaskEdit1 = new TMaskEdit(MascaraData, this);
+    Button2 = CriaBotao(QStringLiteral("&Calcula"), this);
+    Button1 = CriaBotao(QStringLiteral("&Sair"), this);
+    Edit1 = CriaCampo(3, this);
+    Edit2 = CriaCampo(2, this);
+    Edit3 = CriaCampo(2, this);
+    MaskEdit2 = new TMaskEdit(MascaraData, this);
+    MaskEdit2->SetReadOnly(true);
+    Label1 = CriaRotulo(QStringLiteral("Pena a ser cumprida - ANOS:"), this);
+    Label2 = CriaRotulo(QStringLiteral("Data do início do cumprimento da pena:"), this);
+    Label3 = CriaRotulo(QStringLiteral("Data do término do cumprimento da pena:"), this);
+    Label4 = CriaRotulo(QStringLiteral("MESES:"), this);
+    Label5 = CriaRotulo(QStringLiteral("DIAS:"), this);
+}
+
+void TForm3::PosicionaControles() {
+    MonthCalendar1->setGeometry(124, 20, 209, 169);
+    MaskEdit1->setGeometry(254, 254, 78, 21);
+    Button2->setGeometry(358, 254, 72, 20);
+    Button1->setGeometry(364, 286, 61, 20);
+    Edit1->setGeometry(195, 208, 33, 21);
+    Edit2->setGeometry(299, 208, 33, 21);
+    Edit3->setGeometry(390, 208, 33, 21);
+    MaskEdit2->setGeometry(254, 280, 78, 21);
+    Label1->setGeometry(13, 215, 167, 13);
+    Label4->setGeometry(241, 215, 47, 13);
+    Label5->setGeometry(345, 215, 34, 13);
+    Label2->setGeometry(13, 260, 229, 13);
+    Label3->setGeometry(13, 286, 238, 13);
+}
+
+void TForm3::DefineOrdemTab() {
+    QWidget* const ordem[] = {MonthCalendar1, MaskEdit1, Button2, Button1,
+                              Edit1,          Edit2,     Edit3,   MaskEdit2};
+    for (std::size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void TForm3::LigaEventos() {
+    connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    for (TMaskEdit* campo : {MaskEdit1, MaskEdit2})
+        connect(campo, &TMaskEdit::KeyDown, this, &TForm3::FormKeyDown);
+    for (TEdit* campo : {Edit1, Edit2, Edit3})
+        connect(campo, &TEdit::KeyDown, this, &TForm3::FormKeyDown);
+}
+
+void TForm3::Abre() {
+    const QDate hoje = ParaQDate(Relogio()());
+    MonthCalendar1->setSelectedDate(hoje);
+    MonthCalendar1->setCurrentPage(hoje.year(), hoje.month());
+    MostraJanela();
+    PreencheTermo();
+    DefineSeparadorData(QLatin1Char('/'));
+    MaskEdit1->SetText(Texto(vereda::DataParaTexto(std::chrono::sys_days{Relogio()()})));
+    MaskEdit1->setFocus();
+}
+
+// Centred on the screen the first time; afterwards the window reopens where it was left.
+void TForm3::MostraJanela() {
+    if (!jaMostrada) {
+        const QRect tela = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
+        move(tela.center() - QPoint(TamanhoExterno.width() / 2, TamanhoExterno.height() / 2));
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (!jaMostrada && frameGeometry().size() != size())
+        resize(size() + TamanhoExterno - frameGeometry().size());
+    jaMostrada = true;
+}
+
+// The term of the last sentence result, as the result texts stand (leading blanks kept).
+void TForm3::PreencheTermo() {
+    const bool haResultado =
+        !calculo.ResAnos.empty() || !calculo.ResMeses.empty() || !calculo.ResDias.empty();
+    Edit1->setText(haResultado ? Texto(calculo.ResAnos) : QString());
+    Edit2->setText(haResultado ? Texto(calculo.ResMeses) : QString());
+    Edit3->setText(haResultado ? Texto(calculo.ResDias) : QString());
+}
+
+void TForm3::CalculaPadrao() {
+    DefinePadrao(Button2);
+}
+
+// Outside a dialog Qt keeps no default button; the flag drives both the frame drawn
+// around the button and keyPressEvent's choice.
+void TForm3::DefinePadrao(QPushButton* padrao) {
+    for (QPushButton* botao : {Button1, Button2})
+        if (botao != padrao)
+            botao->setDefault(false);
+    padrao->setDefault(true);
+}
+
+void TForm3::keyPressEvent(QKeyEvent* evento) {
+    QPushButton* padrao = Button2->isDefault() ? Button2 : Button1->isDefault() ? Button1 : nullptr;
+    if (!ExecutaPadrao(evento, padrao))
+        QWidget::keyPressEvent(evento);
+}
+
+void TForm3::Button2Click() {
+    MaskEdit2->SetEditMask(MascaraData);
+    DefinePadrao(Button1);
+    const std::string anos = Edit1->text().toStdString();
+    const std::string meses = Edit2->text().toStdString();
+    const std::string dias = Edit3->text().toStdString();
+    const std::string inicio = MaskEdit1->Text().toStdString();
+    // The only errors of the date arithmetic; Qt lets no exception cross the event loop,
+    // so they are shown here, leaving the end date under the date mask and the focus put.
+    try {
+        const int anoAtual = int(Relogio()().year());
+        MostraTermino(vereda::CalculaTermino(inicio, anos, meses, dias, anoAtual));
+    } catch (const vereda::ErroConversao& erro) {
+        MostraExcecao(erro);
+    }
+}
+
+void TForm3::MostraTermino(const vereda::TTermino& termino) {
+    switch (termino.Resultado) {
+    case vereda::rtInicioInvalido:
+        MostraErro();
+        break;
+    case vereda::rtSemPrazo:
+        MostraErro();
+        MaskEdit2->setFocus();
+        break;
+    case vereda::rtCalculado:
+        DefineSeparadorData(QLatin1Char('/'));
+        MaskEdit2->SetText(Texto(termino.TextoData));
+        MaskEdit2->setFocus();
+        break;
+    }
+}
+
+void TForm3::MostraErro() {
+    MaskEdit2->SetEditMask(MascaraErro);
+    MaskEdit2->SetText(TextoErro);
+}
+
+void TForm3::Button1Click() {
+    hide();
+    MaskEdit2->Clear();
+    emit Saiu();
+}
+
+void TForm3::FormKeyDown(int tecla, Qt::KeyboardModifiers, bool repeticao) {
+    AjudaNaTecla(this, tecla, repeticao);
+}

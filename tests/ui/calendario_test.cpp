@@ -1,0 +1,447 @@
+// The calendar window driven as a user drives it: real keys and clicks, today pinned.
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "aplicacao.h"
+#include "calculo.h"
+#include "edit.h"
+#include "maskedit.h"
+#include "shell.h"
+#include "unit3.h"
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr year_month_day Hoje = 2026y / March / 15d;
+const QString MascaraData = QStringLiteral("!99/99/9999;1;_");
+const QString MascaraErro = QStringLiteral("cccccccc;1; ");
+const QString DataVazia = QStringLiteral("  /  /    ");
+const QString Erro = QStringLiteral("Erro!   "); // "Erro!" read back from eight positions
+
+// What a message box showed before the test answered it.
+struct TCaixaVista {
+    bool Vista = false;
+    QString Texto, Titulo;
+    QMessageBox::Icon Icone = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Botoes;
+    bool Modal = false;
+};
+
+class Calendario : public testing::Test {
+protected:
+    vereda::TCalculo calculo;
+    std::unique_ptr<TForm3> janela;
+    int saidas = 0;
+
+    void SetUp() override {
+        QApplication::setQuitOnLastWindowClosed(false);
+        TForm3::DefineRelogio([] { return Hoje; });
+        janela = std::make_unique<TForm3>(calculo);
+        QObject::connect(janela.get(), &TForm3::Saiu, [this] { ++saidas; });
+    }
+    void TearDown() override {
+        janela.reset();
+        TForm3::DefineRelogio(nullptr);
+    }
+
+    // What the main window's Calendário button does with the calendar window.
+    void Abre(const char* anos = "", const char* meses = "", const char* dias = "") {
+        calculo.ResAnos = anos;
+        calculo.ResMeses = meses;
+        calculo.ResDias = dias;
+        janela->Abre();
+        janela->CalculaPadrao();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
+
+    QWidget* Foco() const { return janela->focusWidget(); }
+    void Tecla(Qt::Key tecla, Qt::KeyboardModifiers estado = Qt::NoModifier) {
+        QTest::keyClick(Foco(), tecla, estado);
+    }
+    // Types into the focused field; a blank steps over a position with Right.
+    void Digita(const QString& teclas) {
+        for (QChar c : teclas) {
+            if (c == QLatin1Char(' '))
+                Tecla(Qt::Key_Right);
+            else
+                QTest::keyClick(Foco(), c.toLatin1());
+        }
+    }
+    void Clica(QWidget* controle) { QTest::mouseClick(controle, Qt::LeftButton); }
+
+    QString Termino() const { return janela->MaskEdit2->Text(); }
+    QString Mascara() const { return janela->MaskEdit2->EditMask(); }
+    QWidget* Padrao() const {
+        if (janela->Button1->isDefault() == janela->Button2->isDefault())
+            return nullptr; // neither, or both: Enter would be ambiguous
+        return janela->Button1->isDefault() ? janela->Button1 : janela->Button2;
+    }
+
+    // Answers the next modal message box with Enter, after recording what it showed.
+    // The box may come up from an event (a button's accelerator clicks it a moment
+    // later), so this looks for it each time the event loop runs until it has shown.
+    std::shared_ptr<TCaixaVista> RespondeCaixa() {
+        auto vista = std::make_shared<TCaixaVista>();
+        vigia = std::make_unique<QTimer>();
+        QObject::connect(vigia.get(), &QTimer::timeout, [vista, this] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (caixa == nullptr)
+                return;
+            vigia->stop();
+            *vista = {true,
+                      caixa->text(),
+                      caixa->windowTitle(),
+                      caixa->icon(),
+                      caixa->standardButtons(),
+                      caixa->isModal()};
+            QTest::keyClick(caixa, Qt::Key_Return);
+            if (caixa->isVisible()) {
+                vista->Vista = false; // Enter did not answer it
+                caixa->done(0);
+            }
+        });
+        vigia->start(0);
+        return vista;
+    }
+    std::unique_ptr<QTimer> vigia;
+
+    // A button's accelerator clicks it after a short animation.
+    static bool Espera(const std::function<bool()>& condicao) {
+        return QTest::qWaitFor(condicao, 2000);
+    }
+};
+
+TEST_F(Calendario, OpensWithTodayTheLastResultAndCalculaAsDefault) {
+    calculo.ResDiasMulta = "116";
+    Abre("10", " 6", " 0");
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("Calendário"));
+    EXPECT_EQ(janela->MonthCalendar1->selectedDate(), QDate(2026, 3, 15));
+    EXPECT_EQ(janela->Edit1->text(), QStringLiteral("10"));
+    EXPECT_EQ(janela->Edit2->text(), QStringLiteral(" 6")); // the leading blank kept
+    EXPECT_EQ(janela->Edit3->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(janela->MaskEdit1->Text(), QStringLiteral("15/03/2026"));
+    EXPECT_EQ(Foco(), janela->MaskEdit1);
+    EXPECT_EQ(Termino(), DataVazia);
+    EXPECT_EQ(Padrao(), janela->Button2);
+}
+
+TEST_F(Calendario, OpeningWithoutAResultEmptiesTheTermFields) {
+    janela->Edit1->setText(QStringLiteral("7"));
+    janela->Edit3->setText(QStringLiteral("9"));
+    Abre();
+    for (TEdit* campo : {janela->Edit1, janela->Edit2, janela->Edit3})
+        EXPECT_EQ(campo->text(), QString()) << campo->objectName().toStdString();
+}
+
+// One Calcula by Enter in the start field, from the opening state.
+struct TCasoCalcula {
+    const char* Nome;
+    const char *Anos, *Meses, *Dias; // the last sentence result
+    std::optional<QString> Inicio;   // typed over the start date; "" deletes it all
+    QString Termino;                 // the end-date field afterwards
+    bool FocoNoTermino;              // otherwise the focus stays in the start field
+    friend void PrintTo(const TCasoCalcula& caso, std::ostream* saida) { *saida << caso.Nome; }
+};
+
+class CalculaPorEnter : public Calendario, public testing::WithParamInterface<TCasoCalcula> {};
+
+TEST_P(CalculaPorEnter, ShowsTheEndDateOrErro) {
+    const TCasoCalcula& caso = GetParam();
+    Abre(caso.Anos, caso.Meses, caso.Dias);
+    if (caso.Inicio && caso.Inicio->isEmpty())
+        Tecla(Qt::Key_Delete); // the whole text was selected on opening
+    else if (caso.Inicio)
+        Digita(*caso.Inicio);
+    Tecla(Qt::Key_Return);
+
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(Termino(), caso.Termino);
+    EXPECT_EQ(Mascara(), caso.Termino == Erro ? MascaraErro : MascaraData);
+    EXPECT_EQ(Foco(), caso.FocoNoTermino ? static_cast<QWidget*>(janela->MaskEdit2)
+                                         : static_cast<QWidget*>(janela->MaskEdit1));
+    EXPECT_EQ(Padrao(), janela->Button1);
+    EXPECT_EQ(saidas, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CalculaPorEnter,
+    testing::Values(
+        // No result yet: the three conversions fail, so there is no term.
+        TCasoCalcula{"NoResultYet", "", "", "", std::nullopt, Erro, true},
+        // 15/03/2026 + 6 months + 10 years - 1 day; the day step is skipped for " 0".
+        TCasoCalcula{"TenYearsSixMonths", "10", " 6", " 0", std::nullopt,
+                     QStringLiteral("14/09/2036"), true},
+        // The month step clamps to the end of February of a leap year.
+        TCasoCalcula{"MonthClampsToFebruary", "0", "1", "0", QStringLiteral("31012020"),
+                     QStringLiteral("28/02/2020"), true},
+        // Days before months before years: 30/01, then 28/02 clamped, then the day before.
+        TCasoCalcula{"DaysBeforeMonths", "", "1", "5", QStringLiteral("25012021"),
+                     QStringLiteral("27/02/2021"), true},
+        TCasoCalcula{"OneDayTerm", "", "", "1", std::nullopt, QStringLiteral("15/03/2026"), true},
+        // A two-digit year falls in the century window around the clock's year.
+        TCasoCalcula{"TwoDigitYear", "", "", "1", QStringLiteral("010220"),
+                     QStringLiteral("01/02/2020"), true},
+        TCasoCalcula{"NegativeDays", "", "", "-3", std::nullopt, Erro, true},
+        TCasoCalcula{"NegativeYears", "-1", "1", "", std::nullopt, Erro, true},
+        TCasoCalcula{"AllZero", "0", "0", "0", std::nullopt, Erro, true},
+        // A start that is no date keeps the focus where Enter was pressed.
+        TCasoCalcula{"ClearedStart", "1", "", "", QString(""), Erro, false},
+        TCasoCalcula{"ThirtyFirstOfApril", "1", "", "", QStringLiteral("31042021"), Erro, false},
+        TCasoCalcula{"NotALeapYear", "1", "", "", QStringLiteral("29022021"), Erro, false}),
+    [](const testing::TestParamInfo<TCasoCalcula>& info) { return info.param.Nome; });
+
+TEST_F(Calendario, EnterCalculatesThenEnterLeaves) {
+    Abre("10", " 6", " 0");
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(Termino(), QStringLiteral("14/09/2036"));
+    Tecla(Qt::Key_Return); // now in the read-only end-date field, Sair the default
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(saidas, 1);
+    EXPECT_EQ(Termino(), DataVazia);
+}
+
+TEST_F(Calendario, ErroInTheStartFieldThenEnterLeaves) {
+    Abre("1");
+    Tecla(Qt::Key_Delete);
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(Termino(), Erro);
+    ASSERT_EQ(Foco(), janela->MaskEdit1);
+    Tecla(Qt::Key_Return);
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(saidas, 1);
+    // Emptied under the mask it had: eight blanks until the next Calcula.
+    EXPECT_EQ(Termino(), QString(8, QLatin1Char(' ')));
+    EXPECT_EQ(Mascara(), MascaraErro);
+}
+
+TEST_F(Calendario, GoodCalculationAfterErroRestoresTheDateMask) {
+    Abre();
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(Termino(), Erro);
+    Clica(janela->Edit3);
+    Digita(QStringLiteral("5"));
+    Clica(janela->Button2);
+    EXPECT_EQ(Mascara(), MascaraData);
+    EXPECT_EQ(Termino(), QStringLiteral("19/03/2026"));
+    EXPECT_EQ(Foco(), janela->MaskEdit2);
+}
+
+TEST_F(Calendario, CloseBoxKeepsTheEndDateSairEmptiesIt) {
+    Abre("1");
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(Termino(), QStringLiteral("14/03/2027"));
+
+    janela->windowHandle()->close(); // what the frame's close box asks for
+    EXPECT_FALSE(janela->isVisible());
+    Abre("1");
+    EXPECT_EQ(Termino(), QStringLiteral("14/03/2027"));
+    EXPECT_EQ(saidas, 0);
+
+    Clica(janela->Button1);
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(saidas, 1);
+    Abre("1");
+    EXPECT_EQ(Termino(), DataVazia);
+}
+
+TEST_F(Calendario, ReopeningWhileOpenRefillsTermAndStartKeepsEndDate) {
+    Abre("1");
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(Termino(), QStringLiteral("14/03/2027"));
+    const QPoint lugar = janela->pos();
+    Clica(janela->Edit1);
+    Digita(QStringLiteral("99"));
+    TForm3::DefineRelogio([] { return 2026y / April / 2d; });
+
+    Abre("2", " 1", "");
+    EXPECT_EQ(janela->pos(), lugar);
+    EXPECT_EQ(janela->Edit1->text(), QStringLiteral("2"));
+    EXPECT_EQ(janela->Edit2->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(janela->Edit3->text(), QString());
+    EXPECT_EQ(janela->MaskEdit1->Text(), QStringLiteral("02/04/2026"));
+    EXPECT_EQ(janela->MonthCalendar1->selectedDate(), QDate(2026, 4, 2));
+    EXPECT_EQ(Termino(), QStringLiteral("14/03/2027"));
+    EXPECT_EQ(Foco(), janela->MaskEdit1);
+    EXPECT_EQ(Padrao(), janela->Button2);
+}
+
+TEST_F(Calendario, EnterOnAFocusedButtonPressesThatButton) {
+    Abre("1");
+    Tecla(Qt::Key_Tab);
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), janela->Button1);
+    Tecla(Qt::Key_Return); // Calcula is the default, but Sair has the focus
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(saidas, 1);
+}
+
+TEST_F(Calendario, AcceleratorsPressTheButtons) {
+    Abre("1");
+    Tecla(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(Espera([this] { return Termino() == QStringLiteral("14/03/2027"); }));
+    Tecla(Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(Espera([this] { return !janela->isVisible(); }));
+    EXPECT_EQ(saidas, 1);
+}
+
+// A conversion error ends Calcula with a message box; the end-date field keeps its
+// date under the date mask, Sair stays the default and the focus stays on Calcula.
+struct TCasoErro {
+    const char* Nome;
+    QString Inicio;
+    QString Mensagem;
+    friend void PrintTo(const TCasoErro& caso, std::ostream* saida) { *saida << caso.Nome; }
+};
+
+class ErroDeConversao : public Calendario, public testing::WithParamInterface<TCasoErro> {};
+
+TEST_P(ErroDeConversao, ShowsTheMessageBoxAndLeavesTheFields) {
+    Abre("1");
+    Clica(janela->Button2);
+    ASSERT_EQ(Termino(), QStringLiteral("14/03/2027"));
+    ASSERT_EQ(Foco(), janela->MaskEdit2);
+    Tecla(Qt::Key_Tab); // round by the calendar into the start field
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), janela->MaskEdit1);
+    Digita(GetParam().Inicio);
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), janela->Button2);
+
+    const auto caixa = RespondeCaixa();
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(caixa->Vista);
+    EXPECT_EQ(caixa->Texto, GetParam().Mensagem);
+    EXPECT_EQ(caixa->Titulo, TituloAplicacao());
+    EXPECT_EQ(caixa->Icone, QMessageBox::Critical);
+    EXPECT_EQ(caixa->Botoes, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_TRUE(caixa->Modal);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(Termino(), QStringLiteral("14/03/2027"));
+    EXPECT_EQ(Mascara(), MascaraData);
+    EXPECT_EQ(Foco(), janela->Button2);
+    EXPECT_EQ(Padrao(), janela->Button1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ErroDeConversao,
+    testing::Values(
+        // Year typed as 2, blank, 2, 0: the pieces pass, the whole text does not.
+        TCasoErro{"SplitYear", QStringLiteral("01022 20"),
+                  QStringLiteral("'01/02/2 20' is not a valid date.")},
+        // One year past 15/06/9999 leaves the calendar.
+        TCasoErro{"PastYear9999", QStringLiteral("15069999"),
+                  QStringLiteral("Invalid argument to date encode.")}),
+    [](const testing::TestParamInfo<TCasoErro>& info) { return info.param.Nome; });
+
+TEST_F(Calendario, ErrorAfterErroPutsTheDateMaskBack) {
+    Abre("1");
+    Tecla(Qt::Key_Delete);
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(Mascara(), MascaraErro);
+    Tecla(Qt::Key_Home);
+    Digita(QStringLiteral("01022 20"));
+    const auto caixa = RespondeCaixa();
+    Tecla(Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(Espera([caixa] { return caixa->Vista; }));
+    EXPECT_EQ(Mascara(), MascaraData);
+    EXPECT_EQ(Foco(), janela->MaskEdit1);
+}
+
+TEST_F(Calendario, F1InAFieldAsksTheShellForHelp) {
+    vereda::TShellRegistrador shell;
+    vereda::DefineShell(&shell);
+    Abre("1");
+    struct TCaso {
+        QWidget* Controle;
+        std::size_t Pedidos;
+    };
+    const TCaso casos[] = {{janela->MaskEdit1, 1},     {janela->Edit1, 1},     {janela->Edit2, 1},
+                           {janela->Edit3, 1},         {janela->MaskEdit2, 1}, {janela->Button2, 0},
+                           {janela->MonthCalendar1, 0}};
+    for (const TCaso& caso : casos) {
+        shell.Pedidos.clear();
+        caso.Controle->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Foco(), Qt::Key_F1);
+        ASSERT_EQ(shell.Pedidos.size(), caso.Pedidos) << caso.Controle->metaObject()->className();
+        if (caso.Pedidos == 0)
+            continue;
+        EXPECT_EQ(shell.Pedidos[0].Dono, janela.get());
+        EXPECT_EQ(shell.Pedidos[0].Verbo, QStringLiteral("open"));
+        EXPECT_EQ(shell.Pedidos[0].Arquivo, QStringLiteral("hh.exe"));
+        EXPECT_EQ(shell.Pedidos[0].Parametros, QStringLiteral("vereda.chm"));
+    }
+    vereda::DefineShell(nullptr);
+}
+
+TEST_F(Calendario, LayoutAndTabOrder) {
+    Abre("1");
+    struct TPosicao {
+        QWidget* Controle;
+        QRect Retangulo;
+    };
+    const TPosicao posicoes[] = {
+        {janela->MonthCalendar1, {124, 20, 209, 169}}, {janela->MaskEdit1, {254, 254, 78, 21}},
+        {janela->Button2, {358, 254, 72, 20}},         {janela->Button1, {364, 286, 61, 20}},
+        {janela->Edit1, {195, 208, 33, 21}},           {janela->Edit2, {299, 208, 33, 21}},
+        {janela->Edit3, {390, 208, 33, 21}},           {janela->MaskEdit2, {254, 280, 78, 21}},
+        {janela->Label1, {13, 215, 167, 13}},          {janela->Label4, {241, 215, 47, 13}},
+        {janela->Label5, {345, 215, 34, 13}},          {janela->Label2, {13, 260, 229, 13}},
+        {janela->Label3, {13, 286, 238, 13}}};
+    for (const TPosicao& p : posicoes)
+        EXPECT_EQ(p.Controle->geometry(), p.Retangulo) << p.Controle->metaObject()->className();
+
+    EXPECT_EQ(janela->Button2->text(), QStringLiteral("&Calcula"));
+    EXPECT_EQ(janela->Button1->text(), QStringLiteral("&Sair"));
+    EXPECT_EQ(janela->Label2->text(), QStringLiteral("Data do início do cumprimento da pena:"));
+    EXPECT_EQ(janela->Label3->text(), QStringLiteral("Data do término do cumprimento da pena:"));
+    EXPECT_EQ(janela->Edit1->maxLength(), 3);
+    EXPECT_EQ(janela->Edit2->maxLength(), 2);
+    EXPECT_EQ(janela->Edit3->maxLength(), 2);
+    EXPECT_TRUE(janela->MaskEdit2->isReadOnly());
+
+    // Tab goes round the eight controls; the labels are never reached.
+    QWidget* const ordem[] = {janela->Button2,        janela->Button1,  janela->Edit1,
+                              janela->Edit2,          janela->Edit3,    janela->MaskEdit2,
+                              janela->MonthCalendar1, janela->MaskEdit1};
+    for (QWidget* esperado : ordem) {
+        Tecla(Qt::Key_Tab);
+        QWidget* foco = Foco();
+        EXPECT_TRUE(foco == esperado || foco->focusProxy() == esperado ||
+                    esperado->isAncestorOf(foco))
+            << "expected " << esperado->metaObject()->className() << ", got "
+            << foco->metaObject()->className();
+    }
+}
+
+TEST(TextoDaExcecao, AddsAFullStopAfterCharactersThatSortAfterIt) {
+    const struct {
+        QString Mensagem, Texto;
+    } casos[] = {
+        {QStringLiteral("Invalid argument to date encode"),
+         QStringLiteral("Invalid argument to date encode.")},
+        {QStringLiteral("ends in a digit 9"), QStringLiteral("ends in a digit 9.")},
+        {QStringLiteral("ends in a slash /"), QStringLiteral("ends in a slash /.")},
+        {QStringLiteral("acentuação"), QStringLiteral("acentuação.")},
+        {QStringLiteral("already."), QStringLiteral("already.")},
+        {QStringLiteral("quoted '01/02/2 20'"), QStringLiteral("quoted '01/02/2 20'")},
+        {QStringLiteral("bracketed (5)"), QStringLiteral("bracketed (5)")},
+        {QStringLiteral("dash -"), QStringLiteral("dash -")},
+        {QString(), QString()},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(TextoDaExcecao(caso.Mensagem), caso.Texto) << caso.Mensagem.toStdString();
+}
+
+} // namespace
