@@ -4,7 +4,9 @@
 
 namespace {
 
-bool Branca(char32_t c, char32_t branco) { return c == U' ' || c == branco; }
+bool Branca(char32_t c, char32_t branco) {
+    return c == U' ' || c == branco;
+}
 
 // Control characters never enter a position, not even an "any character" one.
 bool Imprimivel(char32_t c) {
@@ -32,40 +34,53 @@ void TModeloMascara::Analisa(const std::u32string& nova) {
     // The picture ends at the first ";" that is not escaped; then come the flag and the blank.
     std::size_t fimFigura = 0;
     for (; fimFigura < nova.size() && nova[fimFigura] != U';'; ++fimFigura)
-        if (nova[fimFigura] == U'\\') ++fimFigura;
+        if (nova[fimFigura] == U'\\')
+            ++fimFigura;
     fimFigura = std::min(fimFigura, nova.size());
     if (fimFigura < nova.size()) {
         const std::u32string resto = nova.substr(fimFigura + 1);
         const std::size_t fimFlag = resto.find(U';');
         salvaLiterais = resto.substr(0, fimFlag) != U"0";
-        if (fimFlag != std::u32string::npos && fimFlag + 1 < resto.size()) branco = resto[fimFlag + 1];
+        if (fimFlag != std::u32string::npos && fimFlag + 1 < resto.size())
+            branco = resto[fimFlag + 1];
     }
 
     for (std::size_t i = 0; i < fimFigura; ++i) {
         const char32_t c = nova[i];
-        if (c == U'!') reversa = true;
+        if (c == U'!')
+            reversa = true;
         else if (c == U'\\') {
-            if (i + 1 < fimFigura) posicoes.push_back({TTipo::Fixo, nova[++i]});
-        } else if (c == U'/') posicoes.push_back({TTipo::Separador, U'/'});
-        else if (c == U'9') posicoes.push_back({TTipo::Digito, 0});
-        else if (c == U'c') posicoes.push_back({TTipo::Caractere, 0});
-        else posicoes.push_back({TTipo::Fixo, c});
+            if (i + 1 < fimFigura)
+                posicoes.push_back({TTipo::Fixo, nova[++i]});
+        } else if (c == U'/')
+            posicoes.push_back({TTipo::Separador, U'/'});
+        else if (c == U'9')
+            posicoes.push_back({TTipo::Digito, 0});
+        else if (c == U'c')
+            posicoes.push_back({TTipo::Caractere, 0});
+        else
+            posicoes.push_back({TTipo::Fixo, c});
     }
 }
 
 void TModeloMascara::MudaMascara(const std::u32string& nova, char32_t separadorNovo) {
-    if (nova == mascara) return;
+    if (nova == mascara)
+        return;
     std::u32string livres = Livres();
     for (char32_t& c : livres)
-        if (c == branco) c = U' ';
+        if (c == branco)
+            c = U' ';
     // Blanks on the padding side of the old mask are dropped; the characters move across.
-    if (reversa) livres.erase(0, std::min(livres.find_first_not_of(U' '), livres.size()));
-    else livres.erase(std::min(livres.find_last_not_of(U' ') + 1, livres.size()));
+    if (reversa)
+        livres.erase(0, std::min(livres.find_first_not_of(U' '), livres.size()));
+    else
+        livres.erase(std::min(livres.find_last_not_of(U' ') + 1, livres.size()));
 
     Analisa(nova);
     separador = separadorNovo;
     std::size_t quantas = 0;
-    for (std::size_t pos = 0; pos < Largura(); ++pos) quantas += Fixa(pos) ? 0 : 1;
+    for (std::size_t pos = 0; pos < Largura(); ++pos)
+        quantas += Fixa(pos) ? 0 : 1;
     texto = Monta(Encaixa(livres, quantas));
     guardado = texto;
     modificado = false;
@@ -83,26 +98,32 @@ char32_t TModeloMascara::CaractereFixo(std::size_t pos) const {
 
 bool TModeloMascara::Aceita(std::size_t pos, char32_t c) const {
     switch (posicoes[pos].tipo) {
-    case TTipo::Digito: return c >= U'0' && c <= U'9';
-    case TTipo::Caractere: return Imprimivel(c);
-    default: return false;
+    case TTipo::Digito:
+        return c >= U'0' && c <= U'9';
+    case TTipo::Caractere:
+        return Imprimivel(c);
+    default:
+        return false;
     }
 }
 
 std::size_t TModeloMascara::ProximaLivre(std::size_t pos) const {
-    while (pos < Largura() && Fixa(pos)) ++pos;
+    while (pos < Largura() && Fixa(pos))
+        ++pos;
     return std::min(pos, Largura());
 }
 
 std::size_t TModeloMascara::AnteriorLivre(std::size_t pos) const {
     for (std::size_t p = std::min(pos, Largura()); p > 0; --p)
-        if (!Fixa(p - 1)) return p - 1;
+        if (!Fixa(p - 1))
+            return p - 1;
     return Largura();
 }
 
 std::size_t TModeloMascara::ProximaFixa(std::size_t pos) const {
     for (std::size_t p = pos + 1; p < Largura(); ++p)
-        if (Fixa(p)) return p;
+        if (Fixa(p))
+            return p;
     return Largura();
 }
 
@@ -112,8 +133,10 @@ std::u32string TModeloMascara::Texto() const {
     std::u32string lido;
     for (std::size_t pos = 0; pos < Largura(); ++pos) {
         if (Fixa(pos)) {
-            if (salvaLiterais) lido += texto[pos];
-        } else lido += texto[pos] == branco ? U' ' : texto[pos];
+            if (salvaLiterais)
+                lido += texto[pos];
+        } else
+            lido += texto[pos] == branco ? U' ' : texto[pos];
     }
     return lido;
 }
@@ -132,7 +155,8 @@ std::u32string TModeloMascara::Monta(const std::u32string& livres) const {
     std::u32string montado;
     std::size_t proximo = 0;
     for (std::size_t pos = 0; pos < Largura(); ++pos) {
-        if (Fixa(pos)) montado += CaractereFixo(pos);
+        if (Fixa(pos))
+            montado += CaractereFixo(pos);
         else {
             const char32_t c = proximo < livres.size() ? livres[proximo++] : U' ';
             montado += c == U' ' ? branco : c;
@@ -144,21 +168,23 @@ std::u32string TModeloMascara::Monta(const std::u32string& livres) const {
 std::u32string TModeloMascara::Livres() const {
     std::u32string livres;
     for (std::size_t pos = 0; pos < Largura(); ++pos)
-        if (!Fixa(pos)) livres += texto[pos];
+        if (!Fixa(pos))
+            livres += texto[pos];
     return livres;
 }
 
 void TModeloMascara::Define(const std::u32string& novo, char32_t separadorNovo) {
     separador = separadorNovo;
     std::u32string livres;
-    std::size_t de = 0;       // where the next subfield starts in the given text
-    std::size_t trecho = 0;   // free positions since the last fixed one
+    std::size_t de = 0;     // where the next subfield starts in the given text
+    std::size_t trecho = 0; // free positions since the last fixed one
     for (std::size_t pos = 0; pos < Largura(); ++pos) {
         if (!Fixa(pos)) {
             ++trecho;
             continue;
         }
-        if (!salvaLiterais) continue;
+        if (!salvaLiterais)
+            continue;
         const std::size_t achado = novo.find(CaractereFixo(pos), de);
         if (achado == std::u32string::npos) {
             livres += Encaixa(novo.substr(std::min(de, novo.size())), trecho);
@@ -180,12 +206,18 @@ void TModeloMascara::Define(const std::u32string& novo, char32_t separadorNovo) 
     modificado = false;
 }
 
-void TModeloMascara::GuardaTexto() { guardado = texto; }
+void TModeloMascara::GuardaTexto() {
+    guardado = texto;
+}
 
 // ---------------------------------------------------------------- selection
 
-std::size_t TModeloMascara::SelInicio() const { return std::min(ancora, movel); }
-std::size_t TModeloMascara::SelFim() const { return std::max(ancora, movel); }
+std::size_t TModeloMascara::SelInicio() const {
+    return std::min(ancora, movel);
+}
+std::size_t TModeloMascara::SelFim() const {
+    return std::max(ancora, movel);
+}
 
 void TModeloMascara::DefineSelecao(std::size_t ancoraNova, std::size_t cursorNovo) {
     ancora = std::min(ancoraNova, Largura());
@@ -197,7 +229,9 @@ void TModeloMascara::SelecionaTudo() {
     movel = Largura();
 }
 
-void TModeloMascara::CaretInicio() { ancora = movel = 0; }
+void TModeloMascara::CaretInicio() {
+    ancora = movel = 0;
+}
 
 // The one-character caret: the character at pos selected, the cursor drawn before it.
 void TModeloMascara::PoeCaret(std::size_t pos) {
@@ -210,7 +244,8 @@ void TModeloMascara::PoeCaret(std::size_t pos) {
 }
 
 void TModeloMascara::FixaCaret() {
-    if (ancora == movel) PoeCaret(ProximaLivre(movel));
+    if (ancora == movel)
+        PoeCaret(ProximaLivre(movel));
 }
 
 void TModeloMascara::Move(TMovimento movimento, bool estende) {
@@ -223,10 +258,18 @@ void TModeloMascara::Move(TMovimento movimento, bool estende) {
             movel = paraTras ? ini : fim;
         }
         switch (movimento) {
-        case TMovimento::Esquerda: movel = movel > 0 ? movel - 1 : 0; break;
-        case TMovimento::Direita: movel = std::min(movel + 1, Largura()); break;
-        case TMovimento::Inicio: movel = 0; break;
-        case TMovimento::Fim: movel = Largura(); break;
+        case TMovimento::Esquerda:
+            movel = movel > 0 ? movel - 1 : 0;
+            break;
+        case TMovimento::Direita:
+            movel = std::min(movel + 1, Largura());
+            break;
+        case TMovimento::Inicio:
+            movel = 0;
+            break;
+        case TMovimento::Fim:
+            movel = Largura();
+            break;
         }
         return;
     }
@@ -238,12 +281,18 @@ void TModeloMascara::Move(TMovimento movimento, bool estende) {
     }
     case TMovimento::Direita: {
         const std::size_t ultima = AnteriorLivre(fim);
-        if (larga) PoeCaret(ultima >= ini && ultima < Largura() ? ultima : ProximaLivre(ini));
-        else PoeCaret(ini >= Largura() ? Largura() : ProximaLivre(ini + 1));
+        if (larga)
+            PoeCaret(ultima >= ini && ultima < Largura() ? ultima : ProximaLivre(ini));
+        else
+            PoeCaret(ini >= Largura() ? Largura() : ProximaLivre(ini + 1));
         break;
     }
-    case TMovimento::Inicio: PoeCaret(ProximaLivre(0)); break;
-    case TMovimento::Fim: PoeCaret(Largura()); break;
+    case TMovimento::Inicio:
+        PoeCaret(ProximaLivre(0));
+        break;
+    case TMovimento::Fim:
+        PoeCaret(Largura());
+        break;
     }
 }
 
@@ -251,7 +300,8 @@ void TModeloMascara::Move(TMovimento movimento, bool estende) {
 
 bool TModeloMascara::ApagaSelecao() {
     const std::size_t ini = SelInicio(), fim = SelFim();
-    if (fim - ini <= 1) return false;
+    if (fim - ini <= 1)
+        return false;
     for (std::size_t pos = ini; pos < fim; ++pos)
         if (!Fixa(pos) && texto[pos] != branco) {
             texto[pos] = branco;
@@ -272,11 +322,14 @@ bool TModeloMascara::Entra(char32_t c) {
         }
         pos = ProximaLivre(pos);
     }
-    if (pos >= Largura()) return true;
+    if (pos >= Largura())
+        return true;
     if (Aceita(pos, c)) {
-        if (larga) ApagaSelecao();
+        if (larga)
+            ApagaSelecao();
         const char32_t novo = c == U' ' ? branco : c;
-        if (texto[pos] != novo) modificado = true;
+        if (texto[pos] != novo)
+            modificado = true;
         texto[pos] = novo;
         PoeCaret(ProximaLivre(pos + 1));
         return false;
@@ -291,15 +344,19 @@ bool TModeloMascara::Entra(char32_t c) {
 }
 
 bool TModeloMascara::Digita(char32_t c) {
-    if (somenteLeitura) return true;
+    if (somenteLeitura)
+        return true;
     return Entra(c);
 }
 
 bool TModeloMascara::Cola(const std::u32string& colado) {
-    if (somenteLeitura) return false;
+    if (somenteLeitura)
+        return false;
     std::u32string resto = colado;
-    while (!resto.empty() && (resto.back() == U'\n' || resto.back() == U'\r')) resto.pop_back();
-    if (resto.empty()) return false;
+    while (!resto.empty() && (resto.back() == U'\n' || resto.back() == U'\r'))
+        resto.pop_back();
+    if (resto.empty())
+        return false;
 
     const std::u32string antes = texto;
     ApagaSelecao();
@@ -309,41 +366,54 @@ bool TModeloMascara::Cola(const std::u32string& colado) {
     // refuses the whole paste.
     std::size_t pos = SelInicio();
     for (const char32_t c : resto) {
-        while (pos < Largura() && Fixa(pos) && c != texto[pos]) ++pos;
-        if (pos >= Largura()) break;
-        if (Fixa(pos)) ++pos;
-        else if (Branca(c, branco) || Aceita(pos, c)) texto[pos++] = c == U' ' ? branco : c;
-        else if (const std::size_t fixa = ProximaFixa(pos); fixa < Largura() && c == texto[fixa]) pos = fixa + 1;
+        while (pos < Largura() && Fixa(pos) && c != texto[pos])
+            ++pos;
+        if (pos >= Largura())
+            break;
+        if (Fixa(pos))
+            ++pos;
+        else if (Branca(c, branco) || Aceita(pos, c))
+            texto[pos++] = c == U' ' ? branco : c;
+        else if (const std::size_t fixa = ProximaFixa(pos); fixa < Largura() && c == texto[fixa])
+            pos = fixa + 1;
         else {
             texto = antes;
             return true;
         }
     }
-    if (texto != antes) modificado = true;
+    if (texto != antes)
+        modificado = true;
     PoeCaret(ProximaLivre(pos));
     return false;
 }
 
 void TModeloMascara::Apaga() {
-    if (somenteLeitura || ApagaSelecao()) return;
+    if (somenteLeitura || ApagaSelecao())
+        return;
     const std::size_t pos = SelInicio();
-    if (pos >= Largura() || Fixa(pos)) return;
-    if (texto[pos] != branco) modificado = true;
+    if (pos >= Largura() || Fixa(pos))
+        return;
+    if (texto[pos] != branco)
+        modificado = true;
     texto[pos] = branco;
     PoeCaret(pos);
 }
 
 void TModeloMascara::Retrocede() {
-    if (somenteLeitura || ApagaSelecao()) return;
+    if (somenteLeitura || ApagaSelecao())
+        return;
     const std::size_t anterior = AnteriorLivre(SelInicio());
-    if (anterior >= Largura()) return;
-    if (texto[anterior] != branco) modificado = true;
+    if (anterior >= Largura())
+        return;
+    if (texto[anterior] != branco)
+        modificado = true;
     texto[anterior] = branco;
     PoeCaret(anterior);
 }
 
 void TModeloMascara::Corta() {
-    if (somenteLeitura || SelFim() == SelInicio()) return;
+    if (somenteLeitura || SelFim() == SelInicio())
+        return;
     const std::size_t ini = SelInicio(), fim = SelFim();
     for (std::size_t pos = ini; pos < fim; ++pos)
         if (!Fixa(pos) && texto[pos] != branco) {
@@ -354,7 +424,8 @@ void TModeloMascara::Corta() {
 }
 
 bool TModeloMascara::Escape() {
-    if (!modificado) return false;
+    if (!modificado)
+        return false;
     texto = guardado;
     modificado = false;
     PoeCaret(ProximaLivre(0));

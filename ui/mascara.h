@@ -35,7 +35,7 @@ public:
 
     // ---- texts
     const std::u32string& TextoEdicao() const { return texto; } // as shown, blanks included
-    std::u32string Texto() const;                                // as read: blanks as spaces
+    std::u32string Texto() const;                               // as read: blanks as spaces
     // Lays a text into the positions: subfields between fixed characters, padded or cut.
     void Define(const std::u32string& novo, char32_t separador);
     void Limpa(char32_t separador) { Define(U"", separador); }
@@ -59,10 +59,10 @@ public:
     // ---- editing; each returns true when the field should beep
     bool Digita(char32_t c);
     bool Cola(const std::u32string& colado);
-    void Apaga();      // Delete
-    void Retrocede();  // Backspace
-    void Corta();      // blanks the selection (the caller copies it first)
-    bool Escape();     // true when it restored the text, false when it had nothing to do
+    void Apaga();     // Delete
+    void Retrocede(); // Backspace
+    void Corta();     // blanks the selection (the caller copies it first)
+    bool Escape();    // true when it restored the text, false when it had nothing to do
 
     enum class TMovimento { Esquerda, Direita, Inicio, Fim };
     void Move(TMovimento movimento, bool estende);

@@ -18,8 +18,10 @@ std::function<void()>& Bip() {
 }
 
 void Bipa() {
-    if (Bip()) Bip()();
-    else QApplication::beep();
+    if (Bip())
+        Bip()();
+    else
+        QApplication::beep();
 }
 
 // The first character of the system's short date format that is neither a field letter
@@ -28,8 +30,10 @@ QChar SeparadorDoSistema() {
     const QString formato = QLocale::system().dateFormat(QLocale::ShortFormat);
     bool citado = false;
     for (const QChar c : formato) {
-        if (c == u'\'') citado = !citado;
-        else if (!citado && !c.isLetter() && !c.isSpace()) return c;
+        if (c == u'\'')
+            citado = !citado;
+        else if (!citado && !c.isLetter() && !c.isSpace())
+            return c;
     }
     return u'/';
 }
@@ -39,14 +43,22 @@ QChar& Separador() {
     return separador;
 }
 
-char32_t SeparadorAtual() { return Separador().unicode(); }
+char32_t SeparadorAtual() {
+    return Separador().unicode();
+}
 
 } // namespace
 
-QChar SeparadorData() { return Separador(); }
-void DefineSeparadorData(QChar separador) { Separador() = separador; }
+QChar SeparadorData() {
+    return Separador();
+}
+void DefineSeparadorData(QChar separador) {
+    Separador() = separador;
+}
 
-void TMaskEdit::DefineBip(std::function<void()> bip) { Bip() = std::move(bip); }
+void TMaskEdit::DefineBip(std::function<void()> bip) {
+    Bip() = std::move(bip);
+}
 
 TMaskEdit::TMaskEdit(const QString& mascara, QWidget* parent)
     : QLineEdit(parent), modelo(mascara.toStdU32String(), SeparadorAtual()) {
@@ -64,21 +76,27 @@ TMaskEdit::TMaskEdit(const QString& mascara, QWidget* parent)
 
 // ---------------------------------------------------------------- program's operations
 
-QString TMaskEdit::Text() const { return QString::fromStdU32String(modelo.Texto()); }
+QString TMaskEdit::Text() const {
+    return QString::fromStdU32String(modelo.Texto());
+}
 
 void TMaskEdit::SetText(const QString& texto) {
     modelo.Define(texto.toStdU32String(), SeparadorAtual());
     Mostra();
 }
 
-void TMaskEdit::Clear() { SetText(QString()); }
+void TMaskEdit::Clear() {
+    SetText(QString());
+}
 
 void TMaskEdit::SetEditMask(const QString& mascara) {
     modelo.MudaMascara(mascara.toStdU32String(), SeparadorAtual());
     Mostra();
 }
 
-QString TMaskEdit::EditMask() const { return QString::fromStdU32String(modelo.Mascara()); }
+QString TMaskEdit::EditMask() const {
+    return QString::fromStdU32String(modelo.Mascara());
+}
 
 void TMaskEdit::SelectAll() {
     modelo.SelecionaTudo();
@@ -95,21 +113,25 @@ void TMaskEdit::SetReadOnly(bool somenteLeitura) {
     setReadOnly(somenteLeitura);
 }
 
-bool TMaskEdit::Modified() const { return modelo.Modificado(); }
+bool TMaskEdit::Modified() const {
+    return modelo.Modificado();
+}
 
 // ---------------------------------------------------------------- model <-> line edit
 
 int TMaskEdit::IndiceQt(std::size_t posicao) const {
     const std::u32string& texto = modelo.TextoEdicao();
     int indice = 0;
-    for (std::size_t i = 0; i < posicao && i < texto.size(); ++i) indice += texto[i] > 0xffff ? 2 : 1;
+    for (std::size_t i = 0; i < posicao && i < texto.size(); ++i)
+        indice += texto[i] > 0xffff ? 2 : 1;
     return indice;
 }
 
 std::size_t TMaskEdit::Posicao(int indice) const {
     const std::u32string& texto = modelo.TextoEdicao();
     std::size_t posicao = 0;
-    for (int i = 0; posicao < texto.size() && i < indice; ++posicao) i += texto[posicao] > 0xffff ? 2 : 1;
+    for (int i = 0; posicao < texto.size() && i < indice; ++posicao)
+        i += texto[posicao] > 0xffff ? 2 : 1;
     return posicao;
 }
 
@@ -117,16 +139,20 @@ void TMaskEdit::Mostra() {
     mostrando = true;
     const QString texto = QString::fromStdU32String(modelo.TextoEdicao());
     setMaxLength(std::max<int>(static_cast<int>(modelo.Largura()), static_cast<int>(texto.size())));
-    if (QLineEdit::text() != texto) QLineEdit::setText(texto);
+    if (QLineEdit::text() != texto)
+        QLineEdit::setText(texto);
     const int ancora = IndiceQt(modelo.Ancora()), cursor = IndiceQt(modelo.Cursor());
-    if (ancora == cursor) setCursorPosition(cursor);
-    else setSelection(ancora, cursor - ancora);
+    if (ancora == cursor)
+        setCursorPosition(cursor);
+    else
+        setSelection(ancora, cursor - ancora);
     setModified(modelo.Modificado());
     mostrando = false;
 }
 
 void TMaskEdit::SincronizaSelecao() {
-    if (mostrando) return;
+    if (mostrando)
+        return;
     const int cursor = cursorPosition();
     int ancora = cursor;
     if (hasSelectedText()) {
@@ -137,7 +163,8 @@ void TMaskEdit::SincronizaSelecao() {
 }
 
 void TMaskEdit::TextoExterno(const QString& texto) {
-    if (mostrando) return;
+    if (mostrando)
+        return;
     modelo.Define(texto.toStdU32String(), SeparadorAtual());
     Mostra();
 }
@@ -154,7 +181,8 @@ void TMaskEdit::keyPressEvent(QKeyEvent* evento) {
     case Qt::Key_Backtab:
         evento->ignore();
         return;
-    default: break;
+    default:
+        break;
     }
     if (TrataAreaTransferencia(evento) || TrataMovimento(evento) || TrataEdicao(evento)) {
         Mostra();
@@ -170,9 +198,8 @@ void TMaskEdit::keyPressEvent(QKeyEvent* evento) {
         return;
     }
     const QString texto = evento->text();
-    if (texto.isEmpty() || !std::all_of(texto.begin(), texto.end(), [](QChar c) {
-            return c.isPrint() || c.isSurrogate();
-        })) {
+    if (texto.isEmpty() || !std::all_of(texto.begin(), texto.end(),
+                                        [](QChar c) { return c.isPrint() || c.isSurrogate(); })) {
         evento->ignore();
         return;
     }
@@ -182,9 +209,11 @@ void TMaskEdit::keyPressEvent(QKeyEvent* evento) {
 
 void TMaskEdit::DigitaTexto(const QString& texto) {
     bool bipou = false;
-    for (const char32_t c : texto.toStdU32String()) bipou = modelo.Digita(c) || bipou;
+    for (const char32_t c : texto.toStdU32String())
+        bipou = modelo.Digita(c) || bipou;
     Mostra();
-    if (bipou) Bipa();
+    if (bipou)
+        Bipa();
 }
 
 bool TMaskEdit::TrataAreaTransferencia(QKeyEvent* evento) {
@@ -196,7 +225,8 @@ bool TMaskEdit::TrataAreaTransferencia(QKeyEvent* evento) {
             modelo.Corta();
         }
     } else if (evento->matches(QKeySequence::Paste)) {
-        if (modelo.Cola(QApplication::clipboard()->text().toStdU32String())) Bipa();
+        if (modelo.Cola(QApplication::clipboard()->text().toStdU32String()))
+            Bipa();
     } else if (evento->matches(QKeySequence::SelectAll)) {
         modelo.SelecionaTudo();
     } else {
@@ -210,16 +240,28 @@ bool TMaskEdit::TrataMovimento(QKeyEvent* evento) {
     using M = TModeloMascara::TMovimento;
     M movimento;
     switch (evento->key()) {
-    case Qt::Key_Left: movimento = M::Esquerda; break;
-    case Qt::Key_Right: movimento = M::Direita; break;
-    case Qt::Key_Home: movimento = M::Inicio; break;
-    case Qt::Key_End: movimento = M::Fim; break;
+    case Qt::Key_Left:
+        movimento = M::Esquerda;
+        break;
+    case Qt::Key_Right:
+        movimento = M::Direita;
+        break;
+    case Qt::Key_Home:
+        movimento = M::Inicio;
+        break;
+    case Qt::Key_End:
+        movimento = M::Fim;
+        break;
     case Qt::Key_Up:
-    case Qt::Key_Down: evento->accept(); return true;
-    default: return false;
+    case Qt::Key_Down:
+        evento->accept();
+        return true;
+    default:
+        return false;
     }
     const Qt::KeyboardModifiers estado = evento->modifiers() & ~Qt::KeypadModifier;
-    if (estado & Qt::AltModifier) return false;
+    if (estado & Qt::AltModifier)
+        return false;
     if (!(estado & (Qt::ControlModifier | Qt::MetaModifier)))
         modelo.Move(movimento, estado & Qt::ShiftModifier);
     evento->accept();
@@ -231,10 +273,12 @@ bool TMaskEdit::TrataEdicao(QKeyEvent* evento) {
     const bool simples = !(estado & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     switch (evento->key()) {
     case Qt::Key_Delete:
-        if (simples) modelo.Apaga();
+        if (simples)
+            modelo.Apaga();
         break;
     case Qt::Key_Backspace:
-        if (simples) modelo.Retrocede();
+        if (simples)
+            modelo.Retrocede();
         break;
     case Qt::Key_Escape:
         // With nothing to undo, Escape goes on to the window (a dialog closes on it).
@@ -243,14 +287,16 @@ bool TMaskEdit::TrataEdicao(QKeyEvent* evento) {
             return false;
         }
         break;
-    default: return false;
+    default:
+        return false;
     }
     evento->accept();
     return true;
 }
 
 void TMaskEdit::inputMethodEvent(QInputMethodEvent* evento) {
-    if (!evento->commitString().isEmpty()) DigitaTexto(evento->commitString());
+    if (!evento->commitString().isEmpty())
+        DigitaTexto(evento->commitString());
     evento->accept();
 }
 
@@ -292,7 +338,8 @@ void TMaskEdit::mouseReleaseEvent(QMouseEvent* evento) {
     }
     const bool esquerdo = evento->button() == Qt::LeftButton;
     // The window hears of the click first, so that a handler placing the caret is obeyed.
-    if (esquerdo && rect().contains(evento->position().toPoint())) emit Click();
+    if (esquerdo && rect().contains(evento->position().toPoint()))
+        emit Click();
     QLineEdit::mouseReleaseEvent(evento);
     if (esquerdo) {
         modelo.FixaCaret();

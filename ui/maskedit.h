@@ -48,15 +48,15 @@ protected:
 private:
     TModeloMascara modelo;
     bool mostrando = false; // set while Mostra writes into the line edit
-    void Mostra(); // copies the model's edit text, caret and selection into the line edit
-    void SincronizaSelecao();                 // a selection made by the line edit itself
-    void TextoExterno(const QString& texto);  // a text put in past SetText, laid in as if set
+    void Mostra();          // copies the model's edit text, caret and selection into the line edit
+    void SincronizaSelecao();                // a selection made by the line edit itself
+    void TextoExterno(const QString& texto); // a text put in past SetText, laid in as if set
     bool TrataAreaTransferencia(QKeyEvent* evento);
     bool TrataMovimento(QKeyEvent* evento);
     bool TrataEdicao(QKeyEvent* evento);
     void DigitaTexto(const QString& texto);
-    int IndiceQt(std::size_t posicao) const;  // model position -> QString index
-    std::size_t Posicao(int indice) const;    // QString index -> model position
+    int IndiceQt(std::size_t posicao) const; // model position -> QString index
+    std::size_t Posicao(int indice) const;   // QString index -> model position
 };
 
 // The program's date separator: the system's until the program sets it (the calendar
