@@ -6,11 +6,19 @@ TShell* atual = nullptr;
 QString arquivoAjuda;
 } // namespace
 
-TShell& Shell() { return atual ? *atual : ShellDoSistema(); }
-void DefineShell(TShell* shell) { atual = shell; }
+TShell& Shell() {
+    return atual ? *atual : ShellDoSistema();
+}
+void DefineShell(TShell* shell) {
+    atual = shell;
+}
 
-void DefineArquivoAjuda(const QString& nome) { arquivoAjuda = nome; }
-QString ArquivoAjuda() { return arquivoAjuda; }
+void DefineArquivoAjuda(const QString& nome) {
+    arquivoAjuda = nome;
+}
+QString ArquivoAjuda() {
+    return arquivoAjuda;
+}
 
 // No help file means no help window and no message: the request simply ends here.
 // A named file goes to the help viewer; the context number has no topic map to pick a
@@ -19,8 +27,8 @@ bool PedeAjudaContexto(int contexto) {
     (void)contexto;
     if (arquivoAjuda.isEmpty())
         return false;
-    Shell().ShellExecuteA(nullptr, QStringLiteral("open"), QStringLiteral("hh.exe"),
-                          arquivoAjuda, QString(), MostraNormal);
+    Shell().ShellExecuteA(nullptr, QStringLiteral("open"), QStringLiteral("hh.exe"), arquivoAjuda,
+                          QString(), MostraNormal);
     return true;
 }
 

@@ -16,8 +16,7 @@ class TShell {
 public:
     virtual ~TShell() = default;
     virtual void ShellExecuteA(QWidget* dono, const QString& verbo, const QString& arquivo,
-                               const QString& parametros, const QString& diretorio,
-                               int mostra) = 0;
+                               const QString& parametros, const QString& diretorio, int mostra) = 0;
 };
 
 // The program's launcher: the system's backend unless a test put another in its place.

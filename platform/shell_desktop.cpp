@@ -28,13 +28,16 @@ QString PaginaExistente(const QString& dir) {
 } // namespace
 
 QString CaminhoAjuda(const QString& dirPrograma) {
-    QString pagina = PaginaExistente(QDir(dirPrograma).filePath(QStringLiteral(VEREDA_AJUDA_INSTALADA)));
+    QString pagina =
+        PaginaExistente(QDir(dirPrograma).filePath(QStringLiteral(VEREDA_AJUDA_INSTALADA)));
     if (pagina.isEmpty())
         pagina = PaginaExistente(QStringLiteral(VEREDA_AJUDA_FONTES));
     return pagina;
 }
 
-QString CaminhoAjuda() { return CaminhoAjuda(QCoreApplication::applicationDirPath()); }
+QString CaminhoAjuda() {
+    return CaminhoAjuda(QCoreApplication::applicationDirPath());
+}
 
 QUrl DestinoDoPedido(const QString& arquivo, const QString& parametros) {
     if (EhAjuda(arquivo, parametros)) {

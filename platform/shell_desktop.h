@@ -14,8 +14,7 @@ namespace vereda {
 class TShellDesktop : public TShell {
 public:
     void ShellExecuteA(QWidget* dono, const QString& verbo, const QString& arquivo,
-                       const QString& parametros, const QString& diretorio,
-                       int mostra) override;
+                       const QString& parametros, const QString& diretorio, int mostra) override;
 };
 
 // Where a request leads; an empty URL when it is to be ignored.

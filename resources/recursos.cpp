@@ -2,8 +2,14 @@
 
 namespace vereda {
 
-QString ImagemPrograma() { return QStringLiteral(":/imagens/vereda.png"); }
-QString ImagemCopiar() { return QStringLiteral(":/imagens/copiar.png"); }
-QString ImagemAjuda() { return QStringLiteral(":/imagens/ajuda.png"); }
+QString ImagemPrograma() {
+    return QStringLiteral(":/imagens/vereda.png");
+}
+QString ImagemCopiar() {
+    return QStringLiteral(":/imagens/copiar.png");
+}
+QString ImagemAjuda() {
+    return QStringLiteral(":/imagens/ajuda.png");
+}
 
 } // namespace vereda

@@ -80,11 +80,13 @@ void TAboutBox::MontaPainel() {
     ProgramIcon->setPixmap(QPixmap(vereda::ImagemPrograma()));
 
     ProductName = Rotulo(Panel1, "ProductName", TituloAplicacao(), 62, 23);
-    Version = Rotulo(Panel1, "Version",
-                     QStringLiteral("Versão ") + QStringLiteral(VEREDA_VERSAO) + QStringLiteral(" BETA"),
-                     104, 54);
+    Version =
+        Rotulo(Panel1, "Version",
+               QStringLiteral("Versão ") + QStringLiteral(VEREDA_VERSAO) + QStringLiteral(" BETA"),
+               104, 54);
     Label1 = Rotulo(Panel1, "Label1", QStringLiteral("        (para Linux e Windows)"), 24, 72);
-    Copyright = Rotulo(Panel1, "Copyright", QStringLiteral("Copyright © o autor do Vereda"), 54, 93);
+    Copyright =
+        Rotulo(Panel1, "Copyright", QStringLiteral("Copyright © o autor do Vereda"), 54, 93);
 }
 
 void TAboutBox::MontaBotoes() {

@@ -97,7 +97,8 @@ TEST(Correio, AssuntoChegaInteiroECorpoVazioNoFim) {
 }
 
 TEST(Enderecos, PaginasDaWebVaoAoNavegador) {
-    for (const char* endereco : {"https://vereda.example.org/", "http://vereda.example.org/a?b=c"}) {
+    for (const char* endereco :
+         {"https://vereda.example.org/", "http://vereda.example.org/a?b=c"}) {
         const QUrl url = DestinoDoPedido(endereco, "");
         EXPECT_EQ(url, QUrl(endereco)) << endereco;
     }
@@ -109,10 +110,17 @@ TEST(Enderecos, OutrosPedidosSaoIgnorados) {
         const char* arquivo;
         const char* parametros;
     } casos[] = {
-        {"hh.exe", "outro.chm"},  {"hh.exe", ""},       {"calc.exe", ""},
-        {"/bin/sh", "-c id"},     {"sh -c id", ""},    {"file:///etc/passwd", ""},
-        {"javascript:alert(1)", ""}, {"ftp://a.b/", ""}, {"", ""},
-        {"mailto", ""},           {"vereda.chm", ""},
+        {"hh.exe", "outro.chm"},
+        {"hh.exe", ""},
+        {"calc.exe", ""},
+        {"/bin/sh", "-c id"},
+        {"sh -c id", ""},
+        {"file:///etc/passwd", ""},
+        {"javascript:alert(1)", ""},
+        {"ftp://a.b/", ""},
+        {"", ""},
+        {"mailto", ""},
+        {"vereda.chm", ""},
     };
     for (const auto& c : casos)
         EXPECT_TRUE(DestinoDoPedido(c.arquivo, c.parametros).isEmpty())

@@ -115,8 +115,8 @@ TEST_F(AboutBox, FocoComecaNoCampoOcultoETabPassaPelosBotoes) {
 
 // F1 in the freshly opened box starts the help viewer whatever Shift, Ctrl and Alt say.
 TEST_F(AboutBox, F1NaCaixaRecemAbertaAbreAAjuda) {
-    const Qt::KeyboardModifiers estados[] = {Qt::NoModifier, Qt::ShiftModifier,
-                                             Qt::ControlModifier, Qt::AltModifier};
+    const Qt::KeyboardModifiers estados[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+                                             Qt::AltModifier};
     for (auto estado : estados) {
         shell.Pedidos.clear();
         QTest::keyClick(Foco(), Qt::Key_F1, estado);
@@ -162,8 +162,8 @@ TEST_F(AboutBox, OutrasTeclasEF1ForaDoCampoNaoLancamNada) {
 TEST_F(AboutBox, BotaoDoEmailPedeMensagemAoAutor) {
     QTest::mouseClick(box->Button3, Qt::LeftButton);
     ASSERT_EQ(Pedidos().size(), 1u);
-    const QString esperado = QStringLiteral("mailto:" VEREDA_EMAIL) +
-                             "?subject=Contato com o autor&body=";
+    const QString esperado =
+        QStringLiteral("mailto:" VEREDA_EMAIL) + "?subject=Contato com o autor&body=";
     EsperaPedido(Pedidos()[0], nullptr, "open", esperado);
     EXPECT_TRUE(Pedidos()[0].Arquivo.endsWith("&body="));
     EXPECT_TRUE(box->isVisible());
