@@ -165,7 +165,8 @@ void TForm3::Abre() {
 // Centred on the screen the first time; afterwards the window reopens where it was left.
 void TForm3::MostraJanela() {
     if (!jaMostrada) {
-        const QRect tela = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
+        const QRect tela =
+            (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
         move(tela.center() - QPoint(TamanhoExterno.width() / 2, TamanhoExterno.height() / 2));
     }
     setWindowState(windowState() & ~Qt::WindowMinimized);
