@@ -111,6 +111,7 @@ void TMaskEdit::CaretInicio() {
 void TMaskEdit::SetReadOnly(bool somenteLeitura) {
     modelo.DefineSomenteLeitura(somenteLeitura);
     setReadOnly(somenteLeitura);
+    setAttribute(Qt::WA_InputMethodEnabled, false); // setReadOnly(false) turns it back on
 }
 
 bool TMaskEdit::Modified() const {

@@ -249,6 +249,21 @@ TEST_F(MaskEdit, ClipboardGoesThroughTheModel) {
     EXPECT_TRUE(campo->Modified());
 }
 
+TEST_F(MaskEdit, CharacterOutsideTheBasicPlaneTakesOnePosition) {
+    TMaskEdit* campo = Campo("cccccccc;1; ");
+    Mostra(campo);
+    QApplication::clipboard()->setText(QString::fromUtf8("a\U0001F600b"));
+    QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(campo->Text(), QString::fromUtf8("a\U0001F600b     "));
+    EXPECT_EQ(campo->Modelo().SelInicio(), 3u);
+    EXPECT_EQ(campo->selectionStart(), 4); // the line edit counts UTF-16 units
+    EXPECT_EQ(campo->selectedText(), " ");
+    QTest::keyClick(campo, Qt::Key_Left);
+    EXPECT_EQ(campo->selectedText(), "b");
+    QTest::keyClick(campo, Qt::Key_Left);
+    EXPECT_EQ(campo->selectedText(), QString::fromUtf8("\U0001F600"));
+}
+
 TEST_F(MaskEdit, TextPutInPastTheModelIsLaidIntoThePositions) {
     TMaskEdit* campo = Campo(Operacao);
     campo->setText("-x 1/6");
