@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -95,6 +96,7 @@ TForm3::TForm3(const vereda::TCalculo& calculo, QWidget* parent)
     PosicionaControles();
     DefineOrdemTab();
     LigaEventos();
+    DefineContextosAjuda();
 }
 
 void TForm3::DefineRelogio(std::function<std::chrono::year_month_day()> hoje) {
@@ -142,6 +144,14 @@ void TForm3::DefineOrdemTab() {
         setTabOrder(ordem[i - 1], ordem[i]);
 }
 
+// Help context numbers are kept with the controls; the toolkit's help has no file to show.
+void TForm3::DefineContextosAjuda() {
+    setProperty("ContextoAjuda", 1);
+    QWidget* const campos[] = {MaskEdit1, Button2, Edit1, Edit2, Edit3, MaskEdit2};
+    for (QWidget* controle : campos)
+        controle->setProperty("ContextoAjuda", 11);
+}
+
 void TForm3::LigaEventos() {
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
@@ -173,9 +183,23 @@ void TForm3::MostraJanela() {
     show();
     raise();
     activateWindow();
-    if (!jaMostrada && frameGeometry().size() != size())
-        resize(size() + TamanhoExterno - frameGeometry().size());
     jaMostrada = true;
+    AjustaMoldura();
+}
+
+// Once the window manager has told Qt the frame (on X11 only after the window was mapped,
+// with the move that makes room for the frame), the client area is sized so that the
+// outer size is the designed one. Later resizes are the user's.
+void TForm3::AjustaMoldura() {
+    if (!jaMostrada || molduraAjustada || frameGeometry().size() == size())
+        return;
+    molduraAjustada = true;
+    resize(size() + TamanhoExterno - frameGeometry().size());
+}
+
+void TForm3::moveEvent(QMoveEvent* evento) {
+    QWidget::moveEvent(evento);
+    AjustaMoldura();
 }
 
 // The term of the last sentence result, as the result texts stand (leading blanks kept).

@@ -58,16 +58,20 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void moveEvent(QMoveEvent* evento) override;
 
 private:
     const vereda::TCalculo& calculo;
     bool jaMostrada = false;
+    bool molduraAjustada = false;
 
     void CriaControles();
     void PosicionaControles();
     void DefineOrdemTab();
     void LigaEventos();
     void MostraJanela();
+    void AjustaMoldura();
+    void DefineContextosAjuda();
     void PreencheTermo();
     void DefinePadrao(QPushButton* padrao);
     void MostraTermino(const vereda::TTermino& termino);

@@ -277,6 +277,18 @@ TEST_F(Calendario, ReopeningWhileOpenRefillsTermAndStartKeepsEndDate) {
     EXPECT_EQ(Padrao(), janela->Button2);
 }
 
+TEST_F(Calendario, FirstOpeningCentresLaterOpeningsKeepThePlace) {
+    Abre("1");
+    const QRect tela = janela->screen()->availableGeometry();
+    const QRect externo(janela->frameGeometry().topLeft(), QSize(564, 437));
+    EXPECT_LE((externo.center() - tela.center()).manhattanLength(), 1);
+
+    janela->move(30, 40); // the user moves it, then leaves by Sair
+    Clica(janela->Button1);
+    Abre("1");
+    EXPECT_EQ(janela->pos(), QPoint(30, 40));
+}
+
 TEST_F(Calendario, EnterOnAFocusedButtonPressesThatButton) {
     Abre("1");
     Tecla(Qt::Key_Tab);
