@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "impressao_qt.h"
 #include "rodape.h"
 #include "shell.h"
 #include "unit1.h"
@@ -129,11 +130,13 @@ TEST_F(JanelaPrincipal, VoltaAndNovoBeforeAnyCalculationEmptyEverything) {
 TEST_F(JanelaPrincipal, AfterAFailureVoltaShowsWhatWasReadAndContinuaEmpties) {
     Preenche("5", "12", "7", "20", "+1/6");
     Tecla(Qt::Key_Return);
-    Tecla(Qt::Key_V, Qt::AltModifier);
-    EXPECT_EQ(Campos(), (QStringList{"5  ", "12", "  ", "     ", "    /   "}));
+    const QStringList lidos{"5  ", "12", "  ", "     ", "    /   "};
+    Tecla(Qt::Key_V, Qt::AltModifier); // accelerators click after a short animation
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Campos() == lidos; }, 2000)) << Campos().join('|').toStdString();
     EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit5);
+    const QStringList vazios{"   ", "  ", "  ", "     ", "    /   "};
     Tecla(Qt::Key_M, Qt::AltModifier);
-    EXPECT_EQ(Campos(), (QStringList{"   ", "  ", "  ", "     ", "    /   "}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Campos() == vazios; }, 2000)) << Campos().join('|').toStdString();
 }
 
 TEST_F(JanelaPrincipal, VoltaKeepsLeadingZerosAndJoinsSkippedPositions) {
@@ -169,9 +172,14 @@ TEST_F(JanelaPrincipal, AFailureAfterASuccessLeavesContinuaTheDefault) {
     Tecla(Qt::Key_Return);
     janela->MaskEdit2->setFocus();
     Digita("13");
-    Tecla(Qt::Key_Return);
+    QTest::mouseClick(janela->Button1, Qt::LeftButton);
     EXPECT_EQ(janela->Edit2->text(), QStringLiteral("O número máximo de meses é 11."));
+    EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit2);
     EXPECT_EQ(janela->BotaoPadrao(), janela->Button2);
+    // Enter in the field at fault now runs Continua, which finds no result to carry back.
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Campos(), (QStringList{"   ", "  ", "  ", "     ", "    /   "}));
+    EXPECT_EQ(janela->BotaoPadrao(), janela->Button1);
 }
 
 TEST_F(JanelaPrincipal, ContinuaBringsBackOneYearSixDays) {
@@ -238,13 +246,15 @@ TEST_F(JanelaPrincipal, AClickInAFieldPutsTheCaretOnItsFirstPosition) {
 TEST_F(JanelaPrincipal, AltKeysPressTheirButtonsAndAltSEnds) {
     QSignalSpy fechada(janela.get(), &TForm1::Fechada);
     Preenche("6", "", "", "", "+1/6");
+    const QString resultado = QStringLiteral(" 7 anos,  0 mês e  0 dia");
     Tecla(Qt::Key_C, Qt::AltModifier);
-    EXPECT_EQ(janela->Edit2->text(), QStringLiteral(" 7 anos,  0 mês e  0 dia"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return janela->Edit2->text() == resultado; }, 2000));
     Tecla(Qt::Key_N, Qt::AltModifier);
-    EXPECT_EQ(janela->Edit2->text(), QString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return janela->Edit2->text().isEmpty(); }, 2000));
     EXPECT_EQ(fechada.count(), 0);
-    Tecla(Qt::Key_S, Qt::AltModifier);
-    EXPECT_EQ(fechada.count(), 1);
+    Tecla(Qt::Key_S, Qt::AltModifier); // the menu's Sair and the button share the letter
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fechada.count() == 1; }, 2000));
+    EXPECT_FALSE(janela->isVisible());
 }
 
 TEST_F(JanelaPrincipal, CalculaDrawsTheStatusLineFromTheClock) {
