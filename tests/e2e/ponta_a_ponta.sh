@@ -56,7 +56,7 @@ xdotool windowfocus --sync "$principal"
 
 area() { xclip -selection clipboard -o 2>/dev/null || true; }
 area_e() { [ "$(area)" = "$1" ]; }
-digita() { xdotool type --delay 40 "$1"; }
+digita() { xdotool type --delay 40 -- "$1"; }
 tecla() { xdotool key --delay 40 "$@"; }
 
 digita 9; tecla Tab Tab Tab; digita 100; tecla Tab; digita "+1/6"; tecla Return
