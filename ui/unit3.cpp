@@ -1,6 +1,7 @@
 #include "unit3.h"
 
 #include <QCalendarWidget>
+#include <QLocale>
 #include <QDate>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -106,6 +107,8 @@ void TForm3::DefineRelogio(std::function<std::chrono::year_month_day()> hoje) {
 void TForm3::CriaControles() {
     MonthCalendar1 = new QCalendarWidget(this);
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // The program speaks Portuguese whatever the system's language.
+    MonthCalendar1->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     MaskEdit1 = new TMaskEdit(MascaraData, this);
     Button2 = CriaBotao(QStringLiteral("&Calcula"), this);
     Button1 = CriaBotao(QStringLiteral("&Sair"), this);
