@@ -18,7 +18,7 @@ bool Imprimivel(char32_t c) {
 TModeloMascara::TModeloMascara(const std::u32string& mascaraNova, char32_t separadorNovo) {
     Analisa(mascaraNova);
     separador = separadorNovo;
-    texto = Monta(Encaixa(U"", Livres().size()));
+    texto = Monta(U""); // nothing typed yet: every free position blank
     guardado = texto;
 }
 
