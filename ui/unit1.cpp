@@ -57,6 +57,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     resize(552, menuBar()->sizeHint().height() + 352 + 19);
 }
 
+// The application's focus signal would otherwise reach AtualizaCopiar while the QWidget
+// part is tearing the window down, after this part is gone.
+TForm1::~TForm1() { disconnect(qApp, nullptr, this, nullptr); }
+
 void TForm1::CriaRotulos(QWidget* area) {
     const QColor marinho(0, 0, 128), azul(0, 0, 255);
     struct TRotulo {

@@ -19,6 +19,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The other two windows, created after this one; the commands open them.
     void LigaJanelas(TAboutBox* sobre, TForm3* calendario);
