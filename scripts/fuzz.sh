@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang's libFuzzer in build-fuzz/ and runs each for a bounded
+# time on a copy of its seed corpus (fuzz/corpus/<target>/), so that what the fuzzer finds
+# never lands in the repository. A failed property or a sanitizer report fails the run; the
+# input that caused it is kept in build-fuzz/falhas/.
+#   FUZZ_SEGUNDOS=300 scripts/fuzz.sh [target...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+vereda_install_deps
+
+segundos=${FUZZ_SEGUNDOS:-30}
+alvos=("$@")
+[ ${#alvos[@]} -gt 0 ] || alvos=(calcula termino mascara)
+
+cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+  >/dev/null
+cmake --build build-fuzz -j "$(nproc)"
+
+trabalho=$(mktemp -d)
+trap 'rm -rf "$trabalho"' EXIT
+mkdir -p build-fuzz/falhas
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+falhou=0
+for alvo in "${alvos[@]}"; do
+  mkdir "$trabalho/$alvo"
+  cp fuzz/corpus/"$alvo"/* "$trabalho/$alvo/"
+  registro="build-fuzz/$alvo.log"
+  if build-fuzz/fuzz_"$alvo" -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="build-fuzz/falhas/$alvo-" \
+      "$trabalho/$alvo" >"$registro" 2>&1; then
+    echo "fuzz $alvo: $(grep -E '^Done [0-9]+ runs' "$registro" | tail -n 1)"
+  else
+    falhou=1
+    echo "fuzz $alvo: FALHOU (registro em $registro)" >&2
+    grep -E 'propriedade falhou|ERROR|runtime error|Test unit written' "$registro" >&2 || true
+  fi
+done
+exit "$falhou"
