@@ -17,7 +17,7 @@ trap limpa EXIT
 for n in $(seq 150 200); do
   [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] && { tela=":$n"; break; }
 done
-Xvfb "$tela" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$tela" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$tela
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -26,10 +26,10 @@ for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 mede() {
   local programa=$1 titulo=$2 inicio pid fim rss
   inicio=$(date +%s%N)
-  env -u QT_QPA_PLATFORM "$programa" >/dev/null 2>&1 &
+  env -u QT_QPA_PLATFORM "$programa" >/dev/null 2>"$trabalho/erro" &
   pid=$!
   until xdotool search --onlyvisible --name "^$titulo\$" >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || { echo "o programa saiu" >&2; return 1; }
+    kill -0 "$pid" 2>/dev/null || { echo "o programa saiu:" >&2; cat "$trabalho/erro" >&2; return 1; }
   done
   fim=$(date +%s%N)
   rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")

@@ -10,6 +10,7 @@
 #include "ajuda.h"
 #include "aplicacao.h"
 #include "padrao.h"
+#include "recursos.h"
 #include "rodape.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -40,7 +41,6 @@ void TForm1::DefineRelogio(std::function<std::uint32_t()> relogio) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Vereda"));
-    setWindowIcon(QIcon(QStringLiteral(":/imagens/vereda.png")));
     setFont(FonteJanela(11));
     Contexto(this, 1);
 
@@ -178,8 +178,8 @@ void TForm1::CriaRodape() {
 }
 
 void TForm1::CriaMenu() {
-    const QIcon copiar(QStringLiteral(":/imagens/copiar.png"));
-    const QIcon ajuda(QStringLiteral(":/imagens/ajuda.png"));
+    const QIcon copiar(vereda::ImagemCopiar());
+    const QIcon ajuda(vereda::ImagemAjuda());
     // Plain Qt gives menu captions no automatic accelerators: each letter is set here.
     ProgramaSai = menuBar()->addAction(QStringLiteral("&Sair"));
     ProgramaSai->setStatusTip(QStringLiteral("Sai do programa"));
@@ -227,15 +227,22 @@ void TForm1::LigaEventos() {
     connect(HelpAbout, &QAction::triggered, this, &TForm1::HelpAboutExecute);
 }
 
-void TForm1::LigaJanelas(TAboutBox* sobre, TForm3* calendario) {
-    aboutBox = sobre;
-    form3 = calendario;
+void TForm1::LigaJanelas(TFabricaSobre sobre, TFabricaCalendario calendario) {
+    fabricaSobre = std::move(sobre);
+    fabricaCalendario = std::move(calendario);
+}
+
+TForm3* TForm1::Calendario() {
+    if (form3 || !fabricaCalendario)
+        return form3;
+    form3 = fabricaCalendario();
     if (form3)
         connect(form3, &TForm3::Saiu, this, [this] {
             activateWindow();
             MaskEdit1->setFocus();
             DefinePadrao(Button1);
         });
+    return form3;
 }
 
 // The standard copy action is enabled only while an edit field has the focus and
@@ -387,11 +394,12 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Button5Click() {
-    if (!form3)
+    TForm3* calendario = Calendario();
+    if (!calendario)
         return;
-    form3->Abre();
+    calendario->Abre();
     DefinePadrao(Button1);
-    form3->CalculaPadrao();
+    calendario->CalculaPadrao();
 }
 
 void TForm1::Button6Click() { close(); }
@@ -415,6 +423,6 @@ void TForm1::HelpContentsExecute() { LancaAjuda(this); }
 void TForm1::HelpContentsExecute2() { vereda::PedeAjudaContexto(1); }
 
 void TForm1::HelpAboutExecute() {
-    if (aboutBox)
+    if (TAboutBox* aboutBox = fabricaSobre ? fabricaSobre() : nullptr)
         aboutBox->exec();
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <functional>
 
 #include "calculo.h"
 #include "edit.h"
@@ -21,8 +22,14 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The other two windows, created after this one; the commands open them.
-    void LigaJanelas(TAboutBox* sobre, TForm3* calendario);
+    // The other two windows. They are made the first time a command opens them, so
+    // that start-up builds only what it shows.
+    using TFabricaSobre = std::function<TAboutBox*()>;
+    using TFabricaCalendario = std::function<TForm3*()>;
+    void LigaJanelas(TFabricaSobre sobre, TFabricaCalendario calendario);
+    void LigaJanelas(TAboutBox* sobre, TForm3* calendario) {
+        LigaJanelas([sobre] { return sobre; }, [calendario] { return calendario; });
+    }
 
     vereda::TCalculo Calculo; // the one record, for the life of the program
 
@@ -65,7 +72,8 @@ protected:
 
 private:
     QPushButton* padrao = nullptr;
-    TAboutBox* aboutBox = nullptr;
+    TFabricaSobre fabricaSobre;
+    TFabricaCalendario fabricaCalendario;
     TForm3* form3 = nullptr;
 
     void CriaRotulos(QWidget* area);
@@ -81,4 +89,5 @@ private:
     TMaskEdit* CampoDe(vereda::TCampo campo) const;
     void PoeNoCampo(TMaskEdit* campo, const std::string& texto);
     void PreparaNovaOperacao();
+    TForm3* Calendario();
 };

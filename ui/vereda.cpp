@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "aplicacao.h"
+#include "recursos.h"
 #include "shell.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -38,13 +39,25 @@ int main(int argc, char** argv) {
     // made the display name, which Qt would append to every window caption.
     QApplication::setApplicationName(QStringLiteral("vereda"));
     QApplication::setDesktopFileName(QStringLiteral("vereda"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/imagens/vereda.png")));
+    QApplication::setWindowIcon(QIcon(vereda::ImagemPrograma()));
     SubstituiFonteDeDesenho();
 
     auto Form1 = std::make_unique<TForm1>();
-    auto AboutBox = std::make_unique<TAboutBox>();
-    auto Form3 = std::make_unique<TForm3>(Form1->Calculo);
-    Form1->LigaJanelas(AboutBox.get(), Form3.get());
+    // The about box and the calendar are hidden until a command shows them; each is made
+    // once, on its first showing, and lives until the program ends.
+    std::unique_ptr<TAboutBox> AboutBox;
+    std::unique_ptr<TForm3> Form3;
+    Form1->LigaJanelas(
+        [&AboutBox] {
+            if (!AboutBox)
+                AboutBox = std::make_unique<TAboutBox>();
+            return AboutBox.get();
+        },
+        [&Form3, &Form1] {
+            if (!Form3)
+                Form3 = std::make_unique<TForm3>(Form1->Calculo);
+            return Form3.get();
+        });
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(Form1.get(), &TForm1::Fechada, &app, &QApplication::quit);
 

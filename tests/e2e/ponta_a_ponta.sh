@@ -31,7 +31,7 @@ for n in $(seq 90 140); do
   if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then tela=":$n"; break; fi
 done
 [ -n "$tela" ] || falha "nenhum display livre"
-Xvfb "$tela" -screen 0 1280x1024x24 -nolisten tcp >"$trabalho/xvfb.log" 2>&1 &
+Xvfb "$tela" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$trabalho/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY=$tela
 espera 20 xdpyinfo >/dev/null 2>&1 || falha "Xvfb não respondeu"
