@@ -275,9 +275,14 @@ TEST_F(JanelaPrincipal, F1InAFieldAsksForHelpOnce) {
     janela->MaskEdit3->setFocus();
     Tecla(Qt::Key_F1);
     Tecla(Qt::Key_F1, Qt::ShiftModifier);
+    QTest::mouseClick(janela->Edit2, Qt::LeftButton);
+    Tecla(Qt::Key_F1);
     janela->Button1->setFocus();
     Tecla(Qt::Key_F1);
-    ASSERT_EQ(shell.Pedidos.size(), 2u);
+    QTest::mouseClick(janela->TextoRodape, Qt::LeftButton); // the toolkit's help: no file
+    ASSERT_EQ(shell.Pedidos.size(), 3u);
+    janela->HelpContents->trigger(); // the menu's Conteúdo
+    ASSERT_EQ(shell.Pedidos.size(), 4u);
     for (const auto& p : shell.Pedidos) {
         EXPECT_EQ(p.Verbo, QStringLiteral("open"));
         EXPECT_EQ(p.Arquivo, QStringLiteral("hh.exe"));
