@@ -60,9 +60,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Sobre..."));
     setFixedSize(306, 213);
-    QFont fonte(QStringLiteral("MS Sans Serif"));
-    fonte.setPixelSize(11);
-    setFont(fonte);
+    setFont(FonteJanela(11));
     MontaPainel();
     MontaBotoes();
     LigaEventos();

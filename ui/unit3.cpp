@@ -49,18 +49,8 @@ QString Texto(const std::string& texto) {
     return QString::fromStdString(texto);
 }
 
-QFont FonteJanela() {
-    QFont fonte(QStringLiteral("MS Sans Serif"));
-    fonte.setPixelSize(10);
-    return fonte;
-}
-
-QFont FonteNegrito() {
-    QFont fonte = FonteJanela();
-    fonte.setPixelSize(11);
-    fonte.setBold(true);
-    return fonte;
-}
+// Labels and buttons are bold and a pixel taller than the fields.
+QFont FonteNegrito() { return FonteJanela(11, true); }
 
 QLabel* CriaRotulo(const QString& texto, QWidget* janela) {
     auto* rotulo = new QLabel(texto, janela);
@@ -87,7 +77,7 @@ TEdit* CriaCampo(int tamanhoMaximo, QWidget* janela) {
 TForm3::TForm3(const vereda::TCalculo& calculo, QWidget* parent)
     : QWidget(parent, Qt::Window), calculo(calculo) {
     setWindowTitle(QStringLiteral("Calendário"));
-    setFont(FonteJanela());
+    setFont(FonteJanela(10));
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, paleta.color(QPalette::Button));
     setPalette(paleta);
