@@ -178,8 +178,9 @@ void TForm1::CriaRodape() {
 }
 
 void TForm1::CriaMenu() {
-    const QIcon copiar(vereda::ImagemCopiar());
-    const QIcon ajuda(vereda::ImagemAjuda());
+    ImageList1 = {QIcon(vereda::ImagemCopiar()), QIcon(vereda::ImagemAjuda())};
+    const QIcon& copiar = ImageList1[0];
+    const QIcon& ajuda = ImageList1[1];
     // Plain Qt gives menu captions no automatic accelerators: each letter is set here.
     ProgramaSai = menuBar()->addAction(QStringLiteral("&Sair"));
     ProgramaSai->setStatusTip(QStringLiteral("Sai do programa"));

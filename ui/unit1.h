@@ -41,6 +41,7 @@ public:
     QStatusBar* StatusBar1;
     QLabel* TextoRodape; // the status bar's single text
     QAction *ProgramaSai, *EditCopy1, *HelpContents, *HelpAbout;
+    QList<QIcon> ImageList1; // 0: copy, 1: help; the menu draws from it
 
     // Only Button1 or Button2 is ever the default: the one Enter runs from a field.
     QPushButton* BotaoPadrao() const { return padrao; }
