@@ -1,0 +1,270 @@
+// The session: the windows as start-up makes them, one drawn action per step, and the checks.
+
+#include "sessao.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QTest>
+
+#include <sstream>
+
+#include "aplicacao.h"
+#include "calculo.h"
+#include "conferencias.h"
+#include "maskedit.h"
+#include "termino.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "vereda_config.h"
+
+namespace soak {
+
+namespace {
+
+const QString DataVazia = QStringLiteral("  /  /    ");
+const QString Erro = QStringLiteral("Erro!   ");
+
+} // namespace
+
+TSessao::TSessao(std::uint32_t semente) : sorteio(semente) {
+    vereda::DefineShell(&shell);
+    vereda::DefineArquivoAjuda(QString());
+    TForm3::DefineRelogio([] { return Hoje; });
+    // The status bar's draws follow the seed too.
+    TForm1::DefineRelogio([n = semente]() mutable { return n = n * 1664525u + 1013904223u; });
+    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+    areaAnterior = QStringLiteral("antes");
+
+    form1 = std::make_unique<TForm1>();
+    sobre = std::make_unique<TAboutBox>();
+    form3 = std::make_unique<TForm3>(form1->Calculo);
+    form1->LigaJanelas(sobre.get(), form3.get());
+    form1->show();
+    Ativa(form1.get());
+    fimAnterior = form3->MaskEdit2->Text();
+    // Connected after the windows' own handlers: these run once Calcula has done its work.
+    QObject::connect(form1->Button1, &QPushButton::clicked, [this] { Anota(DepoisDoCalcula()); });
+    QObject::connect(form3->Button2, &QPushButton::clicked,
+                     [this] { Anota(DepoisDoCalculaNoCalendario()); });
+    MontaAcoes();
+    // Modal windows run their own event loop inside the step that opened them; the watch
+    // answers them from inside that loop.
+    QObject::connect(&vigia, &QTimer::timeout, [this] { Vigia(); });
+    vigia.start(1);
+}
+
+TSessao::~TSessao() {
+    vigia.stop();
+    form3.reset();
+    sobre.reset();
+    form1.reset();
+    vereda::DefineShell(nullptr);
+    TForm1::DefineRelogio(nullptr);
+    TForm3::DefineRelogio(nullptr);
+}
+
+QWidget* TSessao::Alvo() const {
+    if (QWidget* foco = QApplication::focusWidget())
+        return foco;
+    if (QWidget* ativa = QApplication::activeWindow())
+        return ativa;
+    return form1.get();
+}
+
+bool TSessao::NoCalendario() const { return Alvo()->window() == form3.get(); }
+
+void TSessao::Ativa(QWidget* janela) {
+    janela->activateWindow();
+    static_cast<void>(QTest::qWaitForWindowActive(janela, 200));
+}
+
+bool TSessao::AlgumBotaoAbaixado() const {
+    for (QWidget* janela : {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form3.get()),
+                            static_cast<QWidget*>(sobre.get())})
+        for (const QAbstractButton* botao : janela->findChildren<QAbstractButton*>())
+            if (botao->isDown())
+                return true;
+    return false;
+}
+
+// Lets the events of the step run out, an accelerator's animated click included.
+void TSessao::Assenta() {
+    QCoreApplication::processEvents();
+    QDeadlineTimer prazo(5000);
+    while (AlgumBotaoAbaixado() && !prazo.hasExpired())
+        QTest::qWait(5);
+    if (AlgumBotaoAbaixado())
+        problemas.push_back("um botão ficou pressionado");
+    QCoreApplication::processEvents();
+}
+
+std::string TSessao::Passo() {
+    copiaNoPasso = false;
+    caixasNoPasso.clear();
+    // Enter or a space on Sai would end the program: the session leaves that button first.
+    if (QApplication::focusWidget() == form1->Button6)
+        QTest::keyClick(form1->Button6, Qt::Key_Tab);
+    auto* linha = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    selecaoAntes = linha ? linha->selectedText() : QString();
+    int total = 0;
+    for (const TAcao& a : acoes)
+        total += a.Possivel() ? a.Peso : 0;
+    int escolha = Sorteia(total);
+    for (const TAcao& a : acoes) {
+        if (!a.Possivel())
+            continue;
+        if (escolha < a.Peso) {
+            const std::string feito = a.Executa();
+            Assenta();
+            return feito;
+        }
+        escolha -= a.Peso;
+    }
+    return "nada";
+}
+
+std::string TSessao::ConfereJanelaPrincipal() {
+    if (!form1->isVisible())
+        return "a janela principal fechou";
+    QPushButton* padrao = form1->BotaoPadrao();
+    if (padrao != form1->Button1 && padrao != form1->Button2)
+        return "o botão padrão não é Calcula nem Continua";
+    const std::pair<TMaskEdit*, int> larguras[] = {{form1->MaskEdit1, 3}, {form1->MaskEdit2, 2},
+                                                   {form1->MaskEdit3, 2}, {form1->MaskEdit4, 5},
+                                                   {form1->MaskEdit5, 8}};
+    for (const auto& [campo, largura] : larguras)
+        if (campo->Text().size() != largura)
+            return "campo com largura errada: '" + Texto(campo->Text()) + "'";
+    const QString operacao = form1->MaskEdit5->Text();
+    if (operacao[1] != ' ' || operacao[4] != '/')
+        return "o campo da operação perdeu um caractere fixo: '" + Texto(operacao) + "'";
+    const QString resultado = form1->Edit2->text();
+    if (!resultado.isEmpty() && !soak::FraseDeResultado(resultado) &&
+        !soak::MensagemDoCalculo(resultado))
+        return "resultado que não é frase nem mensagem: '" + Texto(resultado) + "'";
+    return {};
+}
+
+// Right after Calcula, before the step types on: the result field and the clipboard hold
+// exactly what the engine gives for the fields as they stand.
+std::string TSessao::DepoisDoCalcula() {
+    const QString area = QGuiApplication::clipboard()->text();
+    areaAnterior = area;
+    vereda::TCalculo calculo;
+    const auto esperado = vereda::Calcula(
+        calculo, Texto(form1->MaskEdit1->Text()), Texto(form1->MaskEdit2->Text()),
+        Texto(form1->MaskEdit3->Text()), Texto(form1->MaskEdit4->Text()),
+        Texto(form1->MaskEdit5->Text()));
+    if (soak::FraseDeResultado(area))
+        ++resultados;
+    else if (soak::MensagemDoCalculo(area))
+        ++mensagens;
+    else
+        return "na área de transferência, nem frase nem mensagem: '" + Texto(area) + "'";
+    if (Texto(area) != esperado.Texto || form1->Edit2->text() != area)
+        return "resultado '" + Texto(form1->Edit2->text()) + "', área de transferência '" +
+               Texto(area) + "', os campos dão '" + esperado.Texto + "'";
+    return {};
+}
+
+// Otherwise the clipboard changes only by a copy of the selection.
+std::string TSessao::ConfereAreaDeTransferencia() {
+    const QString area = QGuiApplication::clipboard()->text();
+    const bool mudou = area != areaAnterior;
+    areaAnterior = area;
+    if (mudou && !(copiaNoPasso && area == selecaoAntes))
+        return "a área de transferência mudou sem Calcula nem cópia: '" + Texto(area) + "'";
+    return {};
+}
+
+// Right after the calendar's Calcula: the end date the engine gives for the calendar's
+// fields as they stand, "Erro!" only for a refused start or term, and the error display
+// (already answered by then) only for a conversion error.
+std::string TSessao::DepoisDoCalculaNoCalendario() {
+    const QString fim = form3->MaskEdit2->Text();
+    fimAnterior = fim;
+    const QStringList vistas = caixasNoPasso;
+    caixasNoPasso.clear();
+    std::string erroEsperado;
+    vereda::TTermino termino{};
+    try {
+        termino = vereda::CalculaTermino(Texto(form3->MaskEdit1->Text()), Texto(form3->Edit1->text()),
+                                         Texto(form3->Edit2->text()), Texto(form3->Edit3->text()),
+                                         int(Hoje.year()));
+    } catch (const vereda::ErroConversao& erro) {
+        erroEsperado = Texto(TextoDaExcecao(QString::fromUtf8(erro.what())));
+    }
+    if (!erroEsperado.empty() || !vistas.isEmpty()) {
+        if (vistas.size() != 1 || Texto(vistas.front()) != erroEsperado)
+            return "caixa de erro '" + Texto(vistas.join('|')) + "', esperada '" + erroEsperado + "'";
+        return {};
+    }
+    if (fim == Erro) {
+        ++errosNoCalendario;
+        return termino.Resultado == vereda::rtCalculado ? "Erro! para um término calculável"
+                                                        : std::string();
+    }
+    ++datas;
+    if (!soak::DataValida(fim) || termino.Resultado != vereda::rtCalculado ||
+        Texto(fim) != termino.TextoData)
+        return "data final '" + Texto(fim) + "', o motor dá '" + termino.TextoData + "'";
+    return {};
+}
+
+// Otherwise the end date changes only when Sair empties it, and no error display comes up.
+std::string TSessao::ConfereCalendario() {
+    const QString fim = form3->MaskEdit2->Text();
+    if (fim.size() != 10 && fim.size() != 8)
+        return "data final com largura errada: '" + Texto(fim) + "'";
+    if (!caixasNoPasso.isEmpty())
+        return "caixa de erro fora do Calcula: '" + Texto(caixasNoPasso.join('|')) + "'";
+    const bool mudou = fim != fimAnterior;
+    fimAnterior = fim;
+    const bool vazia = fim == DataVazia || fim == QString(8, ' '); // under either mask
+    if (mudou && !vazia)
+        return "a data final mudou sem Calcula: '" + Texto(fim) + "'";
+    return {};
+}
+
+// F1 and the menu open nothing: every request reaches the recorder, and only help, the
+// author's page and the mail message are ever asked for.
+std::string TSessao::ConfereShell() {
+    for (; pedidosVistos < shell.Pedidos.size(); ++pedidosVistos) {
+        const QString arquivo = shell.Pedidos[pedidosVistos].Arquivo;
+        if (arquivo != QStringLiteral("hh.exe") && arquivo != QStringLiteral(VEREDA_SITE) &&
+            !arquivo.startsWith(QStringLiteral("mailto:")))
+            return "pedido ao shell inesperado: " + Texto(arquivo);
+    }
+    return {};
+}
+
+std::string TSessao::Confere() {
+    if (!problemas.empty())
+        return problemas.front();
+    if (QApplication::activeModalWidget())
+        return "uma janela modal ficou aberta";
+    for (const auto& conferencia :
+         {&TSessao::ConfereJanelaPrincipal, &TSessao::ConfereAreaDeTransferencia,
+          &TSessao::ConfereCalendario, &TSessao::ConfereShell}) {
+        const std::string problema = (this->*conferencia)();
+        if (!problema.empty())
+            return problema;
+    }
+    return {};
+}
+
+std::string TSessao::Resumo() const {
+    std::ostringstream s;
+    s << resultados + mensagens << " cálculos (" << resultados << " frases, " << mensagens
+      << " mensagens), calendário: " << datas << " datas finais, " << errosNoCalendario
+      << " \"Erro!\", " << caixas << " caixas de erro; " << aberturasSobre
+      << " aberturas da caixa Sobre, " << colagens << " colagens, " << shell.Pedidos.size()
+      << " pedidos ao shell";
+    return s.str();
+}
+
+} // namespace soak

@@ -1,0 +1,99 @@
+#pragma once
+// The soak's session: the program's three windows, a seeded draw of user actions on them,
+// and the checks made after each action.
+
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QtCore/qnamespace.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "shell.h"
+
+class TForm1;
+class TAboutBox;
+class TForm3;
+class QWidget;
+
+namespace soak {
+
+// The calendar's today, pinned so that a seed replays the same session.
+constexpr std::chrono::year_month_day Hoje =
+    std::chrono::year{2026} / std::chrono::December / std::chrono::day{12};
+
+inline std::string Texto(const QString& s) { return s.toStdString(); }
+
+// One action a user can take, how often it comes up, and when it is possible at all.
+struct TAcao {
+    int Peso;
+    std::function<bool()> Possivel;
+    std::function<std::string()> Executa; // returns what was done, for the failure report
+};
+
+class TSessao {
+public:
+    explicit TSessao(std::uint32_t semente);
+    ~TSessao();
+
+    std::string Passo();
+    std::string Confere();
+    std::string Resumo() const;
+
+private:
+    std::mt19937 sorteio;
+    vereda::TShellRegistrador shell;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TAboutBox> sobre;
+    std::unique_ptr<TForm3> form3;
+    std::vector<TAcao> acoes;
+    QTimer vigia;
+
+    // What the checks compare against: the state before the step, and what the step saw.
+    QString areaAnterior, fimAnterior, selecaoAntes;
+    bool copiaNoPasso = false;
+    std::size_t pedidosVistos = 0;
+    int acoesNoSobre = 0;
+    QStringList caixasNoPasso;
+    std::vector<std::string> problemas;
+
+    // Counts for the summary.
+    int resultados = 0, mensagens = 0, datas = 0, errosNoCalendario = 0, caixas = 0,
+        aberturasSobre = 0, colagens = 0;
+
+    int Sorteia(int n) { return std::uniform_int_distribution<int>(0, n - 1)(sorteio); }
+    template <typename T> const T& Um(std::initializer_list<T> opcoes) {
+        return opcoes.begin()[Sorteia(int(opcoes.size()))];
+    }
+
+    QWidget* Alvo() const;
+    bool NoCalendario() const;
+    void Ativa(QWidget* janela);
+    void Assenta();
+    bool AlgumBotaoAbaixado() const;
+    void MontaAcoes();
+    void AcoesDeTeclado();
+    void AcoesDeMouse();
+    void AcoesDeJanelas();
+    std::string Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod, const char* nome);
+    void Vigia();
+    void AgeNoSobre();
+
+    void Anota(const std::string& problema) {
+        if (!problema.empty())
+            problemas.push_back(problema);
+    }
+    std::string DepoisDoCalcula();
+    std::string DepoisDoCalculaNoCalendario();
+    std::string ConfereJanelaPrincipal();
+    std::string ConfereAreaDeTransferencia();
+    std::string ConfereCalendario();
+    std::string ConfereShell();
+};
+
+} // namespace soak

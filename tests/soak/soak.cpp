@@ -1,0 +1,52 @@
+// A long random session on the real windows: thousands of keystrokes, clicks, accelerators
+// and openings of the calendar and the about box, as a user could make them, checking after
+// each one that the program is still whole and shows nothing its inputs do not give.
+//
+// Seeded and reproducible: VEREDA_SOAK_SEMENTE picks the seed and VEREDA_SOAK_PASSOS the
+// number of steps; a failure prints both, the step and the steps that led to it.
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <string>
+
+#include "sessao.h"
+
+namespace {
+
+unsigned long LeAmbiente(const char* nome, unsigned long padrao) {
+    const char* valor = std::getenv(nome);
+    return valor && *valor ? std::strtoul(valor, nullptr, 10) : padrao;
+}
+
+} // namespace
+
+TEST(Soak, ThousandsOfRandomUserActionsKeepTheWindowsSound) {
+    const auto semente = static_cast<std::uint32_t>(LeAmbiente("VEREDA_SOAK_SEMENTE", 20261212));
+    const unsigned long passos = LeAmbiente("VEREDA_SOAK_PASSOS", 6000);
+    soak::TSessao sessao(semente);
+    std::deque<std::string> recentes;
+    for (unsigned long passo = 1; passo <= passos; ++passo) {
+        recentes.push_back(sessao.Passo());
+        if (recentes.size() > 25)
+            recentes.pop_front();
+        const std::string problema = sessao.Confere();
+        if (!problema.empty()) {
+            std::string historico;
+            for (const std::string& r : recentes)
+                historico += "\n  " + r;
+            FAIL() << "VEREDA_SOAK_SEMENTE=" << semente << ", passo " << passo << " de "
+                   << passos << ": " << problema << "\núltimos passos:" << historico;
+        }
+    }
+    std::cout << passos << " passos, semente " << semente << ": " << sessao.Resumo() << '\n';
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
