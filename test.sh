@@ -6,3 +6,7 @@ source scripts/deps.sh
 vereda_install_deps
 vereda_configure_and_build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets
+# for a bounded time each.
+scripts/sanitizadores.sh
+scripts/fuzz.sh

@@ -11,7 +11,9 @@ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g
 cmake --build build-san -j "$(nproc)"
 
 supressoes="$PWD/scripts/sanitizadores.supp"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1"
+# No strict_string_checks: the X keyboard library hands strndup buffers without a final NUL,
+# which strndup allows, and the program on Xvfb would stop at start-up.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$supressoes:print_suppressions=0"
 # The end-to-end test is included: the program it starts on Xvfb carries the sanitizers
