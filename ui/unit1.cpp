@@ -150,7 +150,6 @@ void TForm1::CriaBotoes(QWidget* area) {
         auto* botao = new QPushButton(QString::fromUtf8(b.legenda), area);
         botao->setGeometry(b.x, b.y, b.largura, 20);
         botao->setFont(FonteJanela(12, true));
-        botao->setAutoDefault(true); // Enter on a focused button presses that button
         Contexto(botao, 11);
         this->*b.membro = botao;
     }

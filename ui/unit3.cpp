@@ -61,8 +61,6 @@ QLabel* CriaRotulo(const QString& texto, QWidget* janela) {
 QPushButton* CriaBotao(const QString& texto, QWidget* janela) {
     auto* botao = new QPushButton(texto, janela);
     botao->setFont(FonteNegrito());
-    // A focused button takes Enter itself; the window runs the default for the rest.
-    botao->setAutoDefault(true);
     return botao;
 }
 
@@ -208,17 +206,14 @@ void TForm3::CalculaPadrao() {
     DefinePadrao(Button2);
 }
 
-// Outside a dialog Qt keeps no default button; the flag drives both the frame drawn
-// around the button and keyPressEvent's choice.
-void TForm3::DefinePadrao(QPushButton* padrao) {
-    for (QPushButton* botao : {Button1, Button2})
-        if (botao != padrao)
-            botao->setDefault(false);
-    padrao->setDefault(true);
+// Outside a dialog Qt keeps no default button: the window holds it and draws its frame.
+void TForm3::DefinePadrao(QPushButton* botao) {
+    padrao = botao;
+    Button1->setDefault(botao == Button1);
+    Button2->setDefault(botao == Button2);
 }
 
 void TForm3::keyPressEvent(QKeyEvent* evento) {
-    QPushButton* padrao = Button2->isDefault() ? Button2 : Button1->isDefault() ? Button1 : nullptr;
     if (!ExecutaPadrao(evento, padrao))
         QWidget::keyPressEvent(evento);
 }

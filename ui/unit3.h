@@ -62,6 +62,7 @@ protected:
 
 private:
     const vereda::TCalculo& calculo;
+    QPushButton* padrao = nullptr; // the button Enter runs from a field
     bool jaMostrada = false;
     bool molduraAjustada = false;
 

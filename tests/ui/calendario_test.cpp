@@ -299,6 +299,17 @@ TEST_F(Calendario, EnterOnAFocusedButtonPressesThatButton) {
     EXPECT_EQ(saidas, 1);
 }
 
+TEST_F(Calendario, TabbingPastTheButtonsKeepsCalculaTheDefault) {
+    Abre("1");
+    for (int i = 0; i < 3; ++i)
+        Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), janela->Edit1);
+    EXPECT_TRUE(janela->Button2->isDefault());
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Termino(), QStringLiteral("14/03/2027"));
+    EXPECT_TRUE(janela->Button1->isDefault());
+}
+
 TEST_F(Calendario, AcceleratorsPressTheButtons) {
     Abre("1");
     Tecla(Qt::Key_C, Qt::AltModifier);

@@ -233,6 +233,11 @@ TEST_F(JanelaPrincipal, TabVisitsFieldsThenButtonsAndSkipsTheResult) {
     }
     Tecla(Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), janela->Button6);
+    // Passing over the buttons leaves Calcula the default, drawn and run by Enter.
+    EXPECT_TRUE(janela->Button1->isDefault());
+    Tecla(Qt::Key_Tab);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(janela->Edit2->text(), QStringLiteral("Operação inválida!"));
 }
 
 TEST_F(JanelaPrincipal, AClickInAFieldPutsTheCaretOnItsFirstPosition) {
