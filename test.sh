@@ -6,6 +6,10 @@ source scripts/deps.sh
 vereda_install_deps
 vereda_configure_and_build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The engine and the masked field's model with the toolkit switched off: they must build
+# and pass with no Qt at all.
+vereda_configure_and_build build-semqt -DVEREDA_UI=OFF -DVEREDA_BENCH=OFF
+ctest --test-dir build-semqt --output-on-failure -j "$(nproc)"
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets
 # for a bounded time each.
 scripts/sanitizadores.sh
