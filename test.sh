@@ -5,7 +5,6 @@ cd "$(dirname "$0")"
 source scripts/deps.sh
 vereda_install_deps
 vereda_configure_and_build build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
 # The engine and the masked field's model with the toolkit switched off: they must build
 # and pass with no Qt at all.
 vereda_configure_and_build build-semqt -DVEREDA_UI=OFF -DVEREDA_BENCH=OFF
@@ -14,3 +13,5 @@ ctest --test-dir build-semqt --output-on-failure -j "$(nproc)"
 # for a bounded time each.
 scripts/sanitizadores.sh
 scripts/fuzz.sh
+# The whole suite in the normal build last, so that its summary closes the run.
+ctest --test-dir build --output-on-failure -j "$(nproc)"
