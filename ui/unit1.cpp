@@ -110,6 +110,7 @@ void TForm1::CriaCampos(QWidget* area) {
     Edit2->setGeometry(137, 241, 273, 21);
     Edit2->setReadOnly(true);
     Edit2->setFocusPolicy(Qt::ClickFocus); // the mouse can select in it; Tab passes it by
+    DestacaSelecaoDoResultado();
     Contexto(Edit2, 6);
 
     struct TCampoMascara {
@@ -216,6 +217,7 @@ void TForm1::LigaEventos() {
     connect(Edit2, &TEdit::KeyDown, this, &TForm1::FormKeyDown);
     connect(Edit2, &QLineEdit::selectionChanged, this, &TForm1::AtualizaCopiar);
     connect(qApp, &QApplication::focusChanged, this, &TForm1::AtualizaCopiar);
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::DestacaSelecaoDoResultado);
 
     connect(ProgramaSai, &QAction::triggered, this, &TForm1::ProgramaSaiExecute);
     connect(EditCopy1, &QAction::triggered, this, [] {
@@ -243,6 +245,18 @@ TForm3* TForm1::Calendario() {
             DefinePadrao(Button1);
         });
     return form3;
+}
+
+// Like every field of the window the result shows its selection only while it has the
+// focus; Qt would draw it whenever the window is active.
+void TForm1::DestacaSelecaoDoResultado() {
+    QPalette paleta = QApplication::palette(Edit2);
+    if (!Edit2->hasFocus())
+        for (auto grupo : {QPalette::Active, QPalette::Inactive}) {
+            paleta.setColor(grupo, QPalette::Highlight, paleta.color(grupo, QPalette::Base));
+            paleta.setColor(grupo, QPalette::HighlightedText, paleta.color(grupo, QPalette::Text));
+        }
+    Edit2->setPalette(paleta);
 }
 
 // The standard copy action is enabled only while an edit field has the focus and

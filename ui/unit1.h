@@ -87,6 +87,7 @@ private:
     void SorteiaRodape();
     void MostraNoResultado(const QString& texto);
     void AtualizaCopiar();
+    void DestacaSelecaoDoResultado();
     TMaskEdit* CampoDe(vereda::TCampo campo) const;
     void PoeNoCampo(TMaskEdit* campo, const std::string& texto);
     void PreparaNovaOperacao();

@@ -208,6 +208,21 @@ TEST_F(JanelaPrincipal, ContinuaRefusesAYearsResultWiderThanItsField) {
     EXPECT_EQ(janela->BotaoPadrao(), janela->Button2);
 }
 
+TEST_F(JanelaPrincipal, ResultShowsItsSelectionOnlyWithTheFocus) {
+    Preenche("6", "", "", "", "+1/6");
+    Tecla(Qt::Key_Return);
+    const auto destaque = [this] {
+        const QPalette& p = janela->Edit2->palette();
+        return p.color(QPalette::Active, QPalette::Highlight) !=
+               p.color(QPalette::Active, QPalette::Base);
+    };
+    EXPECT_EQ(janela->Edit2->selectedText(), janela->Edit2->text());
+    EXPECT_FALSE(destaque());
+    QTest::mouseDClick(janela->Edit2, Qt::LeftButton); // selects the whole result
+    EXPECT_EQ(janela->Edit2->selectedText(), janela->Edit2->text());
+    EXPECT_TRUE(destaque());
+}
+
 TEST_F(JanelaPrincipal, CtrlCCopiesOnlyASelection) {
     janela->MaskEdit1->setFocus();
     Digita("42");
