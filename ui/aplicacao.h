@@ -16,6 +16,14 @@ void MostraExcecao(const std::exception& erro);
 QString TextoDaExcecao(const QString& mensagem);
 
 #include <QFont>
+#include <QObject>
+#include <QVariant>
+
+// Help context numbers are kept with the controls as data; the toolkit's help has no file
+// to show them from.
+inline void DefineContextoAjuda(QObject* objeto, int contexto) {
+    objeto->setProperty("ContextoAjuda", contexto);
+}
 
 // The windows' design face; start-up substitutes a close sans face where it is missing.
 inline QFont FonteJanela(int pixels, bool negrito = false) {

@@ -1,23 +1,43 @@
 #pragma once
-// Outside a QDialog Qt has no default button: each window routes Enter itself.
+// Outside a QDialog Qt has no default button: each window keeps its own and routes Enter.
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <initializer_list>
+#include <vector>
 
-// A plain Enter that no control took presses the focused button, or else the window's
-// current default. Qt's own auto-default buttons would do the first part, but outside a
-// dialog they drop their default mark whenever the focus leaves them, so the windows do
-// both here. Returns true when the key was used.
-inline bool ExecutaPadrao(QKeyEvent* evento, QPushButton* padrao) {
-    const bool enter = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
-    const auto modificadores = evento->modifiers() & ~Qt::KeypadModifier;
-    if (!enter || modificadores != Qt::NoModifier)
-        return false;
-    auto* focado = qobject_cast<QPushButton*>(QApplication::focusWidget());
-    QPushButton* alvo = focado ? focado : padrao;
-    if (alvo == nullptr)
-        return false;
-    alvo->click();
-    return true;
-}
+// The window's default button, chosen among its candidates. Qt's own auto-default buttons
+// would take Enter when focused, but outside a dialog they drop their default mark
+// whenever the focus leaves them, so the window holds the choice and draws the mark.
+class TBotaoPadrao {
+public:
+    TBotaoPadrao() = default;
+    TBotaoPadrao(std::initializer_list<QPushButton*> candidatos) : candidatos(candidatos) {}
+
+    void Define(QPushButton* botao) {
+        atual = botao;
+        for (QPushButton* candidato : candidatos)
+            candidato->setDefault(candidato == botao);
+    }
+    QPushButton* Atual() const { return atual; }
+
+    // A plain Enter that no control took presses the focused button, or else the default.
+    // Returns true when the key was used.
+    bool Executa(QKeyEvent* evento) const {
+        const bool enter = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+        const auto modificadores = evento->modifiers() & ~Qt::KeypadModifier;
+        if (!enter || modificadores != Qt::NoModifier)
+            return false;
+        auto* focado = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QPushButton* alvo = focado ? focado : atual;
+        if (alvo == nullptr)
+            return false;
+        alvo->click();
+        return true;
+    }
+
+private:
+    std::vector<QPushButton*> candidatos;
+    QPushButton* atual = nullptr;
+};

@@ -25,9 +25,6 @@ const QString ResultadoGrandeDemais =
 
 std::function<std::uint32_t()> relogioRodape = vereda::SementeDoRelogio;
 
-// Help context numbers are kept with the controls; the toolkit's help has no file to show.
-void Contexto(QObject* objeto, int contexto) { objeto->setProperty("ContextoAjuda", contexto); }
-
 std::string SemEspacos(std::string texto) {
     texto.erase(std::remove(texto.begin(), texto.end(), ' '), texto.end());
     return texto;
@@ -42,7 +39,7 @@ void TForm1::DefineRelogio(std::function<std::uint32_t()> relogio) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Vereda"));
     setFont(FonteJanela(11));
-    Contexto(this, 1);
+    DefineContextoAjuda(this, 1);
 
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("Area"));
@@ -53,7 +50,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     CriaRodape();
     CriaMenu();
     LigaEventos();
-    DefinePadrao(Button1);
+    padrao = TBotaoPadrao{Button1, Button2}; // only these two are ever the default
+    padrao.Define(Button1);
     resize(552, menuBar()->sizeHint().height() + 352 + 19);
 }
 
@@ -90,7 +88,7 @@ void TForm1::CriaRotulos(QWidget* area) {
         rotulo->adjustSize();
         this->*r.membro = rotulo;
     }
-    Contexto(Label1, 1);
+    DefineContextoAjuda(Label1, 1);
 }
 
 void TForm1::CriaCampos(QWidget* area) {
@@ -104,14 +102,14 @@ void TForm1::CriaCampos(QWidget* area) {
     for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         paleta.setColor(grupo, QPalette::Base, paleta.color(grupo, QPalette::Button));
     Edit1->setPalette(paleta);
-    Contexto(Edit1, 1);
+    DefineContextoAjuda(Edit1, 1);
 
     Edit2 = new TEdit(area);
     Edit2->setGeometry(137, 241, 273, 21);
     Edit2->setReadOnly(true);
     Edit2->setFocusPolicy(Qt::ClickFocus); // the mouse can select in it; Tab passes it by
     DestacaSelecaoDoResultado();
-    Contexto(Edit2, 6);
+    DefineContextoAjuda(Edit2, 6);
 
     struct TCampoMascara {
         TMaskEdit* TForm1::*membro;
@@ -128,7 +126,7 @@ void TForm1::CriaCampos(QWidget* area) {
     for (const auto& c : campos) {
         auto* campo = new TMaskEdit(QString::fromUtf8(c.mascara), area);
         campo->setGeometry(c.x, c.y, c.largura, 21);
-        Contexto(campo, 8);
+        DefineContextoAjuda(campo, 8);
         this->*c.membro = campo;
     }
 }
@@ -151,7 +149,7 @@ void TForm1::CriaBotoes(QWidget* area) {
         auto* botao = new QPushButton(QString::fromUtf8(b.legenda), area);
         botao->setGeometry(b.x, b.y, b.largura, 20);
         botao->setFont(FonteJanela(12, true));
-        Contexto(botao, 11);
+        DefineContextoAjuda(botao, 11);
         this->*b.membro = botao;
     }
     // "&Sai" and the menu's "&Sair" both show S: a shortcut with two claimants fires
@@ -172,7 +170,7 @@ void TForm1::CriaRodape() {
     TextoRodape = new QLabel(TextoBoasVindas, StatusBar1);
     StatusBar1->addWidget(TextoRodape, 1);
     setStatusBar(StatusBar1);
-    Contexto(StatusBar1, 1);
+    DefineContextoAjuda(StatusBar1, 1);
     StatusBar1->installEventFilter(this);
     TextoRodape->installEventFilter(this);
 }
@@ -192,13 +190,13 @@ void TForm1::CriaMenu() {
     EditCopy1->setEnabled(false);
 
     QMenu* menuAjuda = menuBar()->addMenu(QStringLiteral("&Ajuda"));
-    Contexto(menuAjuda, 1);
+    DefineContextoAjuda(menuAjuda, 1);
     HelpContents = menuAjuda->addAction(ajuda, QStringLiteral("&Conteúdo"));
     HelpContents->setToolTip(QStringLiteral("Mostra a Ajuda"));
-    Contexto(HelpContents, 1);
+    DefineContextoAjuda(HelpContents, 1);
     menuAjuda->addSeparator();
     HelpAbout = menuAjuda->addAction(QStringLiteral("&Sobre..."));
-    Contexto(HelpAbout, 1);
+    DefineContextoAjuda(HelpAbout, 1);
 }
 
 void TForm1::LigaEventos() {
@@ -242,7 +240,7 @@ TForm3* TForm1::Calendario() {
         connect(form3, &TForm3::Saiu, this, [this] {
             activateWindow();
             MaskEdit1->setFocus();
-            DefinePadrao(Button1);
+            padrao.Define(Button1);
         });
     return form3;
 }
@@ -266,14 +264,8 @@ void TForm1::AtualizaCopiar() {
     EditCopy1->setEnabled(campo && campo->window() == this && campo->hasSelectedText());
 }
 
-void TForm1::DefinePadrao(QPushButton* botao) {
-    padrao = botao;
-    Button1->setDefault(botao == Button1);
-    Button2->setDefault(botao == Button2);
-}
-
 void TForm1::keyPressEvent(QKeyEvent* evento) {
-    if (!ExecutaPadrao(evento, padrao))
+    if (!padrao.Executa(evento))
         QMainWindow::keyPressEvent(evento);
 }
 
@@ -345,7 +337,7 @@ void TForm1::Button1Click() {
         campo->SelectAll();
         return;
     }
-    DefinePadrao(Button2);
+    padrao.Define(Button2);
 }
 
 // A blank field and a lone zero look the same to the user: both show empty.
@@ -361,7 +353,7 @@ void TForm1::PreparaNovaOperacao() {
     Edit2->clear();
     MaskEdit5->setFocus();
     MaskEdit5->SelectAll();
-    DefinePadrao(Button1);
+    padrao.Define(Button1);
 }
 
 void TForm1::Button2Click() {
@@ -390,7 +382,7 @@ void TForm1::Button3Click() {
     Edit2->clear();
     MaskEdit1->setFocus();
     MaskEdit1->SelectAll();
-    DefinePadrao(Button1);
+    padrao.Define(Button1);
 }
 
 void TForm1::Button4Click() {
@@ -412,7 +404,7 @@ void TForm1::Button5Click() {
     if (!calendario)
         return;
     calendario->Abre();
-    DefinePadrao(Button1);
+    padrao.Define(Button1);
     calendario->CalculaPadrao();
 }
 

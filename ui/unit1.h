@@ -11,6 +11,7 @@
 #include "calculo.h"
 #include "edit.h"
 #include "maskedit.h"
+#include "padrao.h"
 
 class TAboutBox;
 class TForm3;
@@ -44,7 +45,7 @@ public:
     QList<QIcon> ImageList1; // 0: copy, 1: help; the menu draws from it
 
     // Only Button1 or Button2 is ever the default: the one Enter runs from a field.
-    QPushButton* BotaoPadrao() const { return padrao; }
+    QPushButton* BotaoPadrao() const { return padrao.Atual(); }
 
     // Where the status bar's draws come from; tests pin it.
     static void DefineRelogio(std::function<std::uint32_t()> relogio);
@@ -72,7 +73,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    QPushButton* padrao = nullptr;
+    TBotaoPadrao padrao;
     TFabricaSobre fabricaSobre;
     TFabricaCalendario fabricaCalendario;
     TForm3* form3 = nullptr;
@@ -83,7 +84,6 @@ private:
     void CriaRodape();
     void CriaMenu();
     void LigaEventos();
-    void DefinePadrao(QPushButton* botao);
     void SorteiaRodape();
     void MostraNoResultado(const QString& texto);
     void AtualizaCopiar();

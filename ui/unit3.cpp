@@ -86,6 +86,7 @@ TForm3::TForm3(const vereda::TCalculo& calculo, QWidget* parent)
     DefineOrdemTab();
     LigaEventos();
     DefineContextosAjuda();
+    padrao = TBotaoPadrao{Button1, Button2};
 }
 
 void TForm3::DefineRelogio(std::function<std::chrono::year_month_day()> hoje) {
@@ -135,12 +136,11 @@ void TForm3::DefineOrdemTab() {
         setTabOrder(ordem[i - 1], ordem[i]);
 }
 
-// Help context numbers are kept with the controls; the toolkit's help has no file to show.
 void TForm3::DefineContextosAjuda() {
-    setProperty("ContextoAjuda", 1);
+    DefineContextoAjuda(this, 1);
     QWidget* const campos[] = {MaskEdit1, Button2, Edit1, Edit2, Edit3, MaskEdit2};
     for (QWidget* controle : campos)
-        controle->setProperty("ContextoAjuda", 11);
+        DefineContextoAjuda(controle, 11);
 }
 
 void TForm3::LigaEventos() {
@@ -203,24 +203,17 @@ void TForm3::PreencheTermo() {
 }
 
 void TForm3::CalculaPadrao() {
-    DefinePadrao(Button2);
-}
-
-// Outside a dialog Qt keeps no default button: the window holds it and draws its frame.
-void TForm3::DefinePadrao(QPushButton* botao) {
-    padrao = botao;
-    Button1->setDefault(botao == Button1);
-    Button2->setDefault(botao == Button2);
+    padrao.Define(Button2);
 }
 
 void TForm3::keyPressEvent(QKeyEvent* evento) {
-    if (!ExecutaPadrao(evento, padrao))
+    if (!padrao.Executa(evento))
         QWidget::keyPressEvent(evento);
 }
 
 void TForm3::Button2Click() {
     MaskEdit2->SetEditMask(MascaraData);
-    DefinePadrao(Button1);
+    padrao.Define(Button1);
     const std::string anos = Edit1->text().toStdString();
     const std::string meses = Edit2->text().toStdString();
     const std::string dias = Edit3->text().toStdString();

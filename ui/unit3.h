@@ -8,6 +8,8 @@
 #include <chrono>
 #include <functional>
 
+#include "padrao.h"
+
 class QCalendarWidget;
 class QKeyEvent;
 class QLabel;
@@ -62,7 +64,7 @@ protected:
 
 private:
     const vereda::TCalculo& calculo;
-    QPushButton* padrao = nullptr; // the button Enter runs from a field
+    TBotaoPadrao padrao; // the button Enter runs from a field: Sair or Calcula
     bool jaMostrada = false;
     bool molduraAjustada = false;
 
@@ -74,7 +76,6 @@ private:
     void AjustaMoldura();
     void DefineContextosAjuda();
     void PreencheTermo();
-    void DefinePadrao(QPushButton* padrao);
     void MostraTermino(const vereda::TTermino& termino);
     void MostraErro();
     void FormKeyDown(int tecla, Qt::KeyboardModifiers estado, bool repeticao);
