@@ -1,8 +1,12 @@
 #include "calculo.h"
 
+#include <iterator>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+
+#include "texto.h"
 
 namespace vereda {
 
@@ -15,14 +19,19 @@ constexpr double MaximoDias = 29;
 constexpr double MinimoMulta = 10;
 constexpr double MaximoMulta = 66666;
 
-constexpr std::string_view MensagemMeses = "O número máximo de meses é 11.";
-constexpr std::string_view MensagemDias = "O número máximo de dias é 29.";
-constexpr std::string_view MensagemMultaMinima = "Será de 10 o mínimo de dias-multa.";
-constexpr std::string_view MensagemMultaMaxima = "O máximo de dias-multa é 66.666 (Lei 11.343/06).";
-constexpr std::string_view MensagemOperacao = "Operação inválida!";
+// Indexed by TRecusa.
+constexpr std::string_view TextosRecusa[] = {
+    "O número máximo de meses é 11.",
+    "O número máximo de dias é 29.",
+    "Será de 10 o mínimo de dias-multa.",
+    "O máximo de dias-multa é 66.666 (Lei 11.343/06).",
+    "Operação inválida!",
+    "O resultado excede 999 anos e não pode ser continuado.",
+};
+static_assert(std::size(TextosRecusa) == RecusaContinuacao + 1, "one text for each refusal");
 
-bool EhDigito(char c) {
-    return c >= '0' && c <= '9';
+TFalhaCampo Falha(TRecusa recusa, TCampo campo) {
+    return {TextoRecusa(recusa), campo, recusa};
 }
 
 // The value of the leading run of digits. Accumulated as a double so that an absurdly long
@@ -38,10 +47,6 @@ double ValorDecimal(std::string_view texto) {
     return valor;
 }
 
-void RemoveEspacos(std::string& texto) {
-    std::erase(texto, ' ');
-}
-
 // Field texts come from masked fields, where every blank position reads as a space.
 void TomaCampo(std::string_view texto, std::string& destino, double& valor) {
     destino.assign(texto);
@@ -55,11 +60,11 @@ void TomaCampo(std::string_view texto, std::string& destino, double& valor) {
 std::optional<TFalhaCampo> ConfereMulta(TCalculo& c) {
     if (c.DiasMulta != 0 && c.DiasMulta < MinimoMulta) {
         c.MultaAbaixoMinimo = true;
-        return TFalhaCampo{MensagemMultaMinima, CampoDiasMulta};
+        return Falha(RecusaMultaMinima, CampoDiasMulta);
     }
     if (c.DiasMulta != 0 && c.DiasMulta > MaximoMulta) {
         c.MultaAcimaMaximo = true;
-        return TFalhaCampo{MensagemMultaMaxima, CampoDiasMulta};
+        return Falha(RecusaMultaMaxima, CampoDiasMulta);
     }
     return std::nullopt;
 }
@@ -179,6 +184,10 @@ char* EscreveInteiro(char* inicio, char* fim, double numero) {
 
 } // namespace
 
+std::string_view TextoRecusa(TRecusa recusa) {
+    return TextosRecusa[recusa];
+}
+
 void ZeraCalculo(TCalculo& c) {
     for (std::string* texto : {&c.TextoAnos, &c.TextoMeses, &c.TextoDias, &c.TextoDiasMulta,
                                &c.TextoOperacao, &c.TextoNumerador, &c.TextoDenominador, &c.ResAnos,
@@ -213,12 +222,12 @@ std::optional<TFalhaCampo> LeCampos(TCalculo& c, std::string_view anos, std::str
     TomaCampo(meses, c.TextoMeses, c.Meses);
     if (c.Meses > MaximoMeses) {
         c.MesesExcedido = true;
-        return TFalhaCampo{MensagemMeses, CampoMeses};
+        return Falha(RecusaMeses, CampoMeses);
     }
     TomaCampo(dias, c.TextoDias, c.Dias);
     if (c.Dias > MaximoDias) {
         c.DiasExcedido = true;
-        return TFalhaCampo{MensagemDias, CampoDias};
+        return Falha(RecusaDias, CampoDias);
     }
     TomaCampo(diasMulta, c.TextoDiasMulta, c.DiasMulta);
     return ConfereMulta(c);
@@ -251,6 +260,8 @@ void CalculaPrazo(TCalculo& c) {
 
 void CalculaMulta(TCalculo& c) {
     c.ResultadoMulta = AplicaFracao(c, c.DiasMulta, c.ParcelaMulta);
+    // The cap is applied without a word: a result above the largest fine the law allows
+    // is written as that largest fine, and no message tells the user it was cut.
     if (c.ResultadoMulta > MaximoMulta) {
         c.ResultadoMulta = MaximoMulta;
     }
@@ -293,16 +304,28 @@ std::string MontaResultado(const TCalculo& c) {
     return frase;
 }
 
+std::optional<TRecusa> PreparaContinuacao(TCalculo& c) {
+    std::string anos = c.ResAnos;
+    RemoveEspacos(anos);
+    if (anos.size() > LarguraCampoAnos) {
+        return RecusaContinuacao;
+    }
+    for (std::string* texto : {&c.ResAnos, &c.ResMeses, &c.ResDias, &c.ResDiasMulta}) {
+        RemoveEspacos(*texto);
+    }
+    return std::nullopt;
+}
+
 TRespostaCalculo Calcula(TCalculo& c, std::string_view anos, std::string_view meses,
                          std::string_view dias, std::string_view diasMulta,
                          std::string_view operacao) {
     ZeraCalculo(c);
     if (const auto falha = LeCampos(c, anos, meses, dias, diasMulta)) {
-        return {false, std::string(falha->Mensagem), falha->Campo};
+        return {false, std::string(falha->Mensagem), falha->Campo, falha->Recusa};
     }
     LeOperacao(c, operacao);
     if (c.OperacaoInvalida) {
-        return {false, std::string(MensagemOperacao), CampoOperacao};
+        return {false, std::string(TextoRecusa(RecusaOperacao)), CampoOperacao, RecusaOperacao};
     }
     CalculaPrazo(c);
     CalculaMulta(c);

@@ -3,6 +3,7 @@
 // A year counts 360 days and a month 30; fractions of a day are dropped.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,17 +60,34 @@ struct TCalculo {
 // The five input fields, in the order a calculation takes them.
 enum TCampo { CampoAnos, CampoMeses, CampoDias, CampoDiasMulta, CampoOperacao };
 
+// Every refusal the sentence calculation can give, in the order the checks run: the four
+// limits of the numeric fields, the operation, and carrying a result back that its fields
+// cannot hold.
+enum TRecusa {
+    RecusaMeses,
+    RecusaDias,
+    RecusaMultaMinima,
+    RecusaMultaMaxima,
+    RecusaOperacao,
+    RecusaContinuacao
+};
+
+// The message the user reads for a refusal: the one place where these texts are written.
+std::string_view TextoRecusa(TRecusa recusa);
+
 // What Calcula gives back: the sentence, or the message and the field at fault.
 struct TRespostaCalculo {
     bool Sucesso = false;
     std::string Texto;
-    TCampo Campo = CampoAnos; // meaningful only when Sucesso is false
+    TCampo Campo = CampoAnos;       // meaningful only when Sucesso is false
+    TRecusa Recusa = RecusaMeses;   // likewise
 };
 
 // A broken limit of one of the numeric fields.
 struct TFalhaCampo {
-    std::string_view Mensagem;
+    std::string_view Mensagem; // TextoRecusa(Recusa)
     TCampo Campo;
+    TRecusa Recusa;
 };
 
 // A field text with its spaces removed ("0" when nothing is left) and its value.
@@ -101,6 +119,15 @@ void CalculaMulta(TCalculo& calculo);
 std::string FormataNumero(double numero, int largura);
 
 std::string MontaResultado(const TCalculo& calculo);
+
+// The widest years result that Continua o mesmo cálculo carries back: the ANOS field
+// holds three characters.
+constexpr std::size_t LarguraCampoAnos = 3;
+
+// Continua o mesmo cálculo: the result texts lose their padding, ready to be the next
+// inputs. A years result wider than its field would come back cut, so it is refused and
+// the record is left as it was.
+std::optional<TRecusa> PreparaContinuacao(TCalculo& calculo);
 
 // The whole run, from the five raw field texts to the sentence or a message.
 TRespostaCalculo Calcula(TCalculo& calculo, std::string_view anos, std::string_view meses,

@@ -16,17 +16,18 @@ using vereda::TCampo;
 
 namespace {
 
+// The refusals Calcula itself can give, each with the field it blames.
 struct TMensagem {
-    std::string_view Texto;
+    vereda::TRecusa Recusa;
     TCampo Campo;
 };
 
 constexpr std::array<TMensagem, 5> Mensagens{{
-    {"O número máximo de meses é 11.", vereda::CampoMeses},
-    {"O número máximo de dias é 29.", vereda::CampoDias},
-    {"Será de 10 o mínimo de dias-multa.", vereda::CampoDiasMulta},
-    {"O máximo de dias-multa é 66.666 (Lei 11.343/06).", vereda::CampoDiasMulta},
-    {"Operação inválida!", vereda::CampoOperacao},
+    {vereda::RecusaMeses, vereda::CampoMeses},
+    {vereda::RecusaDias, vereda::CampoDias},
+    {vereda::RecusaMultaMinima, vereda::CampoDiasMulta},
+    {vereda::RecusaMultaMaxima, vereda::CampoDiasMulta},
+    {vereda::RecusaOperacao, vereda::CampoOperacao},
 }};
 
 std::string SemEspacos(std::string_view texto) {
@@ -98,9 +99,9 @@ void ConfereUnidade(const TNumero& n, const std::string& unidade, std::string_vi
 void ConfereFalha(const TCalculo& c, const vereda::TRespostaCalculo& r) {
     bool conhecida = false;
     for (const auto& m : Mensagens)
-        if (r.Texto == m.Texto) {
+        if (r.Texto == vereda::TextoRecusa(m.Recusa)) {
             conhecida = true;
-            CONFERE(r.Campo == m.Campo);
+            CONFERE(r.Campo == m.Campo && r.Recusa == m.Recusa);
         }
     CONFERE(conhecida);
     CONFERE(c.ResAnos.empty() && c.ResMeses.empty() && c.ResDias.empty() &&

@@ -19,9 +19,17 @@ QString TextoDaExcecao(const QString& mensagem);
 #include <QObject>
 #include <QVariant>
 
+// The help context numbers that the controls carry.
+enum TContextoAjuda : int {
+    ContextoJanela = 1,    // the windows, the heading, credit line, status bar and help menu
+    ContextoResultado = 6, // the main window's result field
+    ContextoCampo = 8,     // the main window's input fields
+    ContextoBotao = 11,    // the buttons, and the calendar window's fields
+};
+
 // Help context numbers are kept with the controls as data; the toolkit's help has no file
 // to show them from.
-inline void DefineContextoAjuda(QObject* objeto, int contexto) {
+inline void DefineContextoAjuda(QObject* objeto, TContextoAjuda contexto) {
     objeto->setProperty("ContextoAjuda", contexto);
 }
 

@@ -9,9 +9,9 @@
 
 #include "edit.h"
 #include "maskedit.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "janela_principal.h"
+#include "sobre.h"
+#include "calendario.h"
 
 namespace soak {
 

@@ -3,9 +3,16 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include "calculo.h"
+
 namespace soak {
 
 namespace {
+
+QString Mensagem(vereda::TRecusa recusa) {
+    const std::string_view texto = vereda::TextoRecusa(recusa);
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
 
 // A number written right-aligned in `largura` characters, then its unit word with the
 // plural ending when the number is above one.
@@ -50,16 +57,8 @@ bool FraseDeResultado(const QString& texto) {
 }
 
 bool MensagemDoCalculo(const QString& texto) {
-    static const QString mensagens[] = {
-        QStringLiteral("O número máximo de meses é 11."),
-        QStringLiteral("O número máximo de dias é 29."),
-        QStringLiteral("Será de 10 o mínimo de dias-multa."),
-        QStringLiteral("O máximo de dias-multa é 66.666 (Lei 11.343/06)."),
-        QStringLiteral("Operação inválida!"),
-        QStringLiteral("O resultado excede 999 anos e não pode ser continuado."),
-    };
-    for (const QString& m : mensagens)
-        if (texto == m)
+    for (int recusa = vereda::RecusaMeses; recusa <= vereda::RecusaContinuacao; ++recusa)
+        if (texto == Mensagem(static_cast<vereda::TRecusa>(recusa)))
             return true;
     return false;
 }

@@ -15,9 +15,9 @@
 #include "conferencias.h"
 #include "maskedit.h"
 #include "termino.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "janela_principal.h"
+#include "sobre.h"
+#include "calendario.h"
 #include "vereda_config.h"
 
 namespace soak {

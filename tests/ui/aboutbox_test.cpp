@@ -9,7 +9,7 @@
 #include "aplicacao.h"
 #include "maskedit.h"
 #include "shell.h"
-#include "unit2.h"
+#include "sobre.h"
 #include "vereda_config.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "edit.h"
 #include "maskedit.h"
 #include "shell.h"
-#include "unit3.h"
+#include "calendario.h"
 
 using namespace std::chrono;
 

@@ -12,11 +12,16 @@
 #include "impressao_qt.h"
 #include "rodape.h"
 #include "shell.h"
-#include "unit1.h"
+#include "janela_principal.h"
 
 namespace {
 
 QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+
+QString Recusa(vereda::TRecusa recusa) {
+    const std::string_view texto = vereda::TextoRecusa(recusa);
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
 
 class JanelaPrincipal : public testing::Test {
 protected:
@@ -88,28 +93,30 @@ TEST_F(JanelaPrincipal, TypicalCalculationChainedWithEnterAlone) {
 }
 
 struct TFalha {
-    const char *anos, *meses, *dias, *multa, *operacao, *mensagem;
+    const char *anos, *meses, *dias, *multa, *operacao;
+    vereda::TRecusa recusa;
     int campo; // 1..5: MaskEdit1..MaskEdit5
 };
 
 TEST_F(JanelaPrincipal, EachValidationFailureShowsCopiesAndFocusesTheField) {
     const TFalha falhas[] = {
-        {"1", "12", "45", "", "+1/6", "O número máximo de meses é 11.", 2},
-        {"1", "11", "30", "", "+1/6", "O número máximo de dias é 29.", 3},
-        {"1", "", "", "9", "0", "Será de 10 o mínimo de dias-multa.", 4},
-        {"1", "", "", "66667", "+1/6", "O máximo de dias-multa é 66.666 (Lei 11.343/06).", 4},
-        {"1", "", "", "", "", "Operação inválida!", 5},
+        {"1", "12", "45", "", "+1/6", vereda::RecusaMeses, 2},
+        {"1", "11", "30", "", "+1/6", vereda::RecusaDias, 3},
+        {"1", "", "", "9", "0", vereda::RecusaMultaMinima, 4},
+        {"1", "", "", "66667", "+1/6", vereda::RecusaMultaMaxima, 4},
+        {"1", "", "", "", "", vereda::RecusaOperacao, 5},
     };
     TMaskEdit* campos[] = {janela->MaskEdit1, janela->MaskEdit2, janela->MaskEdit3,
                            janela->MaskEdit4, janela->MaskEdit5};
     for (const auto& f : falhas) {
-        SCOPED_TRACE(f.mensagem);
+        const QString mensagem = Recusa(f.recusa);
+        SCOPED_TRACE(mensagem.toStdString());
         QTest::mouseClick(janela->Button3, Qt::LeftButton); // Novo cálculo
         Preenche(f.anos, f.meses, f.dias, f.multa, f.operacao);
         Tecla(Qt::Key_Return);
         TMaskEdit* culpado = campos[f.campo - 1];
-        EXPECT_EQ(janela->Edit2->text(), QString::fromUtf8(f.mensagem));
-        EXPECT_EQ(Clipboard(), QString::fromUtf8(f.mensagem));
+        EXPECT_EQ(janela->Edit2->text(), mensagem);
+        EXPECT_EQ(Clipboard(), mensagem);
         EXPECT_EQ(QApplication::focusWidget(), culpado);
         EXPECT_EQ(culpado->selectedText().size(), culpado->text().size());
         EXPECT_EQ(janela->BotaoPadrao(), janela->Button1);
@@ -173,7 +180,7 @@ TEST_F(JanelaPrincipal, AFailureAfterASuccessLeavesContinuaTheDefault) {
     janela->MaskEdit2->setFocus();
     Digita("13");
     QTest::mouseClick(janela->Button1, Qt::LeftButton);
-    EXPECT_EQ(janela->Edit2->text(), QStringLiteral("O número máximo de meses é 11."));
+    EXPECT_EQ(janela->Edit2->text(), Recusa(vereda::RecusaMeses));
     EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit2);
     EXPECT_EQ(janela->BotaoPadrao(), janela->Button2);
     // Enter in the field at fault now runs Continua, which finds no result to carry back.
@@ -199,8 +206,7 @@ TEST_F(JanelaPrincipal, ContinuaRefusesAYearsResultWiderThanItsField) {
     const QStringList antes = Campos();
     const std::string anosAntes = janela->Calculo.ResAnos;
     Tecla(Qt::Key_Return);
-    EXPECT_EQ(janela->Edit2->text(),
-              QStringLiteral("O resultado excede 999 anos e não pode ser continuado."));
+    EXPECT_EQ(janela->Edit2->text(), Recusa(vereda::RecusaContinuacao));
     EXPECT_EQ(Campos(), antes);
     EXPECT_EQ(janela->Calculo.ResAnos, anosAntes);
     EXPECT_EQ(Clipboard(), resultado);
@@ -252,7 +258,7 @@ TEST_F(JanelaPrincipal, TabVisitsFieldsThenButtonsAndSkipsTheResult) {
     EXPECT_TRUE(janela->Button1->isDefault());
     Tecla(Qt::Key_Tab);
     Tecla(Qt::Key_Return);
-    EXPECT_EQ(janela->Edit2->text(), QStringLiteral("Operação inválida!"));
+    EXPECT_EQ(janela->Edit2->text(), Recusa(vereda::RecusaOperacao));
 }
 
 TEST_F(JanelaPrincipal, AClickInAFieldPutsTheCaretOnItsFirstPosition) {

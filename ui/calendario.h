@@ -33,7 +33,7 @@ public:
     // Opens (or brings forward) the window with today as the start date and the term of
     // the last sentence result, the focus on the start date.
     void Abre();
-    // Enter runs Calcula: Button2 becomes the default, Button1 not.
+    // After an opening Enter runs Calcula; see PoliticaEnter.
     void CalculaPadrao();
 
     QCalendarWidget* MonthCalendar1;
@@ -79,4 +79,7 @@ private:
     void MostraTermino(const vereda::TTermino& termino);
     void MostraErro();
     void FormKeyDown(int tecla, Qt::KeyboardModifiers estado, bool repeticao);
+
+    enum class TMomentoEnter { Abertura, CalculoFeito };
+    void PoliticaEnter(TMomentoEnter momento);
 };

@@ -1,4 +1,4 @@
-#include "unit3.h"
+#include "calendario.h"
 
 #include <QCalendarWidget>
 #include <QLocale>
@@ -137,10 +137,10 @@ void TForm3::DefineOrdemTab() {
 }
 
 void TForm3::DefineContextosAjuda() {
-    DefineContextoAjuda(this, 1);
+    DefineContextoAjuda(this, ContextoJanela);
     QWidget* const campos[] = {MaskEdit1, Button2, Edit1, Edit2, Edit3, MaskEdit2};
     for (QWidget* controle : campos)
-        DefineContextoAjuda(controle, 11);
+        DefineContextoAjuda(controle, ContextoBotao);
 }
 
 void TForm3::LigaEventos() {
@@ -202,8 +202,14 @@ void TForm3::PreencheTermo() {
     Edit3->setText(haResultado ? Texto(calculo.ResDias) : QString());
 }
 
-void TForm3::CalculaPadrao() {
-    padrao.Define(Button2);
+void TForm3::CalculaPadrao() { PoliticaEnter(TMomentoEnter::Abertura); }
+
+// What Enter presses from a field, in one place. A focused button always takes Enter
+// itself; otherwise the default does:
+// - after each opening, Calcula, so that one Enter gives the end date;
+// - after each Calcula, whatever its outcome, Sair, so that a second Enter closes.
+void TForm3::PoliticaEnter(TMomentoEnter momento) {
+    padrao.Define(momento == TMomentoEnter::Abertura ? Button2 : Button1);
 }
 
 void TForm3::keyPressEvent(QKeyEvent* evento) {
@@ -213,7 +219,7 @@ void TForm3::keyPressEvent(QKeyEvent* evento) {
 
 void TForm3::Button2Click() {
     MaskEdit2->SetEditMask(MascaraData);
-    padrao.Define(Button1);
+    PoliticaEnter(TMomentoEnter::CalculoFeito);
     const std::string anos = Edit1->text().toStdString();
     const std::string meses = Edit2->text().toStdString();
     const std::string dias = Edit3->text().toStdString();

@@ -38,7 +38,12 @@ public:
     QLineEdit* Edit1; // credit line
     TEdit* Edit2;     // result
     TMaskEdit *MaskEdit1, *MaskEdit2, *MaskEdit3, *MaskEdit4, *MaskEdit5;
-    QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6;
+    QPushButton* Button1; // "&Calcula": runs the calculation
+    QPushButton* Button2; // "Continua o &mesmo cálculo": the result becomes the next input
+    QPushButton* Button3; // "&Novo cálculo": empties every field
+    QPushButton* Button4; // "&Volta": puts back the inputs of the last calculation
+    QPushButton* Button5; // "Ca&lendário": opens the calendar with the result's term
+    QPushButton* Button6; // "&Sai": ends the program
     QStatusBar* StatusBar1;
     QLabel* TextoRodape; // the status bar's single text
     QAction *ProgramaSai, *EditCopy1, *HelpContents, *HelpAbout;
@@ -46,6 +51,15 @@ public:
 
     // Only Button1 or Button2 is ever the default: the one Enter runs from a field.
     QPushButton* BotaoPadrao() const { return padrao.Atual(); }
+
+    // The moments after which the window chooses again what Enter means; see PoliticaEnter.
+    enum class TMomentoEnter {
+        Abertura,
+        CalculoAceito,
+        CamposPreparados,
+        CalendarioAberto,
+        CalendarioFechado
+    };
 
     // Where the status bar's draws come from; tests pin it.
     static void DefineRelogio(std::function<std::uint32_t()> relogio);
@@ -64,7 +78,7 @@ public slots:
     void CursorIniciaExecute();
     void FormKeyDown(int tecla, Qt::KeyboardModifiers estado, bool repeticao);
     void HelpContentsExecute();
-    void HelpContentsExecute2();
+    void PedeAjudaDoRodape(); // a click on the status bar
     void HelpAboutExecute();
 
 protected:
@@ -92,4 +106,5 @@ private:
     void PoeNoCampo(TMaskEdit* campo, const std::string& texto);
     void PreparaNovaOperacao();
     TForm3* Calendario();
+    void PoliticaEnter(TMomentoEnter momento);
 };

@@ -1,4 +1,4 @@
-#include "unit2.h"
+#include "sobre.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,33 +1,30 @@
-#include "unit1.h"
+#include "janela_principal.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <algorithm>
+#include <string_view>
 
 #include "ajuda.h"
 #include "aplicacao.h"
 #include "padrao.h"
 #include "recursos.h"
 #include "rodape.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "sobre.h"
+#include "calendario.h"
 
 namespace {
 
 const QString TextoCredito = QStringLiteral("Equipe Vereda");
 const QString TextoBoasVindas =
     QString(23, u' ') + QStringLiteral("Bem vindo ao programa Vereda.exe. Para AJUDA, tecle F1.");
-const QString ResultadoGrandeDemais =
-    QStringLiteral("O resultado excede 999 anos e não pode ser continuado.");
 
 std::function<std::uint32_t()> relogioRodape = vereda::SementeDoRelogio;
 
-std::string SemEspacos(std::string texto) {
-    texto.erase(std::remove(texto.begin(), texto.end(), ' '), texto.end());
-    return texto;
+QString Texto(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
 } // namespace
@@ -39,7 +36,7 @@ void TForm1::DefineRelogio(std::function<std::uint32_t()> relogio) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Vereda"));
     setFont(FonteJanela(11));
-    DefineContextoAjuda(this, 1);
+    DefineContextoAjuda(this, ContextoJanela);
 
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("Area"));
@@ -51,7 +48,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     CriaMenu();
     LigaEventos();
     padrao = TBotaoPadrao{Button1, Button2}; // only these two are ever the default
-    padrao.Define(Button1);
+    PoliticaEnter(TMomentoEnter::Abertura);
     resize(552, menuBar()->sizeHint().height() + 352 + 19);
 }
 
@@ -88,7 +85,7 @@ void TForm1::CriaRotulos(QWidget* area) {
         rotulo->adjustSize();
         this->*r.membro = rotulo;
     }
-    DefineContextoAjuda(Label1, 1);
+    DefineContextoAjuda(Label1, ContextoJanela);
 }
 
 void TForm1::CriaCampos(QWidget* area) {
@@ -102,14 +99,14 @@ void TForm1::CriaCampos(QWidget* area) {
     for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         paleta.setColor(grupo, QPalette::Base, paleta.color(grupo, QPalette::Button));
     Edit1->setPalette(paleta);
-    DefineContextoAjuda(Edit1, 1);
+    DefineContextoAjuda(Edit1, ContextoJanela);
 
     Edit2 = new TEdit(area);
     Edit2->setGeometry(137, 241, 273, 21);
     Edit2->setReadOnly(true);
     Edit2->setFocusPolicy(Qt::ClickFocus); // the mouse can select in it; Tab passes it by
     DestacaSelecaoDoResultado();
-    DefineContextoAjuda(Edit2, 6);
+    DefineContextoAjuda(Edit2, ContextoResultado);
 
     struct TCampoMascara {
         TMaskEdit* TForm1::*membro;
@@ -126,7 +123,7 @@ void TForm1::CriaCampos(QWidget* area) {
     for (const auto& c : campos) {
         auto* campo = new TMaskEdit(QString::fromUtf8(c.mascara), area);
         campo->setGeometry(c.x, c.y, c.largura, 21);
-        DefineContextoAjuda(campo, 8);
+        DefineContextoAjuda(campo, ContextoCampo);
         this->*c.membro = campo;
     }
 }
@@ -149,7 +146,7 @@ void TForm1::CriaBotoes(QWidget* area) {
         auto* botao = new QPushButton(QString::fromUtf8(b.legenda), area);
         botao->setGeometry(b.x, b.y, b.largura, 20);
         botao->setFont(FonteJanela(12, true));
-        DefineContextoAjuda(botao, 11);
+        DefineContextoAjuda(botao, ContextoBotao);
         this->*b.membro = botao;
     }
     // "&Sai" and the menu's "&Sair" both show S: a shortcut with two claimants fires
@@ -170,7 +167,7 @@ void TForm1::CriaRodape() {
     TextoRodape = new QLabel(TextoBoasVindas, StatusBar1);
     StatusBar1->addWidget(TextoRodape, 1);
     setStatusBar(StatusBar1);
-    DefineContextoAjuda(StatusBar1, 1);
+    DefineContextoAjuda(StatusBar1, ContextoJanela);
     StatusBar1->installEventFilter(this);
     TextoRodape->installEventFilter(this);
 }
@@ -190,13 +187,13 @@ void TForm1::CriaMenu() {
     EditCopy1->setEnabled(false);
 
     QMenu* menuAjuda = menuBar()->addMenu(QStringLiteral("&Ajuda"));
-    DefineContextoAjuda(menuAjuda, 1);
+    DefineContextoAjuda(menuAjuda, ContextoJanela);
     HelpContents = menuAjuda->addAction(ajuda, QStringLiteral("&Conteúdo"));
     HelpContents->setToolTip(QStringLiteral("Mostra a Ajuda"));
-    DefineContextoAjuda(HelpContents, 1);
+    DefineContextoAjuda(HelpContents, ContextoJanela);
     menuAjuda->addSeparator();
     HelpAbout = menuAjuda->addAction(QStringLiteral("&Sobre..."));
-    DefineContextoAjuda(HelpAbout, 1);
+    DefineContextoAjuda(HelpAbout, ContextoJanela);
 }
 
 void TForm1::LigaEventos() {
@@ -240,7 +237,7 @@ TForm3* TForm1::Calendario() {
         connect(form3, &TForm3::Saiu, this, [this] {
             activateWindow();
             MaskEdit1->setFocus();
-            padrao.Define(Button1);
+            PoliticaEnter(TMomentoEnter::CalendarioFechado);
         });
     return form3;
 }
@@ -264,6 +261,28 @@ void TForm1::AtualizaCopiar() {
     EditCopy1->setEnabled(campo && campo->window() == this && campo->hasSelectedText());
 }
 
+// What Enter presses from a field, in one place. A focused button always takes Enter itself;
+// otherwise the default does, and only Calcula or Continua is ever the default:
+// - at start-up, Calcula;
+// - after a successful Calcula, Continua o mesmo cálculo, so that Enter carries the result
+//   back and a second Enter calculates again; a refused Calcula leaves the choice alone;
+// - after Continua, Novo cálculo and Volta, which prepare the fields for an operation,
+//   Calcula;
+// - when the calendar opens, and when its Sair brings the focus back, Calcula.
+void TForm1::PoliticaEnter(TMomentoEnter momento) {
+    switch (momento) {
+    case TMomentoEnter::CalculoAceito:
+        padrao.Define(Button2);
+        return;
+    case TMomentoEnter::Abertura:
+    case TMomentoEnter::CamposPreparados:
+    case TMomentoEnter::CalendarioAberto:
+    case TMomentoEnter::CalendarioFechado:
+        padrao.Define(Button1);
+        return;
+    }
+}
+
 void TForm1::keyPressEvent(QKeyEvent* evento) {
     if (!padrao.Executa(evento))
         QMainWindow::keyPressEvent(evento);
@@ -278,7 +297,7 @@ void TForm1::closeEvent(QCloseEvent* evento) {
 bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
     const bool noRodape = objeto == StatusBar1 || objeto == TextoRodape;
     if (noRodape && evento->type() == QEvent::MouseButtonRelease)
-        HelpContentsExecute2();
+        PedeAjudaDoRodape();
     return QMainWindow::eventFilter(objeto, evento);
 }
 
@@ -337,7 +356,7 @@ void TForm1::Button1Click() {
         campo->SelectAll();
         return;
     }
-    padrao.Define(Button2);
+    PoliticaEnter(TMomentoEnter::CalculoAceito);
 }
 
 // A blank field and a lone zero look the same to the user: both show empty.
@@ -353,25 +372,22 @@ void TForm1::PreparaNovaOperacao() {
     Edit2->clear();
     MaskEdit5->setFocus();
     MaskEdit5->SelectAll();
-    padrao.Define(Button1);
+    PoliticaEnter(TMomentoEnter::CamposPreparados);
 }
 
 void TForm1::Button2Click() {
     Edit1->setText(TextoCredito);
-    // A years result wider than its field would come back cut: refuse rather than
-    // silently change the sentence.
-    if (SemEspacos(Calculo.ResAnos).size() > 3) {
-        Edit2->setText(ResultadoGrandeDemais);
+    if (const auto recusa = vereda::PreparaContinuacao(Calculo)) {
+        Edit2->setText(Texto(vereda::TextoRecusa(*recusa)));
         return;
     }
-    std::pair<std::string*, TMaskEdit*> destinos[] = {{&Calculo.ResAnos, MaskEdit1},
-                                                       {&Calculo.ResMeses, MaskEdit2},
-                                                       {&Calculo.ResDias, MaskEdit3},
-                                                       {&Calculo.ResDiasMulta, MaskEdit4}};
-    for (auto& [texto, campo] : destinos) {
-        *texto = SemEspacos(*texto);
+    const std::pair<const std::string*, TMaskEdit*> destinos[] = {
+        {&Calculo.ResAnos, MaskEdit1},
+        {&Calculo.ResMeses, MaskEdit2},
+        {&Calculo.ResDias, MaskEdit3},
+        {&Calculo.ResDiasMulta, MaskEdit4}};
+    for (const auto& [texto, campo] : destinos)
         PoeNoCampo(campo, *texto);
-    }
     PreparaNovaOperacao();
 }
 
@@ -382,7 +398,7 @@ void TForm1::Button3Click() {
     Edit2->clear();
     MaskEdit1->setFocus();
     MaskEdit1->SelectAll();
-    padrao.Define(Button1);
+    PoliticaEnter(TMomentoEnter::CamposPreparados);
 }
 
 void TForm1::Button4Click() {
@@ -404,7 +420,7 @@ void TForm1::Button5Click() {
     if (!calendario)
         return;
     calendario->Abre();
-    padrao.Define(Button1);
+    PoliticaEnter(TMomentoEnter::CalendarioAberto);
     calendario->CalculaPadrao();
 }
 
@@ -426,7 +442,9 @@ void TForm1::FormKeyDown(int tecla, Qt::KeyboardModifiers, bool repeticao) {
 
 void TForm1::HelpContentsExecute() { LancaAjuda(this); }
 
-void TForm1::HelpContentsExecute2() { vereda::PedeAjudaContexto(1); }
+// The status bar asks the toolkit's help for the window's context, which finds no help
+// file and shows nothing.
+void TForm1::PedeAjudaDoRodape() { vereda::PedeAjudaContexto(ContextoJanela); }
 
 void TForm1::HelpAboutExecute() {
     if (TAboutBox* aboutBox = fabricaSobre ? fabricaSobre() : nullptr)
