@@ -30,8 +30,10 @@ QString PaginaExistente(const QString& dir) {
 QString CaminhoAjuda(const QString& dirPrograma) {
     QString pagina =
         PaginaExistente(QDir(dirPrograma).filePath(QStringLiteral(VEREDA_AJUDA_INSTALADA)));
+#ifdef VEREDA_AJUDA_FONTES
     if (pagina.isEmpty())
         pagina = PaginaExistente(QStringLiteral(VEREDA_AJUDA_FONTES));
+#endif
     return pagina;
 }
 

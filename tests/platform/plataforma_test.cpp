@@ -53,6 +53,9 @@ TEST(Shell, DesktopPorPadraoEDeVoltaDepoisDoRegistrador) {
 }
 
 TEST(Ajuda, PedidoDoVisualizadorAbreUmaPaginaQueExiste) {
+#ifndef VEREDA_AJUDA_FONTES
+    GTEST_SKIP() << "a release build finds only an installed manual";
+#endif
     for (const char* arquivo : {"hh.exe", "HH.EXE"}) {
         const QUrl destino = DestinoDoPedido(arquivo, "vereda.chm");
         ASSERT_TRUE(destino.isLocalFile()) << arquivo;
@@ -73,11 +76,16 @@ TEST(Ajuda, InstaladaAoLadoDoProgramaVemAntesDaDasFontes) {
     f.close();
     EXPECT_EQ(CaminhoAjuda(raiz.filePath("bin")), QFileInfo(instalada).absoluteFilePath());
 
-    // Without an installed copy the build tree's manual is used.
+    // Without an installed copy a development build uses the sources' manual, and a
+    // release build has none.
     ASSERT_TRUE(QFile::remove(instalada));
     const QString fontes = CaminhoAjuda(raiz.filePath("bin"));
+#ifdef VEREDA_AJUDA_FONTES
     EXPECT_TRUE(QFileInfo(fontes).isFile());
     EXPECT_FALSE(fontes.startsWith(raiz.path()));
+#else
+    EXPECT_TRUE(fontes.isEmpty());
+#endif
 }
 
 TEST(Correio, AssuntoChegaInteiroECorpoVazioNoFim) {

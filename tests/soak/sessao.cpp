@@ -47,13 +47,13 @@ TSessao::TSessao(std::uint32_t semente) : sorteio(semente) {
     Ativa(form1.get());
     fimAnterior = form3->MaskEdit2->Text();
     // Connected after the windows' own handlers: these run once Calcula has done its work.
-    QObject::connect(form1->Button1, &QPushButton::clicked, [this] { Anota(DepoisDoCalcula()); });
-    QObject::connect(form3->Button2, &QPushButton::clicked,
+    QObject::connect(form1->Button1, &QPushButton::clicked, form1.get(), [this] { Anota(DepoisDoCalcula()); });
+    QObject::connect(form3->Button2, &QPushButton::clicked, form3.get(),
                      [this] { Anota(DepoisDoCalculaNoCalendario()); });
     MontaAcoes();
     // Modal windows run their own event loop inside the step that opened them; the watch
     // answers them from inside that loop.
-    QObject::connect(&vigia, &QTimer::timeout, [this] { Vigia(); });
+    QObject::connect(&vigia, &QTimer::timeout, &vigia, [this] { Vigia(); });
     vigia.start(1);
 }
 

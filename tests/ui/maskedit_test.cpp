@@ -162,7 +162,7 @@ TEST_F(MaskEdit, ClickHandlerRunsBeforeTheCaretIsFixed) {
     TMaskEdit* outro = Campo(Anos);
     campo->SetText("+ 12/345");
     int cliques = 0;
-    QObject::connect(campo, &TMaskEdit::Click, [&] {
+    QObject::connect(campo, &TMaskEdit::Click, campo, [&] {
         ++cliques;
         campo->CaretInicio();
         outro->CaretInicio();
@@ -180,7 +180,7 @@ TEST_F(MaskEdit, ClickHandlerRunsBeforeTheCaretIsFixed) {
 TEST_F(MaskEdit, EnterGoesToTheWindowAfterKeyDown) {
     TMaskEdit* campo = Campo(Anos);
     std::vector<int> ordem;
-    QObject::connect(campo, &TMaskEdit::KeyDown,
+    QObject::connect(campo, &TMaskEdit::KeyDown, campo,
                      [&](int tecla, Qt::KeyboardModifiers, bool) { ordem.push_back(tecla); });
     Mostra(campo);
     QTest::keyClick(campo, Qt::Key_Return);
