@@ -104,7 +104,7 @@ void PrintTo(const CasoDefine& caso, std::ostream* saida) {
 
 class Define : public testing::TestWithParam<CasoDefine> {};
 
-TEST_P(Define, LaysTheTextIntoThePositions) {
+TEST_P(Define, AssentaOTextoNasPosicoes) {
     const CasoDefine& c = GetParam();
     TModeloMascara m(c.mascara, c.separador);
     m.Define(c.texto, c.separador);
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDefine{"LiteraisNaoSalvos", U"99\\-99;0;_", U'/', U"1234", U"12-34", U"1234"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(Define, SameTextKeepsTheSelection) {
+TEST(Define, MesmoTextoGuardaASelecao) {
     TModeloMascara m(Anos);
     m.Define(U"12", U'/');
     Executa(m, U"{@1}");
@@ -152,7 +152,7 @@ TEST(Define, SameTextKeepsTheSelection) {
     EXPECT_EQ(m.SelFim(), 2u);
 }
 
-TEST(Define, NewFieldShowsTheSeparatorItWasMadeWith) {
+TEST(Define, CampoNovoMostraOSeparadorComQueFoiFeito) {
     EXPECT_EQ(Utf8(TModeloMascara(Data, U'-').TextoEdicao()), "__-__-____");
     EXPECT_EQ(Utf8(TModeloMascara(Operacao, U'-').TextoEdicao()), "    /   ");
 }
@@ -174,7 +174,7 @@ void PrintTo(const CasoMuda& caso, std::ostream* saida) {
 
 class MudaMascara : public testing::TestWithParam<CasoMuda> {};
 
-TEST_P(MudaMascara, CarriesTheFreeCharactersAcross) {
+TEST_P(MudaMascara, LevaOsCaracteresLivresAdiante) {
     const CasoMuda& c = GetParam();
     TModeloMascara m(c.de);
     m.Define(c.texto, U'/');
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoMuda{"AnosParaOperacao", Anos, U"12", Operacao, U"1 2 /   ", U"1 2 /   "}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(MudaMascara, DateSurvivesTheErrorMaskAndBack) {
+TEST(MudaMascara, DataSobreviveAMascaraDeErroEAVolta) {
     TModeloMascara m(Data);
     m.Define(U"01/02/2024", U'/');
     m.MudaMascara(Erro, U'/');
@@ -202,7 +202,7 @@ TEST(MudaMascara, DateSurvivesTheErrorMaskAndBack) {
     EXPECT_EQ(Utf8(m.TextoEdicao()), "01/02/2024");
 }
 
-TEST(MudaMascara, SameMaskChangesNothing) {
+TEST(MudaMascara, MesmaMascaraNaoMudaNada) {
     TModeloMascara m(Data, U'/');
     Executa(m, U"{Home}12");
     m.MudaMascara(Data, U'.');
@@ -229,7 +229,7 @@ void PrintTo(const CasoTecla& caso, std::ostream* saida) {
 
 class Tecla : public testing::TestWithParam<CasoTecla> {};
 
-TEST_P(Tecla, EditsAsTheUserExpects) {
+TEST_P(Tecla, EditaComoOUsuarioEspera) {
     const CasoTecla& c = GetParam();
     TModeloMascara m(c.mascara, U'/');
     m.Define(c.inicial, U'/');
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- Escape and the modified flag
 
-TEST(Escape, PutsBackTheTextSetByTheProgram) {
+TEST(Escape, RepoeOTextoPostoPeloPrograma) {
     TModeloMascara m(Anos);
     m.Define(U"12", U'/');
     Executa(m, U"{Home}9{Del}");
@@ -327,7 +327,7 @@ TEST(Escape, PutsBackTheTextSetByTheProgram) {
     EXPECT_FALSE(m.Escape()); // nothing left to undo: the key goes on to the window
 }
 
-TEST(Escape, PutsBackTheTextOfTheFocusGain) {
+TEST(Escape, RepoeOTextoDoGanhoDeFoco) {
     TModeloMascara m(Operacao);
     Executa(m, U"+1/6");
     m.GuardaTexto();
@@ -336,7 +336,7 @@ TEST(Escape, PutsBackTheTextOfTheFocusGain) {
     EXPECT_EQ(Utf8(m.TextoEdicao()), "+ 1 /6  ");
 }
 
-TEST(Escape, ProgramSetClearsTheModifiedFlag) {
+TEST(Escape, TextoDoProgramaLimpaAMarcaDeModificado) {
     TModeloMascara m(Anos);
     Executa(m, U"5");
     m.Limpa(U'/');
@@ -345,7 +345,7 @@ TEST(Escape, ProgramSetClearsTheModifiedFlag) {
     EXPECT_EQ(Utf8(m.TextoEdicao()), "   ");
 }
 
-TEST(Escape, RefusedKeysAndMovesLeaveTheFlagClear) {
+TEST(Escape, TeclasRecusadasEMovimentosDeixamAMarcaLimpa) {
     TModeloMascara m(Anos);
     Executa(m, U"{Home}a{R}{L}{End}{BS}{Home}{BS}");
     // Backspace at the end blanked an already blank position: nothing changed.

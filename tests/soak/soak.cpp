@@ -24,7 +24,7 @@ unsigned long LeAmbiente(const char* nome, unsigned long padrao) {
 
 } // namespace
 
-TEST(Soak, ThousandsOfRandomUserActionsKeepTheWindowsSound) {
+TEST(Soak, MilharesDeAcoesAoAcasoMantemAsJanelasSas) {
     const auto semente = static_cast<std::uint32_t>(LeAmbiente("VEREDA_SOAK_SEMENTE", 20261212));
     const unsigned long passos = LeAmbiente("VEREDA_SOAK_PASSOS", 6000);
     soak::TSessao sessao(semente);

@@ -122,7 +122,7 @@ protected:
     }
 };
 
-TEST_F(Calendario, OpensWithTodayTheLastResultAndCalculaAsDefault) {
+TEST_F(Calendario, AbreComHojeOUltimoResultadoECalculaComoPadrao) {
     calculo.ResDiasMulta = "116";
     Abre("10", " 6", " 0");
     EXPECT_TRUE(janela->isVisible());
@@ -137,7 +137,7 @@ TEST_F(Calendario, OpensWithTodayTheLastResultAndCalculaAsDefault) {
     EXPECT_EQ(Padrao(), janela->Button2);
 }
 
-TEST_F(Calendario, OpeningWithoutAResultEmptiesTheTermFields) {
+TEST_F(Calendario, AbrirSemResultadoEsvaziaOsCamposDoPrazo) {
     janela->Edit1->setText(QStringLiteral("7"));
     janela->Edit3->setText(QStringLiteral("9"));
     Abre();
@@ -157,7 +157,7 @@ struct TCasoCalcula {
 
 class CalculaPorEnter : public Calendario, public testing::WithParamInterface<TCasoCalcula> {};
 
-TEST_P(CalculaPorEnter, ShowsTheEndDateOrErro) {
+TEST_P(CalculaPorEnter, MostraOTerminoOuErro) {
     const TCasoCalcula& caso = GetParam();
     Abre(caso.Anos, caso.Meses, caso.Dias);
     if (caso.Inicio && caso.Inicio->isEmpty())
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoCalcula{"NotALeapYear", "1", "", "", QStringLiteral("29022021"), Erro, false}),
     [](const testing::TestParamInfo<TCasoCalcula>& info) { return info.param.Nome; });
 
-TEST_F(Calendario, EnterCalculatesThenEnterLeaves) {
+TEST_F(Calendario, EnterCalculaEOutroEnterSai) {
     Abre("10", " 6", " 0");
     Tecla(Qt::Key_Return);
     ASSERT_EQ(Termino(), QStringLiteral("14/09/2036"));
@@ -212,7 +212,7 @@ TEST_F(Calendario, EnterCalculatesThenEnterLeaves) {
     EXPECT_EQ(Termino(), DataVazia);
 }
 
-TEST_F(Calendario, ErroInTheStartFieldThenEnterLeaves) {
+TEST_F(Calendario, ErroNoInicioEDepoisEnterSai) {
     Abre("1");
     Tecla(Qt::Key_Delete);
     Tecla(Qt::Key_Return);
@@ -226,7 +226,7 @@ TEST_F(Calendario, ErroInTheStartFieldThenEnterLeaves) {
     EXPECT_EQ(Mascara(), MascaraErro);
 }
 
-TEST_F(Calendario, GoodCalculationAfterErroRestoresTheDateMask) {
+TEST_F(Calendario, CalculoBomDepoisDeErroVoltaAMascaraDeData) {
     Abre();
     Tecla(Qt::Key_Return);
     ASSERT_EQ(Termino(), Erro);
@@ -238,7 +238,7 @@ TEST_F(Calendario, GoodCalculationAfterErroRestoresTheDateMask) {
     EXPECT_EQ(Foco(), janela->MaskEdit2);
 }
 
-TEST_F(Calendario, CloseBoxKeepsTheEndDateSairEmptiesIt) {
+TEST_F(Calendario, FecharPelaMolduraGuardaOTerminoESairOEsvazia) {
     Abre("1");
     Tecla(Qt::Key_Return);
     ASSERT_EQ(Termino(), QStringLiteral("14/03/2027"));
@@ -256,7 +256,7 @@ TEST_F(Calendario, CloseBoxKeepsTheEndDateSairEmptiesIt) {
     EXPECT_EQ(Termino(), DataVazia);
 }
 
-TEST_F(Calendario, ReopeningWhileOpenRefillsTermAndStartKeepsEndDate) {
+TEST_F(Calendario, ReabrirAbertaRepoePrazoEInicioEGuardaOTermino) {
     Abre("1");
     Tecla(Qt::Key_Return);
     ASSERT_EQ(Termino(), QStringLiteral("14/03/2027"));
@@ -277,7 +277,7 @@ TEST_F(Calendario, ReopeningWhileOpenRefillsTermAndStartKeepsEndDate) {
     EXPECT_EQ(Padrao(), janela->Button2);
 }
 
-TEST_F(Calendario, FirstOpeningCentresLaterOpeningsKeepThePlace) {
+TEST_F(Calendario, PrimeiraAberturaCentralizaAsOutrasGuardamOLugar) {
     Abre("1");
     const QRect tela = janela->screen()->availableGeometry();
     const QRect externo(janela->frameGeometry().topLeft(), QSize(564, 437));
@@ -289,7 +289,7 @@ TEST_F(Calendario, FirstOpeningCentresLaterOpeningsKeepThePlace) {
     EXPECT_EQ(janela->pos(), QPoint(30, 40));
 }
 
-TEST_F(Calendario, EnterOnAFocusedButtonPressesThatButton) {
+TEST_F(Calendario, EnterNumBotaoComFocoApertaEsseBotao) {
     Abre("1");
     Tecla(Qt::Key_Tab);
     Tecla(Qt::Key_Tab);
@@ -299,7 +299,7 @@ TEST_F(Calendario, EnterOnAFocusedButtonPressesThatButton) {
     EXPECT_EQ(saidas, 1);
 }
 
-TEST_F(Calendario, TabbingPastTheButtonsKeepsCalculaTheDefault) {
+TEST_F(Calendario, TabAlemDosBotoesMantemCalculaComoPadrao) {
     Abre("1");
     for (int i = 0; i < 3; ++i)
         Tecla(Qt::Key_Tab);
@@ -310,7 +310,7 @@ TEST_F(Calendario, TabbingPastTheButtonsKeepsCalculaTheDefault) {
     EXPECT_TRUE(janela->Button1->isDefault());
 }
 
-TEST_F(Calendario, AcceleratorsPressTheButtons) {
+TEST_F(Calendario, AceleradoresApertamOsBotoes) {
     Abre("1");
     Tecla(Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(Espera([this] { return Termino() == QStringLiteral("14/03/2027"); }));
@@ -330,7 +330,7 @@ struct TCasoErro {
 
 class ErroDeConversao : public Calendario, public testing::WithParamInterface<TCasoErro> {};
 
-TEST_P(ErroDeConversao, ShowsTheMessageBoxAndLeavesTheFields) {
+TEST_P(ErroDeConversao, MostraACaixaDeMensagemEDeixaOsCampos) {
     Abre("1");
     Clica(janela->Button2);
     ASSERT_EQ(Termino(), QStringLiteral("14/03/2027"));
@@ -368,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("Invalid argument to date encode.")}),
     [](const testing::TestParamInfo<TCasoErro>& info) { return info.param.Nome; });
 
-TEST_F(Calendario, ErrorAfterErroPutsTheDateMaskBack) {
+TEST_F(Calendario, ErroDeConversaoDepoisDeErroVoltaAMascaraDeData) {
     Abre("1");
     Tecla(Qt::Key_Delete);
     Tecla(Qt::Key_Return);
@@ -408,7 +408,7 @@ TEST_F(Calendario, F1InAFieldAsksTheShellForHelp) {
     vereda::DefineShell(nullptr);
 }
 
-TEST_F(Calendario, LayoutAndTabOrder) {
+TEST_F(Calendario, DisposicaoEOrdemDeTab) {
     Abre("1");
     struct TPosicao {
         QWidget* Controle;
@@ -448,7 +448,7 @@ TEST_F(Calendario, LayoutAndTabOrder) {
     }
 }
 
-TEST(TextoDaExcecao, AddsAFullStopAfterCharactersThatSortAfterIt) {
+TEST(TextoDaExcecao, PoePontoFinalDepoisDeCaracteresQueVemDepoisDele) {
     const struct {
         QString Mensagem, Texto;
     } casos[] = {

@@ -59,7 +59,7 @@ protected:
     std::unique_ptr<TForm1> janela;
 };
 
-TEST_F(JanelaPrincipal, StartsReadyForTheYears) {
+TEST_F(JanelaPrincipal, ComecaProntaParaOsAnos) {
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Vereda"));
     EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit1);
     EXPECT_EQ(janela->Edit2->text(), QString());
@@ -69,7 +69,7 @@ TEST_F(JanelaPrincipal, StartsReadyForTheYears) {
     EXPECT_EQ(janela->BotaoPadrao(), janela->Button1);
 }
 
-TEST_F(JanelaPrincipal, TypicalCalculationChainedWithEnterAlone) {
+TEST_F(JanelaPrincipal, CalculoTipicoEncadeadoSoComEnter) {
     Preenche("9", "", "", "100", "+1/6");
     EXPECT_EQ(janela->MaskEdit5->Text(), QStringLiteral("+ 1 /6  "));
     Tecla(Qt::Key_Return);
@@ -98,7 +98,7 @@ struct TFalha {
     int campo; // 1..5: MaskEdit1..MaskEdit5
 };
 
-TEST_F(JanelaPrincipal, EachValidationFailureShowsCopiesAndFocusesTheField) {
+TEST_F(JanelaPrincipal, CadaRecusaMostraCopiaEPoeOFocoNoCampo) {
     const TFalha falhas[] = {
         {"1", "12", "45", "", "+1/6", vereda::RecusaMeses, 2},
         {"1", "11", "30", "", "+1/6", vereda::RecusaDias, 3},
@@ -123,7 +123,7 @@ TEST_F(JanelaPrincipal, EachValidationFailureShowsCopiesAndFocusesTheField) {
     }
 }
 
-TEST_F(JanelaPrincipal, VoltaAndNovoBeforeAnyCalculationEmptyEverything) {
+TEST_F(JanelaPrincipal, VoltaENovoAntesDeQualquerCalculoEsvaziamTudo) {
     for (QPushButton* botao : {janela->Button4, janela->Button2, janela->Button3}) {
         janela->MaskEdit1->setFocus();
         Digita("5");
@@ -134,7 +134,7 @@ TEST_F(JanelaPrincipal, VoltaAndNovoBeforeAnyCalculationEmptyEverything) {
     EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit1); // after Novo cálculo
 }
 
-TEST_F(JanelaPrincipal, AfterAFailureVoltaShowsWhatWasReadAndContinuaEmpties) {
+TEST_F(JanelaPrincipal, DepoisDeRecusaVoltaMostraOQueFoiLidoEContinuaEsvazia) {
     Preenche("5", "12", "7", "20", "+1/6");
     Tecla(Qt::Key_Return);
     const QStringList lidos{"5  ", "12", "  ", "     ", "    /   "};
@@ -146,7 +146,7 @@ TEST_F(JanelaPrincipal, AfterAFailureVoltaShowsWhatWasReadAndContinuaEmpties) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Campos() == vazios; }, 2000)) << Campos().join('|').toStdString();
 }
 
-TEST_F(JanelaPrincipal, VoltaKeepsLeadingZerosAndJoinsSkippedPositions) {
+TEST_F(JanelaPrincipal, VoltaGuardaZerosAEsquerdaEJuntaPosicoesPuladas) {
     janela->MaskEdit1->setFocus();
     Digita("1");
     Tecla(Qt::Key_Right);
@@ -162,7 +162,7 @@ TEST_F(JanelaPrincipal, VoltaKeepsLeadingZerosAndJoinsSkippedPositions) {
     EXPECT_EQ(Campos(), (QStringList{"12 ", "00", "  ", "     ", "    /   "}));
 }
 
-TEST_F(JanelaPrincipal, CalculaByMouseKeepsFocusOnItSoEnterCalculatesAgain) {
+TEST_F(JanelaPrincipal, CalculaPeloMouseFicaComOFocoEEnterCalculaDeNovo) {
     Preenche("1", "", "6", "", "+1/1");
     QTest::mouseClick(janela->Button1, Qt::LeftButton);
     const QString resultado = QStringLiteral(" 2 anos,  0 mês e 12 dias");
@@ -174,7 +174,7 @@ TEST_F(JanelaPrincipal, CalculaByMouseKeepsFocusOnItSoEnterCalculatesAgain) {
     EXPECT_EQ(janela->MaskEdit1->Text(), QStringLiteral("1  "));
 }
 
-TEST_F(JanelaPrincipal, AFailureAfterASuccessLeavesContinuaTheDefault) {
+TEST_F(JanelaPrincipal, RecusaDepoisDeSucessoDeixaContinuaComoPadrao) {
     Preenche("1", "", "6", "", "+1/1");
     Tecla(Qt::Key_Return);
     janela->MaskEdit2->setFocus();
@@ -189,7 +189,7 @@ TEST_F(JanelaPrincipal, AFailureAfterASuccessLeavesContinuaTheDefault) {
     EXPECT_EQ(janela->BotaoPadrao(), janela->Button1);
 }
 
-TEST_F(JanelaPrincipal, ContinuaBringsBackOneYearSixDays) {
+TEST_F(JanelaPrincipal, ContinuaTrazDeVoltaUmAnoESeisDias) {
     Preenche("1", "", "6", "", "+00/5"); // a zero numerator leaves the term as it is
     Tecla(Qt::Key_Return);
     EXPECT_EQ(janela->Edit2->text(), QStringLiteral(" 1 ano,  0 mês e  6 dias"));
@@ -197,7 +197,7 @@ TEST_F(JanelaPrincipal, ContinuaBringsBackOneYearSixDays) {
     EXPECT_EQ(Campos(), (QStringList{"1  ", "  ", "6 ", "     ", "    /   "}));
 }
 
-TEST_F(JanelaPrincipal, ContinuaRefusesAYearsResultWiderThanItsField) {
+TEST_F(JanelaPrincipal, ContinuaRecusaAnosMaisLargosQueOCampo) {
     Preenche("999", "11", "29", "66666", "x99/");
     Tecla(Qt::Key_Return);
     const QString resultado =
@@ -214,7 +214,7 @@ TEST_F(JanelaPrincipal, ContinuaRefusesAYearsResultWiderThanItsField) {
     EXPECT_EQ(janela->BotaoPadrao(), janela->Button2);
 }
 
-TEST_F(JanelaPrincipal, ResultShowsItsSelectionOnlyWithTheFocus) {
+TEST_F(JanelaPrincipal, ResultadoMostraASelecaoSoComFoco) {
     Preenche("6", "", "", "", "+1/6");
     Tecla(Qt::Key_Return);
     const auto destaque = [this] {
@@ -229,7 +229,7 @@ TEST_F(JanelaPrincipal, ResultShowsItsSelectionOnlyWithTheFocus) {
     EXPECT_TRUE(destaque());
 }
 
-TEST_F(JanelaPrincipal, CtrlCCopiesOnlyASelection) {
+TEST_F(JanelaPrincipal, CtrlCCopiaSoUmaSelecao) {
     janela->MaskEdit1->setFocus();
     Digita("42");
     janela->MaskEdit1->SelectAll();
@@ -243,7 +243,7 @@ TEST_F(JanelaPrincipal, CtrlCCopiesOnlyASelection) {
     EXPECT_FALSE(janela->EditCopy1->isEnabled());
 }
 
-TEST_F(JanelaPrincipal, TabVisitsFieldsThenButtonsAndSkipsTheResult) {
+TEST_F(JanelaPrincipal, TabPassaPelosCamposDepoisBotoesEPulaOResultado) {
     QWidget* ordem[] = {janela->MaskEdit2, janela->MaskEdit3, janela->MaskEdit4,
                         janela->MaskEdit5, janela->Button1,   janela->Button2,
                         janela->Button3,   janela->Button4,   janela->Button5,
@@ -261,7 +261,7 @@ TEST_F(JanelaPrincipal, TabVisitsFieldsThenButtonsAndSkipsTheResult) {
     EXPECT_EQ(janela->Edit2->text(), Recusa(vereda::RecusaOperacao));
 }
 
-TEST_F(JanelaPrincipal, AClickInAFieldPutsTheCaretOnItsFirstPosition) {
+TEST_F(JanelaPrincipal, CliqueNumCampoPoeOCursorNaPrimeiraPosicao) {
     janela->MaskEdit4->setFocus();
     Digita("12345");
     QTest::mouseClick(janela->MaskEdit4, Qt::LeftButton, {}, QPoint(35, 10));
@@ -269,7 +269,7 @@ TEST_F(JanelaPrincipal, AClickInAFieldPutsTheCaretOnItsFirstPosition) {
     EXPECT_EQ(janela->MaskEdit4->selectedText(), QStringLiteral("1"));
 }
 
-TEST_F(JanelaPrincipal, AltKeysPressTheirButtonsAndAltSEnds) {
+TEST_F(JanelaPrincipal, TeclasAltApertamSeusBotoesEAltSEncerra) {
     QSignalSpy fechada(janela.get(), &TForm1::Fechada);
     Preenche("6", "", "", "", "+1/6");
     const QString resultado = QStringLiteral(" 7 anos,  0 mês e  0 dia");
@@ -283,7 +283,7 @@ TEST_F(JanelaPrincipal, AltKeysPressTheirButtonsAndAltSEnds) {
     EXPECT_FALSE(janela->isVisible());
 }
 
-TEST_F(JanelaPrincipal, CalculaDrawsTheStatusLineFromTheClock) {
+TEST_F(JanelaPrincipal, CalculaSorteiaALinhaDoRodapePeloRelogio) {
     std::uint32_t sementes[] = {0xFFFFFFFFu, 0x80000000u, 0x80000000u};
     int i = 0;
     TForm1::DefineRelogio([&] { return sementes[i++ % 3]; });
@@ -319,7 +319,7 @@ TEST_F(JanelaPrincipal, F1InAFieldAsksForHelpOnce) {
     }
 }
 
-TEST_F(JanelaPrincipal, ControlsStandWhereTheLayoutPutsThem) {
+TEST_F(JanelaPrincipal, ControlesFicamOndeADisposicaoOsPoe) {
     struct TLugar {
         QWidget* controle;
         QRect lugar;
@@ -344,7 +344,7 @@ TEST_F(JanelaPrincipal, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_FALSE(janela->Edit1->isEnabled());
 }
 
-TEST(Rodape, DrawsMatchKnownSeeds) {
+TEST(Rodape, SorteiosBatemComSementesConhecidas) {
     struct TCaso {
         std::uint32_t semente, linha, texto, fundo;
     };
@@ -359,7 +359,7 @@ TEST(Rodape, DrawsMatchKnownSeeds) {
     }
 }
 
-TEST(Rodape, LinesStandRoughlyCentred) {
+TEST(Rodape, LinhasFicamMaisOuMenosCentralizadas) {
     for (auto linha : vereda::LinhasRodape) {
         const QString texto = QString::fromUtf8(linha.data(), qsizetype(linha.size()));
         const auto brancos = texto.size() - QString(texto).remove(QRegularExpression("^ +")).size();

@@ -86,7 +86,7 @@ void PrintTo(const CasoDigitacao& caso, std::ostream* saida) {
 
 class Digitacao : public MaskEdit, public testing::WithParamInterface<CasoDigitacao> {};
 
-TEST_P(Digitacao, KeysLandAsTheProgramReadsThem) {
+TEST_P(Digitacao, TeclasChegamComoOProgramaAsLe) {
     const CasoDigitacao& c = GetParam();
     TMaskEdit* campo = Campo(c.mascara);
     campo->SetText(c.inicial);
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoDigitacao{"DataComSeparadores", Data, "", "1/2/2024", "1 /2 /2024", 0}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(MaskEdit, ShowsTheMaskOnCreationWithItsWidthAsMaximumLength) {
+TEST_F(MaskEdit, MostraAMascaraAoNascerComALarguraComoMaximo) {
     TMaskEdit* operacao = Campo(Operacao);
     EXPECT_EQ(operacao->Text(), "    /   ");
     EXPECT_EQ(operacao->maxLength(), 8);
@@ -121,7 +121,7 @@ TEST_F(MaskEdit, ShowsTheMaskOnCreationWithItsWidthAsMaximumLength) {
     EXPECT_EQ(data->EditMask(), Data);
 }
 
-TEST_F(MaskEdit, TabSelectsTheWholeTextAndAMouseFocusDoesNot) {
+TEST_F(MaskEdit, TabSelecionaTudoEFocoPeloMouseNao) {
     TMaskEdit* primeiro = Campo(Anos);
     TMaskEdit* segundo = Campo(Operacao);
     segundo->SetText("+ 1/6");
@@ -138,7 +138,7 @@ TEST_F(MaskEdit, TabSelectsTheWholeTextAndAMouseFocusDoesNot) {
     ExpectCaret(segundo, 2);
 }
 
-TEST_F(MaskEdit, ProgramFocusSelectsTheWholeText) {
+TEST_F(MaskEdit, FocoDadoPeloProgramaSelecionaTudo) {
     TMaskEdit* primeiro = Campo(Anos);
     TMaskEdit* segundo = Campo(Anos);
     segundo->SetText("12");
@@ -147,7 +147,7 @@ TEST_F(MaskEdit, ProgramFocusSelectsTheWholeText) {
     EXPECT_EQ(segundo->selectedText(), "12 ");
 }
 
-TEST_F(MaskEdit, ClickLeavesTheOneCharacterCaretWhereItLanded) {
+TEST_F(MaskEdit, CliqueDeixaOCursorDeUmCaractereOndeCaiu) {
     TMaskEdit* campo = Campo(Operacao);
     campo->SetText("+ 12/345");
     Mostra(campo);
@@ -157,7 +157,7 @@ TEST_F(MaskEdit, ClickLeavesTheOneCharacterCaretWhereItLanded) {
     ExpectCaret(campo, 2);
 }
 
-TEST_F(MaskEdit, ClickHandlerRunsBeforeTheCaretIsFixed) {
+TEST_F(MaskEdit, TratadorDoCliqueRodaAntesDeOCursorSeFixar) {
     TMaskEdit* campo = Campo(Operacao);
     TMaskEdit* outro = Campo(Anos);
     campo->SetText("+ 12/345");
@@ -177,7 +177,7 @@ TEST_F(MaskEdit, ClickHandlerRunsBeforeTheCaretIsFixed) {
     EXPECT_EQ(cliques, 1);
 }
 
-TEST_F(MaskEdit, EnterGoesToTheWindowAfterKeyDown) {
+TEST_F(MaskEdit, EnterVaiParaAJanelaDepoisDoKeyDown) {
     TMaskEdit* campo = Campo(Anos);
     std::vector<int> ordem;
     QObject::connect(campo, &TMaskEdit::KeyDown, campo,
@@ -191,7 +191,7 @@ TEST_F(MaskEdit, EnterGoesToTheWindowAfterKeyDown) {
     EXPECT_EQ(campo->Text(), "   ");
 }
 
-TEST_F(MaskEdit, EscapeRestoresTheTextOrPassesOn) {
+TEST_F(MaskEdit, EscapeRestauraOTextoOuSegueAdiante) {
     TMaskEdit* campo = Campo(Anos);
     campo->SetText("12");
     Mostra(campo);
@@ -205,7 +205,7 @@ TEST_F(MaskEdit, EscapeRestoresTheTextOrPassesOn) {
     EXPECT_EQ(janela.teclas.size(), 1u);
 }
 
-TEST_F(MaskEdit, EditingKeysKeepFixedPositions) {
+TEST_F(MaskEdit, TeclasDeEdicaoRespeitamPosicoesFixas) {
     TMaskEdit* campo = Campo(Operacao);
     campo->SetText("+ 12/345");
     Mostra(campo);
@@ -227,7 +227,7 @@ TEST_F(MaskEdit, EditingKeysKeepFixedPositions) {
     EXPECT_EQ(bips, 0);
 }
 
-TEST_F(MaskEdit, ClipboardGoesThroughTheModel) {
+TEST_F(MaskEdit, AreaDeTransferenciaPassaPeloModelo) {
     TMaskEdit* campo = Campo(Anos);
     campo->SetText("12");
     Mostra(campo);
@@ -249,7 +249,7 @@ TEST_F(MaskEdit, ClipboardGoesThroughTheModel) {
     EXPECT_TRUE(campo->Modified());
 }
 
-TEST_F(MaskEdit, CharacterOutsideTheBasicPlaneTakesOnePosition) {
+TEST_F(MaskEdit, CaractereForaDoPlanoBasicoOcupaUmaPosicao) {
     TMaskEdit* campo = Campo("cccccccc;1; ");
     Mostra(campo);
     QApplication::clipboard()->setText(QString::fromUtf8("a\U0001F600b"));
@@ -264,7 +264,7 @@ TEST_F(MaskEdit, CharacterOutsideTheBasicPlaneTakesOnePosition) {
     EXPECT_EQ(campo->selectedText(), QString::fromUtf8("\U0001F600"));
 }
 
-TEST_F(MaskEdit, TextPutInPastTheModelIsLaidIntoThePositions) {
+TEST_F(MaskEdit, TextoPostoSemOModeloEAssentadoNasPosicoes) {
     TMaskEdit* campo = Campo(Operacao);
     campo->setText("-x 1/6");
     EXPECT_EQ(campo->Text(), "- 1 /6  ");
@@ -273,7 +273,7 @@ TEST_F(MaskEdit, TextPutInPastTheModelIsLaidIntoThePositions) {
     EXPECT_EQ(campo->Text(), "    /   ");
 }
 
-TEST_F(MaskEdit, ReadOnlyRefusesEditsButTakesTheProgramsText) {
+TEST_F(MaskEdit, SomenteLeituraRecusaEdicaoMasAceitaOTextoDoPrograma) {
     TMaskEdit* campo = Campo(Data);
     campo->SetReadOnly(true);
     Mostra(campo);
@@ -285,7 +285,7 @@ TEST_F(MaskEdit, ReadOnlyRefusesEditsButTakesTheProgramsText) {
     EXPECT_EQ(campo->Text(), "25/12/2024");
 }
 
-TEST_F(MaskEdit, DateSeparatorIsTheOneOfTheLastSet) {
+TEST_F(MaskEdit, SeparadorDeDataEODaUltimaDefinicao) {
     const QChar sistema = SeparadorData();
     DefineSeparadorData(u'.');
     TMaskEdit* campo = Campo(Data);
