@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "texto.h"
 
@@ -148,6 +149,24 @@ void ConfereFracao(TCalculo& c) {
         c.OperacaoInvalida = true;
     }
 }
+
+// Doubles are exact enough here for everything the masked fields let through. The largest
+// term is 999 years, 11 months and 29 days. The numerator that reaches AplicaFracao has two
+// digits as typed, but up to 999 once the parser turns "x n/d" into (n - d)/d and an unsigned
+// n/d into (d - n)/d; the fraction itself is at most 99/1, and "+ 99/1" makes the most of a
+// quantity, 100 times it. Below 2^53 every whole number is a double, so the product is exact;
+// the division and the sum then round by some 1e-8 of a day, far less than 1/999, the least
+// distance from a fraction with a three-digit denominator to a whole number, so the days
+// dropped are the ones exact arithmetic drops. The fine-days are a smaller quantity.
+constexpr double MaiorAnos = 999; // three digits in the years field
+constexpr double MaiorPrazo = MaiorAnos * DiasPorAno + MaximoMeses * DiasPorMes + MaximoDias;
+constexpr double MaiorNumerador = 999;
+constexpr double MaiorFator = 1 + 99.0 / 1;
+constexpr double LimiteExato =
+    static_cast<double>(std::uint64_t{1} << std::numeric_limits<double>::digits);
+static_assert(MaiorPrazo == 359999 && MaximoMulta < MaiorPrazo);
+static_assert(MaiorPrazo * MaiorNumerador < LimiteExato && MaiorPrazo * MaiorFator < LimiteExato,
+              "the sentence arithmetic would no longer be exact in doubles");
 
 double AplicaFracao(const TCalculo& c, double quantidade, double& parcela) {
     parcela = (quantidade * c.Numerador) / c.Denominador;

@@ -1,7 +1,6 @@
 #include "termino.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -15,12 +14,16 @@ namespace {
 
 constexpr char kBranco = ' ';
 constexpr const char* kForaDoCalendario = "Invalid argument to date encode";
-constexpr sys_days kPrimeiroDia{year{1} / January / 1};
-constexpr sys_days kUltimoDia{year{9999} / December / 31};
-constexpr std::int64_t kMesesAteAno10000 = 10000LL * 12;
+constexpr int kPrimeiroAno = 1;
+constexpr int kUltimoAno = 9999;
+constexpr sys_days kPrimeiroDia{year{kPrimeiroAno} / January / 1};
+constexpr sys_days kUltimoDia{year{kUltimoAno} / December / 31};
+// Months counted from January of the year 0: the calendar's months are [12, 120000).
+constexpr std::int64_t kMesesAteAno10000 = (kUltimoAno + 1LL) * 12;
 
 // ---- integers ------------------------------------------------------------
 
+// base is 10 or 16; gives [0, base) or -1.
 int ValorDigito(char c, int base) {
     int valor = base;
     if (c >= '0' && c <= '9')
@@ -48,11 +51,25 @@ TConversaoInteiro Parada(std::int64_t lido, std::size_t pos) {
     return {static_cast<std::int32_t>(lido), pos + 1};
 }
 
+// ---- dates ---------------------------------------------------------------
+
+// The day that three numbers name, when it lies in the calendar. std::chrono::year holds
+// only [-32767, 32767] and month and day only [0, 255], so wider numbers are refused before
+// they are narrowed; ok() then checks the month and the day against the month's length.
+std::optional<year_month_day> DataDoCalendario(int ano, unsigned mes, unsigned dia) {
+    if (ano < kPrimeiroAno || ano > kUltimoAno || mes > 12 || dia > 31)
+        return std::nullopt;
+    const year_month_day data{year{ano}, month{mes}, day{dia}}; // [1, 9999], [0, 12], [0, 31]
+    if (!data.ok())
+        return std::nullopt;
+    return data;
+}
+
 // ---- date texts ----------------------------------------------------------
 
 struct TNumeroData {
-    int Valor;
-    int Digitos;
+    int Valor;   // [0, 9999]
+    int Digitos; // >= 1; leading zeros count
 };
 
 bool EhDigito(char c) {
@@ -86,13 +103,21 @@ std::optional<TNumeroData> LeNumero(std::string_view texto, std::size_t& pos) {
 }
 
 // A short year falls in the hundred years that begin fifty years before the current one.
-std::int64_t JanelaDoSeculo(int ano, int anoAtual) {
+// Any int may be the current year; a window beyond the calendar gives the year 0, which
+// is outside it too.
+int JanelaDoSeculo(int ano, int anoAtual) {
+    // ano: [0, 99]; anoAtual: any int, so base, [INT_MIN - 50, INT_MAX - 50], needs 64 bits.
     const std::int64_t base = static_cast<std::int64_t>(anoAtual) - 50;
-    const std::int64_t resultado = ano + base / 100 * 100;
-    return resultado < base ? resultado + 100 : resultado;
+    std::int64_t resultado = ano + base / 100 * 100; // [base - 99, base + 198]
+    if (resultado < base)
+        resultado += 100; // [base, base + 198]
+    if (resultado < kPrimeiroAno || resultado > kUltimoAno)
+        return 0;
+    return static_cast<int>(resultado); // [1, 9999]
 }
 
-std::optional<std::int64_t> LeAno(std::string_view texto, std::size_t& pos, int anoAtual) {
+// Any int: the current year when the text gives none, otherwise [0, 9999].
+std::optional<int> LeAno(std::string_view texto, std::size_t& pos, int anoAtual) {
     if (!Aceita(texto, pos, '/'))
         return anoAtual;
     const auto ano = LeNumero(texto, pos);
@@ -119,14 +144,10 @@ std::optional<year_month_day> LeData(std::string_view texto, int anoAtual) {
     PulaBrancos(texto, pos);
     Aceita(texto, pos, '/');
     PulaBrancos(texto, pos);
-    if (pos != texto.size() || *ano < 1 || *ano > 9999)
+    if (pos != texto.size())
         return std::nullopt;
-    const auto a = static_cast<std::uint16_t>(*ano);
-    const auto m = static_cast<std::uint16_t>(mes->Valor);
-    const auto d = static_cast<std::uint16_t>(dia->Valor);
-    if (!DataValida(a, m, d))
-        return std::nullopt;
-    return year{a} / month{m} / day{d};
+    return DataDoCalendario(*ano, static_cast<unsigned>(mes->Valor),
+                            static_cast<unsigned>(dia->Valor));
 }
 
 // ---- calendar ------------------------------------------------------------
@@ -139,14 +160,16 @@ year_month_day Decompoe(sys_days data) {
 
 // Months counted in 64 bits, so that any 32-bit count of years or months is safe.
 sys_days SomaMesesLongo(sys_days data, std::int64_t meses) {
-    const year_month_day ymd = Decompoe(data);
-    const std::int64_t total =
-        static_cast<int>(ymd.year()) * 12LL + (static_cast<unsigned>(ymd.month()) - 1) + meses;
+    // meses: [INT32_MIN * 12, INT32_MAX * 12], a 32-bit count of years in months.
+    const year_month_day ymd = Decompoe(data); // year [1, 9999]
+    const std::int64_t total = static_cast<int>(ymd.year()) * 12LL +
+                               (static_cast<unsigned>(ymd.month()) - 1) + meses; // |total| < 2^35
     if (total < 12 || total >= kMesesAteAno10000)
         throw ErroConversao(kForaDoCalendario);
-    const year ano{static_cast<int>(total / 12)};
-    const month mes{static_cast<unsigned>(total % 12 + 1)};
-    const day ultimo = year_month_day_last{ano, month_day_last{mes}}.day();
+    // total: [12, 119999]
+    const year ano{static_cast<int>(total / 12)};                           // [1, 9999]
+    const month mes{static_cast<unsigned>(total % 12 + 1)};                 // [1, 12]
+    const day ultimo = year_month_day_last{ano, month_day_last{mes}}.day(); // [28, 31]
     return sys_days{ano / mes / std::min(ymd.day(), ultimo)};
 }
 
@@ -167,7 +190,7 @@ std::string_view Pedaco(std::string_view texto, std::size_t inicio, std::size_t 
     return inicio < texto.size() ? texto.substr(inicio, tamanho) : std::string_view{};
 }
 
-// A value outside 0..65535 must fail, not wrap into a valid 16-bit number.
+// A value outside [0, 65535] must fail, not wrap into a valid 16-bit number.
 std::uint16_t ParaDezesseisBits(std::int32_t valor) {
     return valor >= 0 && valor <= 0xFFFF ? static_cast<std::uint16_t>(valor) : 0;
 }
@@ -223,23 +246,21 @@ const char* ErroConversao::what() const noexcept {
     return Mensagem.c_str();
 }
 
+// The Gregorian calendar repeats every 400 years, and ano % 400, in [-399, 399], lies within
+// what std::chrono::year holds, which an arbitrary int does not.
 bool AnoBissexto(int ano) {
-    return ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0);
+    return year{ano % 400}.is_leap();
 }
 
-std::uint16_t DiasNoMes(std::uint16_t ano, std::uint16_t mes) {
-    static constexpr std::array<std::uint16_t, 12> kDias{31, 28, 31, 30, 31, 30,
-                                                         31, 31, 30, 31, 30, 31};
+unsigned DiasNoMes(int ano, unsigned mes) {
     if (mes < 1 || mes > 12)
         return 0;
-    if (mes == 2 && AnoBissexto(ano))
-        return 29;
-    return kDias[mes - 1];
+    const year_month_day_last ultimo{year{ano % 400}, month_day_last{month{mes}}};
+    return static_cast<unsigned>(ultimo.day()); // [28, 31]
 }
 
 bool DataValida(std::uint16_t ano, std::uint16_t mes, std::uint16_t dia) {
-    return ano >= 1 && ano <= 9999 && mes >= 1 && mes <= 12 && dia >= 1 &&
-           dia <= DiasNoMes(ano, mes);
+    return DataDoCalendario(ano, mes, dia).has_value();
 }
 
 TConversaoInteiro ConverteInteiro(std::string_view texto) {
@@ -254,7 +275,7 @@ TConversaoInteiro ConverteInteiro(std::string_view texto) {
     pos += prefixo;
     const std::size_t primeiroDigito = pos;
     const std::int64_t limite = negativo ? 2147483648LL : 2147483647LL;
-    std::int64_t lido = 0;
+    std::int64_t lido = 0; // [0, limite]; lido * 16 + 15 stays far inside 64 bits
     for (; pos < texto.size(); ++pos) {
         const int digito = ValorDigito(texto[pos], base);
         if (digito < 0 || lido * base + digito > limite)
@@ -290,7 +311,7 @@ sys_days SomaAnos(sys_days data, std::int32_t anos) {
 }
 
 std::string DataParaTexto(sys_days data) {
-    const year_month_day ymd = Decompoe(data);
+    const year_month_day ymd = Decompoe(data); // year [1, 9999]: always four digits
     char texto[16];
     std::snprintf(texto, sizeof texto, "%02u/%02u/%04d", static_cast<unsigned>(ymd.day()),
                   static_cast<unsigned>(ymd.month()), static_cast<int>(ymd.year()));

@@ -35,8 +35,14 @@ struct TConversaoInteiro {
     std::size_t Codigo;
 };
 
+// Years are ints, as std::chrono::year takes them; months and days are unsigned, as
+// std::chrono::month and std::chrono::day take them. Any int is a year here; the calendar's
+// range applies only where a date is made.
 bool AnoBissexto(int ano);
-std::uint16_t DiasNoMes(std::uint16_t ano, std::uint16_t mes); // 0 for a month outside 1..12
+unsigned DiasNoMes(int ano, unsigned mes); // 0 for a month outside 1..12
+
+// The start date's pieces arrive as unsigned 16-bit numbers, each in [0, 65535]; true when
+// they name a day of 01/01/0001..31/12/9999.
 bool DataValida(std::uint16_t ano, std::uint16_t mes, std::uint16_t dia);
 
 TConversaoInteiro ConverteInteiro(std::string_view texto);
