@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 vereda_install_deps
+# Style is checked, not argued: every C++ file as clang-format writes it.
+scripts/formato.sh
 vereda_configure_and_build build
 # The engine and the masked field's model with the toolkit switched off: they must build
 # and pass with no Qt at all.

@@ -40,9 +40,8 @@ TFalhaCampo Falha(TRecusa recusa, TCampo campo) {
 double ValorDecimal(std::string_view texto) {
     double valor = 0;
     for (char c : texto) {
-        if (!EhDigito(c)) {
+        if (!EhDigito(c))
             break;
-        }
         valor = valor * 10 + (c - '0');
     }
     return valor;
@@ -52,9 +51,8 @@ double ValorDecimal(std::string_view texto) {
 void TomaCampo(std::string_view texto, std::string& destino, double& valor) {
     destino.assign(texto);
     RemoveEspacos(destino);
-    if (destino.empty()) {
+    if (destino.empty())
         destino = "0";
-    }
     valor = ValorDecimal(destino);
 }
 
@@ -141,13 +139,11 @@ void LeDenominador(TCalculo& c) {
 // A zero denominator cannot be divided by, and a subtraction of more than the whole would
 // leave a negative sentence.
 void ConfereFracao(TCalculo& c) {
-    if (c.Denominador == 0) {
+    if (c.Denominador == 0)
         c.OperacaoInvalida = true;
-    }
     const bool subtracao = !c.ModoSoma && !c.ModoComplemento;
-    if (subtracao && c.Numerador > c.Denominador) {
+    if (subtracao && c.Numerador > c.Denominador)
         c.OperacaoInvalida = true;
-    }
 }
 
 // Doubles are exact enough here for everything the masked fields let through. The largest
@@ -174,15 +170,12 @@ double AplicaFracao(const TCalculo& c, double quantidade, double& parcela) {
 }
 
 void EscrevePrazo(TCalculo& c, double anos, double meses, double dias) {
-    if (anos > 1) {
+    if (anos > 1)
         c.UnidadeAnos = " anos";
-    }
-    if (meses > 1) {
+    if (meses > 1)
         c.UnidadeMeses = " meses";
-    }
-    if (dias > 1) {
+    if (dias > 1)
         c.UnidadeDias = " dias";
-    }
     c.ResAnos = FormataNumero(anos, 2);
     c.ResMeses = FormataNumero(meses, 2);
     c.ResDias = FormataNumero(dias, 2);
@@ -195,9 +188,8 @@ char* EscreveInteiro(char* inicio, char* fim, double numero) {
         return std::to_chars(inicio, fim, numero, std::chars_format::fixed, 0).ptr;
     }
     char* p = inicio;
-    if (std::signbit(numero)) {
+    if (std::signbit(numero))
         *p++ = '-';
-    }
     return std::to_chars(p, fim, static_cast<std::uint64_t>(std::fabs(numero))).ptr;
 }
 
@@ -210,23 +202,19 @@ std::string_view TextoRecusa(TRecusa recusa) {
 void ZeraCalculo(TCalculo& c) {
     for (std::string* texto : {&c.TextoAnos, &c.TextoMeses, &c.TextoDias, &c.TextoDiasMulta,
                                &c.TextoOperacao, &c.TextoNumerador, &c.TextoDenominador, &c.ResAnos,
-                               &c.ResMeses, &c.ResDias, &c.ResDiasMulta}) {
+                               &c.ResMeses, &c.ResDias, &c.ResDiasMulta})
         texto->clear();
-    }
     c.UnidadeAnos = " ano";
     c.UnidadeMeses = " mês";
     c.UnidadeDias = " dia";
     c.UnidadeDiasMulta = " dia-multa";
     for (double* numero :
          {&c.Anos, &c.Meses, &c.Dias, &c.DiasMulta, &c.Numerador, &c.Denominador, &c.TotalDias,
-          &c.ParcelaDias, &c.ResultadoDias, &c.ParcelaMulta, &c.ResultadoMulta}) {
+          &c.ParcelaDias, &c.ResultadoDias, &c.ParcelaMulta, &c.ResultadoMulta})
         *numero = 0;
-    }
-    for (bool* flag :
-         {&c.MesesExcedido, &c.DiasExcedido, &c.MultaAbaixoMinimo, &c.MultaAcimaMaximo,
-          &c.ModoComplemento, &c.ModoSoma, &c.ModoMultiplicacao, &c.OperacaoInvalida}) {
+    for (bool* flag : {&c.MesesExcedido, &c.DiasExcedido, &c.MultaAbaixoMinimo, &c.MultaAcimaMaximo,
+                       &c.ModoComplemento, &c.ModoSoma, &c.ModoMultiplicacao, &c.OperacaoInvalida})
         *flag = false;
-    }
 }
 
 TCampoNormalizado NormalizaCampo(std::string_view texto) {
@@ -281,14 +269,12 @@ void CalculaMulta(TCalculo& c) {
     c.ResultadoMulta = AplicaFracao(c, c.DiasMulta, c.ParcelaMulta);
     // The cap is applied without a word: a result above the largest fine the law allows
     // is written as that largest fine, and no message tells the user it was cut.
-    if (c.ResultadoMulta > MaximoMulta) {
+    if (c.ResultadoMulta > MaximoMulta)
         c.ResultadoMulta = MaximoMulta;
-    }
     c.ResultadoMulta = std::trunc(c.ResultadoMulta);
     // The word follows the number as it is written, after the fraction is dropped.
-    if (c.ResultadoMulta > 1) {
+    if (c.ResultadoMulta > 1)
         c.UnidadeDiasMulta = " dias-multa";
-    }
     c.ResDiasMulta = FormataNumero(c.ResultadoMulta, 3);
 }
 
@@ -297,9 +283,8 @@ std::string FormataNumero(double numero, int largura) {
     const char* fim = EscreveInteiro(digitos, digitos + sizeof digitos, numero);
     const auto tamanho = static_cast<int>(fim - digitos);
     std::string texto;
-    if (largura > tamanho) {
+    if (largura > tamanho)
         texto.assign(static_cast<std::size_t>(largura - tamanho), ' ');
-    }
     texto.append(digitos, static_cast<std::size_t>(tamanho));
     return texto;
 }
@@ -314,24 +299,20 @@ std::string MontaResultado(const TCalculo& c) {
         frase.append(c.ResMeses).append(c.UnidadeMeses).append(" e ");
         frase.append(c.ResDias).append(c.UnidadeDias);
     }
-    if (temPrazo && temMulta) {
+    if (temPrazo && temMulta)
         frase.append(", e ");
-    }
-    if (temMulta) {
+    if (temMulta)
         frase.append(c.ResDiasMulta).append(c.UnidadeDiasMulta);
-    }
     return frase;
 }
 
 std::optional<TRecusa> PreparaContinuacao(TCalculo& c) {
     std::string anos = c.ResAnos;
     RemoveEspacos(anos);
-    if (anos.size() > LarguraCampoAnos) {
+    if (anos.size() > LarguraCampoAnos)
         return RecusaContinuacao;
-    }
-    for (std::string* texto : {&c.ResAnos, &c.ResMeses, &c.ResDias, &c.ResDiasMulta}) {
+    for (std::string* texto : {&c.ResAnos, &c.ResMeses, &c.ResDias, &c.ResDiasMulta})
         RemoveEspacos(*texto);
-    }
     return std::nullopt;
 }
 
@@ -339,13 +320,11 @@ TRespostaCalculo Calcula(TCalculo& c, std::string_view anos, std::string_view me
                          std::string_view dias, std::string_view diasMulta,
                          std::string_view operacao) {
     ZeraCalculo(c);
-    if (const auto falha = LeCampos(c, anos, meses, dias, diasMulta)) {
+    if (const auto falha = LeCampos(c, anos, meses, dias, diasMulta))
         return {false, std::string(falha->Mensagem), falha->Campo, falha->Recusa};
-    }
     LeOperacao(c, operacao);
-    if (c.OperacaoInvalida) {
+    if (c.OperacaoInvalida)
         return {false, std::string(TextoRecusa(RecusaOperacao)), CampoOperacao, RecusaOperacao};
-    }
     CalculaPrazo(c);
     CalculaMulta(c);
     return {true, MontaResultado(c), CampoAnos};

@@ -79,8 +79,8 @@ std::string_view TextoRecusa(TRecusa recusa);
 struct TRespostaCalculo {
     bool Sucesso = false;
     std::string Texto;
-    TCampo Campo = CampoAnos;       // meaningful only when Sucesso is false
-    TRecusa Recusa = RecusaMeses;   // likewise
+    TCampo Campo = CampoAnos;     // meaningful only when Sucesso is false
+    TRecusa Recusa = RecusaMeses; // likewise
 };
 
 // A broken limit of one of the numeric fields.

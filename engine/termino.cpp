@@ -6,20 +6,22 @@
 #include <optional>
 #include <utility>
 
+#include "texto.h"
+
 namespace vereda {
 
 using namespace std::chrono;
 
 namespace {
 
-constexpr char kBranco = ' ';
-constexpr const char* kForaDoCalendario = "Invalid argument to date encode";
-constexpr int kPrimeiroAno = 1;
-constexpr int kUltimoAno = 9999;
-constexpr sys_days kPrimeiroDia{year{kPrimeiroAno} / January / 1};
-constexpr sys_days kUltimoDia{year{kUltimoAno} / December / 31};
+constexpr char Branco = ' ';
+constexpr const char* ForaDoCalendario = "Invalid argument to date encode";
+constexpr int PrimeiroAno = 1;
+constexpr int UltimoAno = 9999;
+constexpr sys_days PrimeiroDia{year{PrimeiroAno} / January / 1};
+constexpr sys_days UltimoDia{year{UltimoAno} / December / 31};
 // Months counted from January of the year 0: the calendar's months are [12, 120000).
-constexpr std::int64_t kMesesAteAno10000 = (kUltimoAno + 1LL) * 12;
+constexpr std::int64_t kMesesAteAno10000 = (UltimoAno + 1LL) * 12;
 
 // ---- integers ------------------------------------------------------------
 
@@ -57,7 +59,7 @@ TConversaoInteiro Parada(std::int64_t lido, std::size_t pos) {
 // only [-32767, 32767] and month and day only [0, 255], so wider numbers are refused before
 // they are narrowed; ok() then checks the month and the day against the month's length.
 std::optional<year_month_day> DataDoCalendario(int ano, unsigned mes, unsigned dia) {
-    if (ano < kPrimeiroAno || ano > kUltimoAno || mes > 12 || dia > 31)
+    if (ano < PrimeiroAno || ano > UltimoAno || mes > 12 || dia > 31)
         return std::nullopt;
     const year_month_day data{year{ano}, month{mes}, day{dia}}; // [1, 9999], [0, 12], [0, 31]
     if (!data.ok())
@@ -72,12 +74,8 @@ struct TNumeroData {
     int Digitos; // >= 1; leading zeros count
 };
 
-bool EhDigito(char c) {
-    return c >= '0' && c <= '9';
-}
-
 void PulaBrancos(std::string_view texto, std::size_t& pos) {
-    while (pos < texto.size() && texto[pos] == kBranco)
+    while (pos < texto.size() && texto[pos] == Branco)
         ++pos;
 }
 
@@ -111,7 +109,7 @@ int JanelaDoSeculo(int ano, int anoAtual) {
     std::int64_t resultado = ano + base / 100 * 100; // [base - 99, base + 198]
     if (resultado < base)
         resultado += 100; // [base, base + 198]
-    if (resultado < kPrimeiroAno || resultado > kUltimoAno)
+    if (resultado < PrimeiroAno || resultado > UltimoAno)
         return 0;
     return static_cast<int>(resultado); // [1, 9999]
 }
@@ -153,8 +151,8 @@ std::optional<year_month_day> LeData(std::string_view texto, int anoAtual) {
 // ---- calendar ------------------------------------------------------------
 
 year_month_day Decompoe(sys_days data) {
-    if (data < kPrimeiroDia || data > kUltimoDia)
-        throw ErroConversao(kForaDoCalendario);
+    if (data < PrimeiroDia || data > UltimoDia)
+        throw ErroConversao(ForaDoCalendario);
     return year_month_day{data};
 }
 
@@ -165,7 +163,7 @@ sys_days SomaMesesLongo(sys_days data, std::int64_t meses) {
     const std::int64_t total = static_cast<int>(ymd.year()) * 12LL +
                                (static_cast<unsigned>(ymd.month()) - 1) + meses; // |total| < 2^35
     if (total < 12 || total >= kMesesAteAno10000)
-        throw ErroConversao(kForaDoCalendario);
+        throw ErroConversao(ForaDoCalendario);
     // total: [12, 119999]
     const year ano{static_cast<int>(total / 12)};                           // [1, 9999]
     const month mes{static_cast<unsigned>(total % 12 + 1)};                 // [1, 12]
@@ -210,7 +208,7 @@ struct TPrazo {
 // A "-" before the digits makes a negative value even where the reading stopped early:
 // "-1 " reads 1 without its sign, and must not add a year.
 bool Negativo(std::string_view texto, const TConversaoInteiro& lido) {
-    const std::size_t pos = texto.find_first_not_of(kBranco);
+    const std::size_t pos = texto.find_first_not_of(Branco);
     const bool sinal = pos != std::string_view::npos && texto[pos] == '-';
     return lido.Valor < 0 || (sinal && lido.Valor != 0);
 }
@@ -264,7 +262,7 @@ bool DataValida(std::uint16_t ano, std::uint16_t mes, std::uint16_t dia) {
 }
 
 TConversaoInteiro ConverteInteiro(std::string_view texto) {
-    std::size_t pos = texto.find_first_not_of(kBranco);
+    std::size_t pos = texto.find_first_not_of(Branco);
     if (pos == std::string_view::npos)
         return {0, texto.size() + 1};
     const bool negativo = texto[pos] == '-';

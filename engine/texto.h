@@ -6,9 +6,13 @@
 namespace vereda {
 
 // Only the ASCII digits: field texts are read byte by byte, whatever the locale.
-constexpr bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+constexpr bool EhDigito(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Masked fields give every blank position as a space; the sentence calculation ignores them.
-inline void RemoveEspacos(std::string& texto) { std::erase(texto, ' '); }
+inline void RemoveEspacos(std::string& texto) {
+    std::erase(texto, ' ');
+}
 
 } // namespace vereda

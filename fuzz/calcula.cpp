@@ -38,7 +38,9 @@ std::string SemEspacos(std::string_view texto) {
     return resultado.empty() ? "0" : resultado;
 }
 
-bool Digito(char c) { return c >= '0' && c <= '9'; }
+bool Digito(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The value of the leading run of digits, when it is short enough to be exact in a double.
 bool ValorExato(std::string_view texto, double& valor) {
@@ -104,8 +106,7 @@ void ConfereFalha(const TCalculo& c, const vereda::TRespostaCalculo& r) {
             CONFERE(r.Campo == m.Campo && r.Recusa == m.Recusa);
         }
     CONFERE(conhecida);
-    CONFERE(c.ResAnos.empty() && c.ResMeses.empty() && c.ResDias.empty() &&
-            c.ResDiasMulta.empty());
+    CONFERE(c.ResAnos.empty() && c.ResMeses.empty() && c.ResDias.empty() && c.ResDiasMulta.empty());
     switch (r.Campo) {
     case vereda::CampoMeses:
         CONFERE(c.MesesExcedido && c.Meses > 11 && c.TextoDias.empty());
@@ -187,9 +188,10 @@ void ConfereSucesso(const TCalculo& c, const vereda::TRespostaCalculo& r) {
 
 // The record holds the field texts without their spaces, and the values they give.
 void ConfereEntradas(const TCalculo& c, const std::array<std::string, 5>& t) {
-    const std::pair<const std::string*, double> lidos[] = {
-        {&c.TextoAnos, c.Anos}, {&c.TextoMeses, c.Meses}, {&c.TextoDias, c.Dias},
-        {&c.TextoDiasMulta, c.DiasMulta}};
+    const std::pair<const std::string*, double> lidos[] = {{&c.TextoAnos, c.Anos},
+                                                           {&c.TextoMeses, c.Meses},
+                                                           {&c.TextoDias, c.Dias},
+                                                           {&c.TextoDiasMulta, c.DiasMulta}};
     for (std::size_t i = 0; i < std::size(lidos); ++i) {
         const auto [texto, valor] = lidos[i];
         if (texto->empty())

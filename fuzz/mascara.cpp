@@ -179,12 +179,11 @@ private:
             return;
         }
         CONFERE(lido.size() == largura);
-        for (std::size_t pos = 0; pos < largura; ++pos) {
+        for (std::size_t pos = 0; pos < largura; ++pos)
             if (!figura.Livre[pos])
                 CONFERE(lido[pos] == figura.Fixos[pos]);
             else if (modelo.Branco() != U' ')
                 CONFERE(lido[pos] != modelo.Branco()); // blanks read as spaces
-        }
     }
 };
 

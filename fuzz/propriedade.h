@@ -9,13 +9,13 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 // A property that does not hold aborts, so that libFuzzer keeps the input as a crash.
-#define CONFERE(condicao)                                                                  \
-    do {                                                                                   \
-        if (!(condicao)) {                                                                 \
-            std::fprintf(stderr, "propriedade falhou: %s (%s:%d)\n", #condicao, __FILE__, \
-                         __LINE__);                                                        \
-            std::abort();                                                                  \
-        }                                                                                  \
+#define CONFERE(condicao)                                                                          \
+    do {                                                                                           \
+        if (!(condicao)) {                                                                         \
+            std::fprintf(stderr, "propriedade falhou: %s (%s:%d)\n", #condicao, __FILE__,          \
+                         __LINE__);                                                                \
+            std::abort();                                                                          \
+        }                                                                                          \
     } while (0)
 
 // Texts are separated by a backslash and any character other than a backslash (a doubled

@@ -51,8 +51,8 @@ bool Contagem(std::string_view texto, unsigned& valor) {
 
 // With a plain start date and plain counts the end lies between the day before the start
 // and a bound that no calendar can pass.
-void ConfereIntervalo(const std::string& inicio, const std::string& anos,
-                      const std::string& meses, const std::string& dias, sys_days fim) {
+void ConfereIntervalo(const std::string& inicio, const std::string& anos, const std::string& meses,
+                      const std::string& dias, sys_days fim) {
     unsigned a = 0, m = 0, d = 0;
     if (!Contagem(anos, a) || !Contagem(meses, m) || !Contagem(dias, d))
         return;

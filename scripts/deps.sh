@@ -7,7 +7,7 @@ VEREDA_PACKAGES=(
   qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xclip x11-utils desktop-file-utils python3
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format git
 )
 
 vereda_missing_packages() {

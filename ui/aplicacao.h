@@ -7,7 +7,9 @@
 
 #include "vereda_config.h"
 
-inline QString TituloAplicacao() { return QStringLiteral(VEREDA_TITULO); }
+inline QString TituloAplicacao() {
+    return QStringLiteral(VEREDA_TITULO);
+}
 
 // The application's general error display, for the errors that reach the event loop:
 // a message box with the error's message (a full stop added when the last character

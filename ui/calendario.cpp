@@ -1,11 +1,11 @@
 #include "calendario.h"
 
 #include <QCalendarWidget>
-#include <QLocale>
 #include <QDate>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -50,7 +50,9 @@ QString Texto(const std::string& texto) {
 }
 
 // Labels and buttons are bold and a pixel taller than the fields.
-QFont FonteNegrito() { return FonteJanela(11, true); }
+QFont FonteNegrito() {
+    return FonteJanela(11, true);
+}
 
 QLabel* CriaRotulo(const QString& texto, QWidget* janela) {
     auto* rotulo = new QLabel(texto, janela);
@@ -202,7 +204,9 @@ void TForm3::PreencheTermo() {
     Edit3->setText(haResultado ? Texto(calculo.ResDias) : QString());
 }
 
-void TForm3::CalculaPadrao() { PoliticaEnter(TMomentoEnter::Abertura); }
+void TForm3::CalculaPadrao() {
+    PoliticaEnter(TMomentoEnter::Abertura);
+}
 
 // What Enter presses from a field, in one place. A focused button always takes Enter
 // itself; otherwise the default does:

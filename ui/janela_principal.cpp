@@ -9,11 +9,11 @@
 
 #include "ajuda.h"
 #include "aplicacao.h"
+#include "calendario.h"
 #include "padrao.h"
 #include "recursos.h"
 #include "rodape.h"
 #include "sobre.h"
-#include "calendario.h"
 
 namespace {
 
@@ -54,7 +54,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 // The application's focus signal would otherwise reach AtualizaCopiar while the QWidget
 // part is tearing the window down, after this part is gone.
-TForm1::~TForm1() { disconnect(qApp, nullptr, this, nullptr); }
+TForm1::~TForm1() {
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void TForm1::CriaRotulos(QWidget* area) {
     const QColor marinho(0, 0, 128), azul(0, 0, 255);
@@ -345,10 +347,10 @@ void TForm1::Button1Click() {
     Edit2->clear();
     SorteiaRodape();
     Edit1->setText(TextoCredito);
-    const auto resposta = vereda::Calcula(
-        Calculo, MaskEdit1->Text().toStdString(), MaskEdit2->Text().toStdString(),
-        MaskEdit3->Text().toStdString(), MaskEdit4->Text().toStdString(),
-        MaskEdit5->Text().toStdString());
+    const auto resposta =
+        vereda::Calcula(Calculo, MaskEdit1->Text().toStdString(), MaskEdit2->Text().toStdString(),
+                        MaskEdit3->Text().toStdString(), MaskEdit4->Text().toStdString(),
+                        MaskEdit5->Text().toStdString());
     MostraNoResultado(QString::fromStdString(resposta.Texto));
     if (!resposta.Sucesso) {
         TMaskEdit* campo = CampoDe(resposta.Campo);
@@ -404,9 +406,9 @@ void TForm1::Button3Click() {
 void TForm1::Button4Click() {
     Edit1->setText(TextoCredito);
     std::pair<std::string*, TMaskEdit*> origens[] = {{&Calculo.TextoAnos, MaskEdit1},
-                                                      {&Calculo.TextoMeses, MaskEdit2},
-                                                      {&Calculo.TextoDias, MaskEdit3},
-                                                      {&Calculo.TextoDiasMulta, MaskEdit4}};
+                                                     {&Calculo.TextoMeses, MaskEdit2},
+                                                     {&Calculo.TextoDias, MaskEdit3},
+                                                     {&Calculo.TextoDiasMulta, MaskEdit4}};
     for (auto& [texto, campo] : origens) {
         if (*texto == "0")
             texto->clear();
@@ -424,9 +426,13 @@ void TForm1::Button5Click() {
     calendario->CalculaPadrao();
 }
 
-void TForm1::Button6Click() { close(); }
+void TForm1::Button6Click() {
+    close();
+}
 
-void TForm1::ProgramaSaiExecute() { close(); }
+void TForm1::ProgramaSaiExecute() {
+    close();
+}
 
 // A click in a masked field puts every field's caret back on its first position; the
 // field itself then shows the one-character caret there.
@@ -440,11 +446,15 @@ void TForm1::FormKeyDown(int tecla, Qt::KeyboardModifiers, bool repeticao) {
     AjudaNaTecla(this, tecla, repeticao);
 }
 
-void TForm1::HelpContentsExecute() { LancaAjuda(this); }
+void TForm1::HelpContentsExecute() {
+    LancaAjuda(this);
+}
 
 // The status bar asks the toolkit's help for the window's context, which finds no help
 // file and shows nothing.
-void TForm1::PedeAjudaDoRodape() { vereda::PedeAjudaContexto(ContextoJanela); }
+void TForm1::PedeAjudaDoRodape() {
+    vereda::PedeAjudaContexto(ContextoJanela);
+}
 
 void TForm1::HelpAboutExecute() {
     if (TAboutBox* aboutBox = fabricaSobre ? fabricaSobre() : nullptr)

@@ -29,12 +29,11 @@ void Bipa() {
 QChar SeparadorDoSistema() {
     const QString formato = QLocale::system().dateFormat(QLocale::ShortFormat);
     bool citado = false;
-    for (const QChar c : formato) {
+    for (const QChar c : formato)
         if (c == u'\'')
             citado = !citado;
         else if (!citado && !c.isLetter() && !c.isSpace())
             return c;
-    }
     return u'/';
 }
 

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "aplicacao.h"
+#include "calendario.h"
+#include "janela_principal.h"
 #include "recursos.h"
 #include "shell.h"
-#include "janela_principal.h"
 #include "sobre.h"
-#include "calendario.h"
 
 namespace {
 

@@ -249,9 +249,8 @@ void EsperaUnidadesNoSingular(const TCalculo& c) {
 }
 
 void EsperaSemResultado(const TCalculo& c) {
-    for (const std::string* texto : {&c.ResAnos, &c.ResMeses, &c.ResDias, &c.ResDiasMulta}) {
+    for (const std::string* texto : {&c.ResAnos, &c.ResMeses, &c.ResDias, &c.ResDiasMulta})
         EXPECT_EQ(*texto, "");
-    }
     EXPECT_EQ(c.TotalDias, 0);
     EXPECT_EQ(c.ResultadoDias, 0);
     EXPECT_EQ(c.ResultadoMulta, 0);
@@ -262,9 +261,8 @@ TEST(EstadoDoCalculo, ComecaVazio) {
     const TCalculo c;
     for (const std::string* texto :
          {&c.TextoAnos, &c.TextoOperacao, &c.TextoDenominador, &c.ResDiasMulta, &c.UnidadeAnos,
-          &c.UnidadeMeses, &c.UnidadeDias, &c.UnidadeDiasMulta}) {
+          &c.UnidadeMeses, &c.UnidadeDias, &c.UnidadeDiasMulta})
         EXPECT_EQ(*texto, "");
-    }
     EXPECT_EQ(c.Numerador, 0);
     EXPECT_EQ(c.ResultadoMulta, 0);
     EXPECT_FALSE(c.OperacaoInvalida || c.ModoSoma || c.MesesExcedido);
@@ -276,17 +274,14 @@ TEST(EstadoDoCalculo, ZeraApagaTudoEPoeUnidadesNoSingular) {
     c.MesesExcedido = c.DiasExcedido = c.OperacaoInvalida = true;
     ZeraCalculo(c);
     for (const std::string* texto : {&c.TextoAnos, &c.TextoMeses, &c.TextoDias, &c.TextoDiasMulta,
-                                     &c.TextoOperacao, &c.TextoNumerador, &c.TextoDenominador}) {
+                                     &c.TextoOperacao, &c.TextoNumerador, &c.TextoDenominador})
         EXPECT_EQ(*texto, "");
-    }
     for (double numero : {c.Anos, c.Meses, c.Dias, c.DiasMulta, c.Numerador, c.Denominador,
-                          c.ParcelaDias, c.ParcelaMulta}) {
+                          c.ParcelaDias, c.ParcelaMulta})
         EXPECT_EQ(numero, 0);
-    }
     for (bool flag : {c.MesesExcedido, c.DiasExcedido, c.MultaAbaixoMinimo, c.MultaAcimaMaximo,
-                      c.ModoComplemento, c.ModoSoma, c.ModoMultiplicacao, c.OperacaoInvalida}) {
+                      c.ModoComplemento, c.ModoSoma, c.ModoMultiplicacao, c.OperacaoInvalida})
         EXPECT_FALSE(flag);
-    }
     EsperaSemResultado(c);
 }
 

@@ -32,18 +32,15 @@ int EmDias(const Prazo& p) {
 
 // A number as the result texts write it: spaces before it, "-" for a negative sign.
 std::optional<int> LeNumero(std::string_view texto) {
-    while (!texto.empty() && texto.front() == ' ') {
+    while (!texto.empty() && texto.front() == ' ')
         texto.remove_prefix(1);
-    }
     const bool negativo = !texto.empty() && texto.front() == '-';
-    if (negativo) {
+    if (negativo)
         texto.remove_prefix(1);
-    }
     int valor = 0;
     const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    if (texto.empty() || erro != std::errc{} || fim != texto.data() + texto.size()) {
+    if (texto.empty() || erro != std::errc{} || fim != texto.data() + texto.size())
         return std::nullopt;
-    }
     return negativo ? -valor : valor;
 }
 
@@ -54,15 +51,13 @@ public:
     std::optional<Prazo> Aplica(const Prazo& p, std::string_view operacao) {
         Resposta = Calcula(Registro, Texto(p.Anos, TextoAnos), Texto(p.Meses, TextoMeses),
                            Texto(p.Dias, TextoDias), "", operacao);
-        if (!Resposta.Sucesso) {
+        if (!Resposta.Sucesso)
             return std::nullopt;
-        }
         const auto anos = LeNumero(Registro.ResAnos);
         const auto meses = LeNumero(Registro.ResMeses);
         const auto dias = LeNumero(Registro.ResDias);
-        if (!anos || !meses || !dias) {
+        if (!anos || !meses || !dias)
             return std::nullopt;
-        }
         return Prazo{*anos, *meses, *dias};
     }
 
@@ -108,9 +103,8 @@ constexpr Propriedade Propriedades[] = {
          const auto dividido = k.Aplica(p, "x 2/");
          if (!dividido || dividido->Anos < 0 || dividido->Meses < 0 || dividido->Meses > 11 ||
              dividido->Dias < 0 || dividido->Dias > 29 ||
-             EmDias(*dividido) != k.Registro.ResultadoDias) {
+             EmDias(*dividido) != k.Registro.ResultadoDias)
              return false;
-         }
          const std::string frase = k.Resposta.Texto;
          const auto remontado = k.Aplica(*dividido, "x 1/1");
          return remontado == dividido && k.Registro.TotalDias == EmDias(*dividido) &&
@@ -121,9 +115,8 @@ constexpr Propriedade Propriedades[] = {
      [](Calculadora& k, const Prazo& p) {
          const auto doisTercos = k.Aplica(p, " 2/3");
          const auto umTerco = k.Aplica(p, " 1/3");
-         if (!doisTercos || !umTerco) {
+         if (!doisTercos || !umTerco)
              return false;
-         }
          const int soma = EmDias(*doisTercos) + EmDias(*umTerco);
          return soma <= EmDias(p) && soma >= EmDias(p) - 1;
      }},
@@ -138,14 +131,12 @@ TEST(PropriedadesDaConta, ValemParaTodoPrazoDosCampos) {
             for (int dias = 0; dias <= 29; ++dias) {
                 const Prazo p{anos, meses, dias};
                 for (const Propriedade& propriedade : Propriedades) {
-                    if (propriedade.Vale(k, p)) {
+                    if (propriedade.Vale(k, p))
                         continue;
-                    }
                     ADD_FAILURE() << propriedade.Nome << ": falha com " << p << " (último texto \""
                                   << k.Resposta.Texto << "\")";
-                    if (++falhas == MaximoDeFalhas) {
+                    if (++falhas == MaximoDeFalhas)
                         return;
-                    }
                 }
             }
         }

@@ -52,10 +52,8 @@ TEST(Recusas, ContinuacaoTiraOsEspacosOuRecusaAnosLargosDemais) {
         const char* anosDepois;
     };
     const TCaso casos[] = {
-        {"9", "+1/6", false, "10"},
-        {"999", "+00/5", false, "999"},
-        {"999", "-1/2", false, "499"},
-        {"999", "+1/1", true, "1998"},
+        {"9", "+1/6", false, "10"},    {"999", "+00/5", false, "999"},
+        {"999", "-1/2", false, "499"}, {"999", "+1/1", true, "1998"},
         {"500", "x 3/", true, "1500"},
     };
     for (const auto& c : casos) {
@@ -63,11 +61,9 @@ TEST(Recusas, ContinuacaoTiraOsEspacosOuRecusaAnosLargosDemais) {
         TCalculo calculo;
         ASSERT_TRUE(Calcula(calculo, c.anos, "1", "2", "100", c.operacao).Sucesso);
         const TCalculo antes = calculo;
-        const auto recusa = PreparaContinuacao(calculo);
-        EXPECT_EQ(recusa.has_value(), c.recusada);
-        if (recusa) {
-            EXPECT_EQ(*recusa, RecusaContinuacao);
-        }
+        const std::optional<TRecusa> esperada =
+            c.recusada ? std::optional(RecusaContinuacao) : std::nullopt;
+        EXPECT_EQ(PreparaContinuacao(calculo), esperada);
         EXPECT_EQ(calculo.ResAnos, c.anosDepois);
         if (c.recusada) {
             EXPECT_EQ(calculo.ResMeses, antes.ResMeses);

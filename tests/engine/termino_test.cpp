@@ -73,7 +73,7 @@ int AnoLocal() {
     return local.tm_year + 1900;
 }
 
-constexpr const char* kForaDoCalendario = "Invalid argument to date encode";
+constexpr const char* ForaDoCalendario = "Invalid argument to date encode";
 
 } // namespace
 
@@ -248,7 +248,7 @@ TEST(DataParaTexto, ForaDoCalendarioLevanta) {
             DataParaTexto(data);
             ADD_FAILURE() << data.time_since_epoch().count();
         } catch (const ErroConversao& e) {
-            EXPECT_STREQ(e.what(), kForaDoCalendario);
+            EXPECT_STREQ(e.what(), ForaDoCalendario);
         }
     }
 }
@@ -284,7 +284,7 @@ TEST(SomaMeses, SeguraODiaNoFimDoMes) {
             SomaMeses(c.data, c.meses);
             ADD_FAILURE() << rotulo << " + " << c.meses;
         } catch (const ErroConversao& e) {
-            EXPECT_STREQ(e.what(), kForaDoCalendario);
+            EXPECT_STREQ(e.what(), ForaDoCalendario);
         }
     }
 }
@@ -294,9 +294,8 @@ TEST(SomaAnos, DozeMesesPorAno) {
     EXPECT_EQ(DataParaTexto(SomaAnos(Dia(2020, 2, 29), 4)), "29/02/2024");
     EXPECT_EQ(DataParaTexto(SomaAnos(Dia(2020, 2, 29), -1)), "28/02/2019");
     EXPECT_EQ(DataParaTexto(SomaAnos(Dia(1, 6, 15), 9998)), "15/06/9999");
-    for (const std::int32_t anos : {8000, INT32_MAX, INT32_MIN, -2020}) {
+    for (const std::int32_t anos : {8000, INT32_MAX, INT32_MIN, -2020})
         EXPECT_THROW(SomaAnos(Dia(2020, 1, 1), anos), ErroConversao) << anos;
-    }
 }
 
 // ---- the term end date ----------------------------------------------------
@@ -380,18 +379,18 @@ TEST(CalculaTermino, ErrosDeConversao) {
         {"x1/05/2021", "", "", "1", "'x1/05/2021' is not a valid date"},
         {"01/02/2 20", "", "", "", "'01/02/2 20' is not a valid date"},
         {"01/02/2 20", "", "", "-1", "'01/02/2 20' is not a valid date"},
-        {"15/06/9999", "1", "", "", kForaDoCalendario},
-        {"15/06/9999", "", "7", "", kForaDoCalendario},
-        {"15/06/9999", "1a", "", "", kForaDoCalendario}, // raised before the term is refused
-        {"31/12/9999", "", "", "2", kForaDoCalendario},
-        {"01/12/9999", "", "", "32", kForaDoCalendario},
-        {"01/12/9999", "", "1", "", kForaDoCalendario}, // a month step leaves the calendar
-        {"01/01/9999", "1", "", "", kForaDoCalendario},
-        {"01/01/2020", "", "", "2147483647", kForaDoCalendario},
-        {"01/01/2020", "", "1", "2147483647", kForaDoCalendario},
-        {"01/01/2020", "", "2147483647", "", kForaDoCalendario},
-        {"01/01/2020", "2147483647", "", "", kForaDoCalendario},
-        {"01/01/2020", "0x7FFFFFFF", "0x7FFFFFFF", "0x7FFFFFFF", kForaDoCalendario},
+        {"15/06/9999", "1", "", "", ForaDoCalendario},
+        {"15/06/9999", "", "7", "", ForaDoCalendario},
+        {"15/06/9999", "1a", "", "", ForaDoCalendario}, // raised before the term is refused
+        {"31/12/9999", "", "", "2", ForaDoCalendario},
+        {"01/12/9999", "", "", "32", ForaDoCalendario},
+        {"01/12/9999", "", "1", "", ForaDoCalendario}, // a month step leaves the calendar
+        {"01/01/9999", "1", "", "", ForaDoCalendario},
+        {"01/01/2020", "", "", "2147483647", ForaDoCalendario},
+        {"01/01/2020", "", "1", "2147483647", ForaDoCalendario},
+        {"01/01/2020", "", "2147483647", "", ForaDoCalendario},
+        {"01/01/2020", "2147483647", "", "", ForaDoCalendario},
+        {"01/01/2020", "0x7FFFFFFF", "0x7FFFFFFF", "0x7FFFFFFF", ForaDoCalendario},
     };
     for (const Caso& c : casos) {
         const std::string rotulo =

@@ -7,11 +7,11 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "edit.h"
-#include "maskedit.h"
-#include "janela_principal.h"
-#include "sobre.h"
 #include "calendario.h"
+#include "edit.h"
+#include "janela_principal.h"
+#include "maskedit.h"
+#include "sobre.h"
 
 namespace soak {
 
@@ -77,49 +77,60 @@ void TSessao::AcoesDeTeclado() {
                      }});
     // A whole calculation as a user types it: a term, fine-days and an operation, with Tab
     // between the fields, from wherever the focus is.
-    acoes.push_back({6, sempre, [this, digitaTexto] {
-                         std::string feito;
-                         for (const int limite : {1000, 12, 30}) {
-                             feito += digitaTexto(Sorteia(3) ? QString::number(Sorteia(limite))
-                                                             : QString()) + ", Tab, ";
-                             QTest::keyClick(Alvo(), Qt::Key_Tab);
-                         }
-                         feito += digitaTexto(QString::number(Sorteia(2) ? 0 : 10 + Sorteia(1000)));
-                         QTest::keyClick(Alvo(), Qt::Key_Tab);
-                         return feito + ", Tab, " +
-                                digitaTexto(Um<QString>({"+1/6", "-1/3", "2/3", "x2/", "+1/2", "-2/3"}));
-                     }});
+    acoes.push_back(
+        {6, sempre,
+         [this, digitaTexto] {
+             std::string feito;
+             for (const int limite : {1000, 12, 30}) {
+                 feito += digitaTexto(Sorteia(3) ? QString::number(Sorteia(limite)) : QString()) +
+                          ", Tab, ";
+                 QTest::keyClick(Alvo(), Qt::Key_Tab);
+             }
+             feito += digitaTexto(QString::number(Sorteia(2) ? 0 : 10 + Sorteia(1000)));
+             QTest::keyClick(Alvo(), Qt::Key_Tab);
+             return feito + ", Tab, " +
+                    digitaTexto(Um<QString>({"+1/6", "-1/3", "2/3", "x2/", "+1/2", "-2/3"}));
+         }});
     acoes.push_back({8, sempre, [this] { return Tecla(Qt::Key_Tab, {}, "Tab"); }});
     acoes.push_back(
         {2, sempre, [this] { return Tecla(Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"); }});
     acoes.push_back({10, sempre, [this] { return Tecla(Qt::Key_Return, {}, "Enter"); }});
-    acoes.push_back({6, sempre, [this] {
-                         const std::pair<Qt::Key, const char*> t = Um<std::pair<Qt::Key, const char*>>(
-                             {{Qt::Key_Backspace, "Backspace"}, {Qt::Key_Delete, "Delete"},
-                              {Qt::Key_Left, "Esquerda"}, {Qt::Key_Right, "Direita"},
-                              {Qt::Key_Home, "Home"}, {Qt::Key_End, "End"},
-                              {Qt::Key_Escape, "Escape"}});
+    acoes.push_back({6, sempre,
+                     [this] {
+                         const std::pair<Qt::Key, const char*> t =
+                             Um<std::pair<Qt::Key, const char*>>({{Qt::Key_Backspace, "Backspace"},
+                                                                  {Qt::Key_Delete, "Delete"},
+                                                                  {Qt::Key_Left, "Esquerda"},
+                                                                  {Qt::Key_Right, "Direita"},
+                                                                  {Qt::Key_Home, "Home"},
+                                                                  {Qt::Key_End, "End"},
+                                                                  {Qt::Key_Escape, "Escape"}});
                          return Tecla(t.first, {}, t.second);
                      }});
     acoes.push_back({1, sempre, [this] { return Tecla(Qt::Key_F1, {}, "F1"); }});
     // Alt+S in the main window ends the program: the session keeps it open.
     acoes.push_back({5, sempre, [this] {
-                         const std::pair<Qt::Key, const char*> t = Um<std::pair<Qt::Key, const char*>>(
-                             {{Qt::Key_C, "Alt+C"}, {Qt::Key_M, "Alt+M"}, {Qt::Key_N, "Alt+N"},
-                              {Qt::Key_V, "Alt+V"}, {Qt::Key_L, "Alt+L"}, {Qt::Key_S, "Alt+S"}});
+                         const std::pair<Qt::Key, const char*> t =
+                             Um<std::pair<Qt::Key, const char*>>({{Qt::Key_C, "Alt+C"},
+                                                                  {Qt::Key_M, "Alt+M"},
+                                                                  {Qt::Key_N, "Alt+N"},
+                                                                  {Qt::Key_V, "Alt+V"},
+                                                                  {Qt::Key_L, "Alt+L"},
+                                                                  {Qt::Key_S, "Alt+S"}});
                          if (t.first == Qt::Key_S && !NoCalendario())
                              return Tecla(Qt::Key_C, Qt::AltModifier, "Alt+C");
                          return Tecla(t.first, Qt::AltModifier, t.second);
                      }});
-    acoes.push_back({3, sempre, [this] {
-                         const std::pair<Qt::Key, const char*> t = Um<std::pair<Qt::Key, const char*>>(
-                             {{Qt::Key_C, "Ctrl+C"}, {Qt::Key_X, "Ctrl+X"}, {Qt::Key_V, "Ctrl+V"}});
-                         if (t.first == Qt::Key_V)
-                             ++colagens;
-                         else
-                             copiaNoPasso = true;
-                         return Tecla(t.first, Qt::ControlModifier, t.second);
-                     }});
+    acoes.push_back(
+        {3, sempre, [this] {
+             const std::pair<Qt::Key, const char*> t = Um<std::pair<Qt::Key, const char*>>(
+                 {{Qt::Key_C, "Ctrl+C"}, {Qt::Key_X, "Ctrl+X"}, {Qt::Key_V, "Ctrl+V"}});
+             if (t.first == Qt::Key_V)
+                 ++colagens;
+             else
+                 copiaNoPasso = true;
+             return Tecla(t.first, Qt::ControlModifier, t.second);
+         }});
 }
 
 void TSessao::AcoesDeMouse() {
@@ -132,15 +143,16 @@ void TSessao::AcoesDeMouse() {
                          QTest::mouseClick(botoes[i], Qt::LeftButton);
                          return "clica Button" + std::to_string(i + 1);
                      }});
-    acoes.push_back({3, sempre, [this] {
-                         const int i = Sorteia(5);
-                         TMaskEdit* campos[] = {form1->MaskEdit1, form1->MaskEdit2, form1->MaskEdit3,
-                                                form1->MaskEdit4, form1->MaskEdit5};
-                         const int x = 1 + Sorteia(campos[i]->width() - 2);
-                         Ativa(form1.get());
-                         QTest::mouseClick(campos[i], Qt::LeftButton, {}, QPoint(x, 10));
-                         return "clica MaskEdit" + std::to_string(i + 1) + " em x=" + std::to_string(x);
-                     }});
+    acoes.push_back(
+        {3, sempre, [this] {
+             const int i = Sorteia(5);
+             TMaskEdit* campos[] = {form1->MaskEdit1, form1->MaskEdit2, form1->MaskEdit3,
+                                    form1->MaskEdit4, form1->MaskEdit5};
+             const int x = 1 + Sorteia(campos[i]->width() - 2);
+             Ativa(form1.get());
+             QTest::mouseClick(campos[i], Qt::LeftButton, {}, QPoint(x, 10));
+             return "clica MaskEdit" + std::to_string(i + 1) + " em x=" + std::to_string(x);
+         }});
     acoes.push_back({1, sempre, [this] {
                          Ativa(form1.get());
                          QTest::mouseDClick(form1->Edit2, Qt::LeftButton);
@@ -163,43 +175,46 @@ void TSessao::AcoesDeJanelas() {
                          ++aberturasSobre;
                          acoesNoSobre = Sorteia(6);
                          form1->HelpAbout->trigger(); // returns when the watch has closed it
-                         return "menu Ajuda > Sobre... (" + std::to_string(acoesNoSobre) + " ações)";
+                         return "menu Ajuda > Sobre... (" + std::to_string(acoesNoSobre) +
+                                " ações)";
                      }});
     acoes.push_back({4, aberto, [this] {
                          const int i = Sorteia(2);
                          Ativa(form3.get());
                          QTest::mouseClick(i ? form3->Button1 : form3->Button2, Qt::LeftButton);
-                         return std::string(i ? "calendário: clica Sair" : "calendário: clica Calcula");
+                         return std::string(i ? "calendário: clica Sair"
+                                              : "calendário: clica Calcula");
                      }});
     // A start date and a term typed over the calendar's fields, then its Calcula: dates of
     // every kind, the ones past 9999 and the split years that raise conversion errors too.
-    acoes.push_back({4, aberto, [this] {
-                         Ativa(form3.get());
-                         QTest::mouseClick(form3->MaskEdit1, Qt::LeftButton, {}, QPoint(3, 10));
-                         QTest::keyClick(form3->MaskEdit1, Qt::Key_Home);
-                         const QString inicio = Um<QString>({"10/05/2021", "31/01/2020", "29/02/2021",
-                                                             "15/06/9999", "01/02/2 20", "00/01/2020",
-                                                             "31/12/9998", "01/01/0001", "  /  /    "});
-                         // Digits only, as users type a masked date; a blank is stepped over.
-                         for (QChar c : inicio)
-                             if (c == ' ')
-                                 QTest::keyClick(form3->MaskEdit1, Qt::Key_Right);
-                             else if (c != '/')
-                                 DigitaCaractere(form3->MaskEdit1, c);
-                         std::string feito = "calendário: início '" + Texto(inicio) + "'";
-                         for (TEdit* campo : {form3->Edit1, form3->Edit2, form3->Edit3}) {
-                             if (Sorteia(2))
-                                 continue;
-                             QTest::mouseClick(campo, Qt::LeftButton);
-                             QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
-                             const QString termo = Um<QString>({"", "0", "1", "12", "999", "-3", "5a", " 5"});
-                             QTest::keyClick(campo, Qt::Key_Delete);
-                             QTest::keyClicks(campo, termo);
-                             feito += ", termo '" + Texto(termo) + "'";
-                         }
-                         QTest::mouseClick(form3->Button2, Qt::LeftButton);
-                         return feito + ", clica Calcula";
-                     }});
+    acoes.push_back(
+        {4, aberto, [this] {
+             Ativa(form3.get());
+             QTest::mouseClick(form3->MaskEdit1, Qt::LeftButton, {}, QPoint(3, 10));
+             QTest::keyClick(form3->MaskEdit1, Qt::Key_Home);
+             const QString inicio =
+                 Um<QString>({"10/05/2021", "31/01/2020", "29/02/2021", "15/06/9999", "01/02/2 20",
+                              "00/01/2020", "31/12/9998", "01/01/0001", "  /  /    "});
+             // Digits only, as users type a masked date; a blank is stepped over.
+             for (QChar c : inicio)
+                 if (c == ' ')
+                     QTest::keyClick(form3->MaskEdit1, Qt::Key_Right);
+                 else if (c != '/')
+                     DigitaCaractere(form3->MaskEdit1, c);
+             std::string feito = "calendário: início '" + Texto(inicio) + "'";
+             for (TEdit* campo : {form3->Edit1, form3->Edit2, form3->Edit3}) {
+                 if (Sorteia(2))
+                     continue;
+                 QTest::mouseClick(campo, Qt::LeftButton);
+                 QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+                 const QString termo = Um<QString>({"", "0", "1", "12", "999", "-3", "5a", " 5"});
+                 QTest::keyClick(campo, Qt::Key_Delete);
+                 QTest::keyClicks(campo, termo);
+                 feito += ", termo '" + Texto(termo) + "'";
+             }
+             QTest::mouseClick(form3->Button2, Qt::LeftButton);
+             return feito + ", clica Calcula";
+         }});
     acoes.push_back({1, aberto, [this] {
                          form3->close();
                          return std::string("calendário: caixa de fechar");

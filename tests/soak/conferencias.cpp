@@ -27,9 +27,8 @@ QString Numero(const QString& nome, int largura, const QString& limite) {
 
 const QRegularExpression& Forma() {
     static const QRegularExpression forma([] {
-        const QString prazo = Numero("a", 2, {}) + " (?<ua>anos?), " +
-                              Numero("m", 2, "1[01]") + " (?<um>mês|meses) e " +
-                              Numero("d", 2, "[12]\\d") + " (?<ud>dias?)";
+        const QString prazo = Numero("a", 2, {}) + " (?<ua>anos?), " + Numero("m", 2, "1[01]") +
+                              " (?<um>mês|meses) e " + Numero("d", 2, "[12]\\d") + " (?<ud>dias?)";
         const QString multa = Numero("f", 3, {}) + " (?<uf>dias?-multa)";
         // Only one branch matches a text; its groups are the ones captured.
         return QStringLiteral("^(?:%1(?:, e %2)?|%3)$")
@@ -51,9 +50,9 @@ bool PluralCerto(const QRegularExpressionMatch& m, const QString& numero, const 
 
 bool FraseDeResultado(const QString& texto) {
     const QRegularExpressionMatch m = Forma().match(texto);
-    return m.hasMatch() && PluralCerto(m, "a", "ua", "anos") && PluralCerto(m, "m", "um", "meses") &&
-           PluralCerto(m, "d", "ud", "dias") && PluralCerto(m, "f", "uf", "dias-multa") &&
-           PluralCerto(m, "g", "ug", "dias-multa");
+    return m.hasMatch() && PluralCerto(m, "a", "ua", "anos") &&
+           PluralCerto(m, "m", "um", "meses") && PluralCerto(m, "d", "ud", "dias") &&
+           PluralCerto(m, "f", "uf", "dias-multa") && PluralCerto(m, "g", "ug", "dias-multa");
 }
 
 bool MensagemDoCalculo(const QString& texto) {

@@ -12,12 +12,12 @@
 
 #include "aplicacao.h"
 #include "calculo.h"
-#include "conferencias.h"
-#include "maskedit.h"
-#include "termino.h"
-#include "janela_principal.h"
-#include "sobre.h"
 #include "calendario.h"
+#include "conferencias.h"
+#include "janela_principal.h"
+#include "maskedit.h"
+#include "sobre.h"
+#include "termino.h"
 #include "vereda_config.h"
 
 namespace soak {
@@ -47,7 +47,8 @@ TSessao::TSessao(std::uint32_t semente) : sorteio(semente) {
     Ativa(form1.get());
     fimAnterior = form3->MaskEdit2->Text();
     // Connected after the windows' own handlers: these run once Calcula has done its work.
-    QObject::connect(form1->Button1, &QPushButton::clicked, form1.get(), [this] { Anota(DepoisDoCalcula()); });
+    QObject::connect(
+        form1->Button1, &QPushButton::clicked, form1.get(), [this] { Anota(DepoisDoCalcula()); });
     QObject::connect(form3->Button2, &QPushButton::clicked, form3.get(),
                      [this] { Anota(DepoisDoCalculaNoCalendario()); });
     MontaAcoes();
@@ -75,7 +76,9 @@ QWidget* TSessao::Alvo() const {
     return form1.get();
 }
 
-bool TSessao::NoCalendario() const { return Alvo()->window() == form3.get(); }
+bool TSessao::NoCalendario() const {
+    return Alvo()->window() == form3.get();
+}
 
 void TSessao::Ativa(QWidget* janela) {
     janela->activateWindow();
@@ -133,8 +136,10 @@ std::string TSessao::ConfereJanelaPrincipal() {
     QPushButton* padrao = form1->BotaoPadrao();
     if (padrao != form1->Button1 && padrao != form1->Button2)
         return "o botão padrão não é Calcula nem Continua";
-    const std::pair<TMaskEdit*, int> larguras[] = {{form1->MaskEdit1, 3}, {form1->MaskEdit2, 2},
-                                                   {form1->MaskEdit3, 2}, {form1->MaskEdit4, 5},
+    const std::pair<TMaskEdit*, int> larguras[] = {{form1->MaskEdit1, 3},
+                                                   {form1->MaskEdit2, 2},
+                                                   {form1->MaskEdit3, 2},
+                                                   {form1->MaskEdit4, 5},
                                                    {form1->MaskEdit5, 8}};
     for (const auto& [campo, largura] : larguras)
         if (campo->Text().size() != largura)
@@ -155,10 +160,10 @@ std::string TSessao::DepoisDoCalcula() {
     const QString area = QGuiApplication::clipboard()->text();
     areaAnterior = area;
     vereda::TCalculo calculo;
-    const auto esperado = vereda::Calcula(
-        calculo, Texto(form1->MaskEdit1->Text()), Texto(form1->MaskEdit2->Text()),
-        Texto(form1->MaskEdit3->Text()), Texto(form1->MaskEdit4->Text()),
-        Texto(form1->MaskEdit5->Text()));
+    const auto esperado =
+        vereda::Calcula(calculo, Texto(form1->MaskEdit1->Text()), Texto(form1->MaskEdit2->Text()),
+                        Texto(form1->MaskEdit3->Text()), Texto(form1->MaskEdit4->Text()),
+                        Texto(form1->MaskEdit5->Text()));
     if (soak::FraseDeResultado(area))
         ++resultados;
     else if (soak::MensagemDoCalculo(area))
@@ -192,15 +197,16 @@ std::string TSessao::DepoisDoCalculaNoCalendario() {
     std::string erroEsperado;
     vereda::TTermino termino{};
     try {
-        termino = vereda::CalculaTermino(Texto(form3->MaskEdit1->Text()), Texto(form3->Edit1->text()),
-                                         Texto(form3->Edit2->text()), Texto(form3->Edit3->text()),
-                                         int(Hoje.year()));
+        termino = vereda::CalculaTermino(Texto(form3->MaskEdit1->Text()),
+                                         Texto(form3->Edit1->text()), Texto(form3->Edit2->text()),
+                                         Texto(form3->Edit3->text()), int(Hoje.year()));
     } catch (const vereda::ErroConversao& erro) {
         erroEsperado = Texto(TextoDaExcecao(QString::fromUtf8(erro.what())));
     }
     if (!erroEsperado.empty() || !vistas.isEmpty()) {
         if (vistas.size() != 1 || Texto(vistas.front()) != erroEsperado)
-            return "caixa de erro '" + Texto(vistas.join('|')) + "', esperada '" + erroEsperado + "'";
+            return "caixa de erro '" + Texto(vistas.join('|')) + "', esperada '" + erroEsperado +
+                   "'";
         return {};
     }
     if (fim == Erro) {

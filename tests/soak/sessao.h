@@ -27,7 +27,9 @@ namespace soak {
 constexpr std::chrono::year_month_day Hoje =
     std::chrono::year{2026} / std::chrono::December / std::chrono::day{12};
 
-inline std::string Texto(const QString& s) { return s.toStdString(); }
+inline std::string Texto(const QString& s) {
+    return s.toStdString();
+}
 
 // One action a user can take, how often it comes up, and when it is possible at all.
 struct TAcao {

@@ -38,8 +38,8 @@ TEST(Soak, MilharesDeAcoesAoAcasoMantemAsJanelasSas) {
             std::string historico;
             for (const std::string& r : recentes)
                 historico += "\n  " + r;
-            FAIL() << "VEREDA_SOAK_SEMENTE=" << semente << ", passo " << passo << " de "
-                   << passos << ": " << problema << "\núltimos passos:" << historico;
+            FAIL() << "VEREDA_SOAK_SEMENTE=" << semente << ", passo " << passo << " de " << passos
+                   << ": " << problema << "\núltimos passos:" << historico;
         }
     }
     std::cout << passos << " passos, semente " << semente << ": " << sessao.Resumo() << '\n';

@@ -14,10 +14,10 @@
 
 #include "aplicacao.h"
 #include "calculo.h"
+#include "calendario.h"
 #include "edit.h"
 #include "maskedit.h"
 #include "shell.h"
-#include "calendario.h"
 
 using namespace std::chrono;
 
@@ -71,12 +71,11 @@ protected:
     }
     // Types into the focused field; a blank steps over a position with Right.
     void Digita(const QString& teclas) {
-        for (QChar c : teclas) {
+        for (QChar c : teclas)
             if (c == QLatin1Char(' '))
                 Tecla(Qt::Key_Right);
             else
                 QTest::keyClick(Foco(), c.toLatin1());
-        }
     }
     void Clica(QWidget* controle) { QTest::mouseClick(controle, Qt::LeftButton); }
 

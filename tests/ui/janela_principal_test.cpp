@@ -10,13 +10,15 @@
 #include <gtest/gtest.h>
 
 #include "impressao_qt.h"
+#include "janela_principal.h"
 #include "rodape.h"
 #include "shell.h"
-#include "janela_principal.h"
 
 namespace {
 
-QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+QString Clipboard() {
+    return QGuiApplication::clipboard()->text();
+}
 
 QString Recusa(vereda::TRecusa recusa) {
     const std::string_view texto = vereda::TextoRecusa(recusa);
@@ -139,11 +141,13 @@ TEST_F(JanelaPrincipal, DepoisDeRecusaVoltaMostraOQueFoiLidoEContinuaEsvazia) {
     Tecla(Qt::Key_Return);
     const QStringList lidos{"5  ", "12", "  ", "     ", "    /   "};
     Tecla(Qt::Key_V, Qt::AltModifier); // accelerators click after a short animation
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Campos() == lidos; }, 2000)) << Campos().join('|').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Campos() == lidos; }, 2000))
+        << Campos().join('|').toStdString();
     EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit5);
     const QStringList vazios{"   ", "  ", "  ", "     ", "    /   "};
     Tecla(Qt::Key_M, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Campos() == vazios; }, 2000)) << Campos().join('|').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Campos() == vazios; }, 2000))
+        << Campos().join('|').toStdString();
 }
 
 TEST_F(JanelaPrincipal, VoltaGuardaZerosAEsquerdaEJuntaPosicoesPuladas) {
@@ -200,8 +204,7 @@ TEST_F(JanelaPrincipal, ContinuaTrazDeVoltaUmAnoESeisDias) {
 TEST_F(JanelaPrincipal, ContinuaRecusaAnosMaisLargosQueOCampo) {
     Preenche("999", "11", "29", "66666", "x99/");
     Tecla(Qt::Key_Return);
-    const QString resultado =
-        QStringLiteral("98999 anos,  8 meses e 21 dias, e 66666 dias-multa");
+    const QString resultado = QStringLiteral("98999 anos,  8 meses e 21 dias, e 66666 dias-multa");
     ASSERT_EQ(janela->Edit2->text(), resultado);
     const QStringList antes = Campos();
     const std::string anosAntes = janela->Calculo.ResAnos;
@@ -244,10 +247,9 @@ TEST_F(JanelaPrincipal, CtrlCCopiaSoUmaSelecao) {
 }
 
 TEST_F(JanelaPrincipal, TabPassaPelosCamposDepoisBotoesEPulaOResultado) {
-    QWidget* ordem[] = {janela->MaskEdit2, janela->MaskEdit3, janela->MaskEdit4,
-                        janela->MaskEdit5, janela->Button1,   janela->Button2,
-                        janela->Button3,   janela->Button4,   janela->Button5,
-                        janela->Button6,   janela->MaskEdit1};
+    QWidget* ordem[] = {janela->MaskEdit2, janela->MaskEdit3, janela->MaskEdit4, janela->MaskEdit5,
+                        janela->Button1,   janela->Button2,   janela->Button3,   janela->Button4,
+                        janela->Button5,   janela->Button6,   janela->MaskEdit1};
     for (QWidget* proximo : ordem) {
         Tecla(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), proximo);
@@ -325,7 +327,7 @@ TEST_F(JanelaPrincipal, ControlesFicamOndeADisposicaoOsPoe) {
         QRect lugar;
     };
     const TLugar lugares[] = {
-        {janela->Edit1, {137, 65, 163, 20}},    {janela->Edit2, {137, 241, 273, 21}},
+        {janela->Edit1, {137, 65, 163, 20}},     {janela->Edit2, {137, 241, 273, 21}},
         {janela->MaskEdit1, {143, 104, 33, 21}}, {janela->MaskEdit2, {267, 104, 33, 21}},
         {janela->MaskEdit3, {377, 104, 33, 21}}, {janela->MaskEdit4, {143, 143, 48, 21}},
         {janela->MaskEdit5, {358, 143, 52, 21}}, {janela->Button1, {33, 176, 60, 20}},
@@ -348,8 +350,10 @@ TEST(Rodape, SorteiosBatemComSementesConhecidas) {
     struct TCaso {
         std::uint32_t semente, linha, texto, fundo;
     };
-    const TCaso casos[] = {{0, 0, 0, 0},          {12345, 3, 1, 1},
-                           {0xFFFFFFFFu, 8, 2, 3}, {0x80000000u, 4, 1, 2},
+    const TCaso casos[] = {{0, 0, 0, 0},
+                           {12345, 3, 1, 1},
+                           {0xFFFFFFFFu, 8, 2, 3},
+                           {0x80000000u, 4, 1, 2},
                            {987654321, 5, 1, 2}};
     for (const auto& c : casos) {
         const auto s = vereda::SorteiaRodape([&] { return c.semente; });
