@@ -330,4 +330,18 @@ TRespostaCalculo Calcula(TCalculo& c, std::string_view anos, std::string_view me
     return {true, MontaResultado(c), CampoAnos};
 }
 
+std::string MontaPena(double anos, double meses, double dias, double diasMulta) {
+    TCalculo c;
+    ZeraCalculo(c);
+    c.Anos = anos;
+    c.Meses = meses;
+    c.Dias = dias;
+    c.DiasMulta = diasMulta;
+    EscrevePrazo(c, anos, meses, dias);
+    if (diasMulta > 1)
+        c.UnidadeDiasMulta = " dias-multa";
+    c.ResDiasMulta = FormataNumero(diasMulta, 3);
+    return MontaResultado(c);
+}
+
 } // namespace vereda

@@ -134,4 +134,8 @@ TRespostaCalculo Calcula(TCalculo& calculo, std::string_view anos, std::string_v
                          std::string_view dias, std::string_view diasMulta,
                          std::string_view operacao);
 
+// The sentence of a term and its fine-days, in the shape and with the unit words that
+// MontaResultado gives a result: the memory of calculations writes the starting term with it.
+std::string MontaPena(double anos, double meses, double dias, double diasMulta);
+
 } // namespace vereda

@@ -1,0 +1,361 @@
+#include "memoria.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vereda {
+namespace {
+
+using namespace std::chrono;
+
+// The five field texts of one calculation: years, months, days, fine-days, operation.
+struct Campos {
+    const char* anos;
+    const char* meses;
+    const char* dias;
+    const char* multa;
+    const char* operacao;
+};
+
+std::ostream& operator<<(std::ostream& os, const Campos& c) {
+    return os << '[' << c.anos << "][" << c.meses << "][" << c.dias << "][" << c.multa << "]["
+              << c.operacao << ']';
+}
+
+// The main window's Calcula: the engine computes, the memory is told.
+TRespostaCalculo Executa(TMemoria& memoria, const Campos& c) {
+    TCalculo calculo;
+    const TRespostaCalculo resposta =
+        Calcula(calculo, c.anos, c.meses, c.dias, c.multa, c.operacao);
+    memoria.RegistraCalculo(calculo, resposta);
+    return resposta;
+}
+
+// The typical chain: 9 years and 100 fine-days raised by 1/6, the result carried back with
+// Continua o mesmo cálculo and reduced by 1/3.
+const Campos Aumento{"9  ", "  ", "  ", "100  ", "+ 1 /6  "};
+const Campos Diminuicao{"10", "6", "", "116", "- 1 /3  "};
+
+void Termino(TMemoria& memoria, const char* inicio, int anos, int meses, int dias) {
+    const sys_days data = TextoParaData(inicio);
+    memoria.RegistraTermino(
+        data, anos, meses, dias,
+        CalculaTermino(inicio, std::to_string(anos), std::to_string(meses), std::to_string(dias)));
+}
+
+std::vector<std::string> LinhasDo(const TMemoria& memoria, std::size_t secao) {
+    return memoria.Secoes().at(secao).Linhas;
+}
+
+const char* const Convencoes =
+    "Convenções\n"
+    "- Nas frações da pena, o ano tem 360 dias e o mês, 30 dias.\n"
+    "- Desprezam-se as frações de dia na pena privativa de liberdade (art. 11 do Código "
+    "Penal); o programa despreza também, por convenção própria, as frações de dia-multa.\n"
+    "- No término da pena, o dia do começo inclui-se no cômputo do prazo, e os dias, os meses "
+    "e os anos contam-se pelo calendário comum (art. 10 do Código Penal).\n"
+    "- Dias-multa informados, quando há multa: de 10 (mínimo do art. 49 do Código Penal) a "
+    "66.666; nenhum resultado passa de 66.666.\n"
+    "- O limite de 66.666 vem da Lei 11.343/06: a maior multa da lei, 4.000 dias-multa (art. "
+    "36), aumentada de dois terços (art. 40) e até o décuplo (art. 43, parágrafo único), dá "
+    "4.000 × 5/3 × 10 = 66.666,67; desprezada a fração, 66.666.\n";
+
+const std::vector<std::string> CadeiaTipica{
+    "Pena inicial: 9 anos,  0 mês e  0 dia, e 100 dias-multa",
+    "1. Aumento de 1/6 (+ 1/6)",
+    "   Conta: 3.240 dias + 540 dias = 3.780 dias; 100 + 16,67 = 116,67 → 116 dias-multa",
+    "   Resultado: 10 anos,  6 meses e  0 dia, e 116 dias-multa",
+    "2. Diminuição de 1/3 (- 1/3)",
+    "   Conta: 3.780 dias - 1.260 dias = 2.520 dias; 116 - 38,67 = 77,33 → 77 dias-multa",
+    "   Resultado:  7 anos,  0 mês e  0 dia, e  77 dias-multa",
+};
+
+TEST(MemoriaDeCalculo, ComecaVaziaESemTexto) {
+    const TMemoria memoria;
+    EXPECT_TRUE(memoria.Vazia());
+    EXPECT_TRUE(memoria.Secoes().empty());
+    EXPECT_EQ(memoria.TextoPlano(), "");
+}
+
+TEST(MemoriaDeCalculo, CadeiaTipicaComContasFrasesEConvencoes) {
+    TMemoria memoria;
+    const std::string primeira = Executa(memoria, Aumento).Texto;
+    const std::string segunda = Executa(memoria, Diminuicao).Texto;
+    EXPECT_EQ(memoria.TextoPlano(),
+              "Cálculo 1\n"
+              "Pena inicial: 9 anos,  0 mês e  0 dia, e 100 dias-multa\n"
+              "1. Aumento de 1/6 (+ 1/6)\n"
+              "   Conta: 3.240 dias + 540 dias = 3.780 dias; 100 + 16,67 = 116,67 → 116 "
+              "dias-multa\n"
+              "   Resultado: 10 anos,  6 meses e  0 dia, e 116 dias-multa\n"
+              "2. Diminuição de 1/3 (- 1/3)\n"
+              "   Conta: 3.780 dias - 1.260 dias = 2.520 dias; 116 - 38,67 = 77,33 → 77 "
+              "dias-multa\n"
+              "   Resultado:  7 anos,  0 mês e  0 dia, e  77 dias-multa\n"
+              "\n" +
+                  std::string(Convencoes));
+    // The sentences are the ones that Calcula gave, byte for byte.
+    EXPECT_NE(memoria.TextoPlano().find("   Resultado: " + primeira + "\n"), std::string::npos);
+    EXPECT_NE(memoria.TextoPlano().find("   Resultado: " + segunda + "\n"), std::string::npos);
+}
+
+// One calculation alone: what the step says it did and the arithmetic in days.
+struct CasoPasso {
+    Campos campos;
+    const char* descricao;
+    const char* conta;
+};
+
+void PrintTo(const CasoPasso& caso, std::ostream* os) {
+    *os << caso.campos;
+}
+
+class PassoEscrito : public testing::TestWithParam<CasoPasso> {};
+
+TEST_P(PassoEscrito, DizOQueFezAContaEAFraseDoCalculo) {
+    TMemoria memoria;
+    const TRespostaCalculo resposta = Executa(memoria, GetParam().campos);
+    ASSERT_TRUE(resposta.Sucesso) << resposta.Texto;
+    const std::vector<std::string> linhas = LinhasDo(memoria, 0);
+    ASSERT_EQ(linhas.size(), 4u);
+    EXPECT_EQ(linhas[1], std::string("1. ") + GetParam().descricao);
+    EXPECT_EQ(linhas[2], std::string("   Conta: ") + GetParam().conta);
+    EXPECT_EQ(linhas[3], "   Resultado: " + resposta.Texto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modos, PassoEscrito,
+    testing::Values(
+        CasoPasso{{"9", "", "", "100", "= 1/6"},
+                  "Aumento de 1/6 (+ 1/6)",
+                  "3.240 dias + 540 dias = 3.780 dias; 100 + 16,67 = 116,67 → 116 dias-multa"},
+        CasoPasso{{"9", "", "", "100", "+ 01/06"},
+                  "Aumento de 1/6 (+ 01/06)",
+                  "3.240 dias + 540 dias = 3.780 dias; 100 + 16,67 = 116,67 → 116 dias-multa"},
+        CasoPasso{{"10", "6", "", "116", "_ 1/3"},
+                  "Diminuição de 1/3 (- 1/3)",
+                  "3.780 dias - 1.260 dias = 2.520 dias; 116 - 38,67 = 77,33 → 77 dias-multa"},
+        CasoPasso{{"8", "4", "", "20", "  2 /3  "},
+                  "Fração de 2/3 da pena (2/3)",
+                  "3.000 dias × 2/3 = 2.000 dias; 20 × 2/3 = 13,33 → 13 dias-multa"},
+        CasoPasso{{"8", "4", "", "20", "2   /3  "},
+                  "Fração de 2/3 da pena (2/3)",
+                  "3.000 dias × 2/3 = 2.000 dias; 20 × 2/3 = 13,33 → 13 dias-multa"},
+        CasoPasso{{"5", "", "", "", "x 3/2"},
+                  "Multiplicação por 3/2 (x 3/2)",
+                  "1.800 dias × 3/2 = 2.700 dias"},
+        CasoPasso{{"9", "", "", "100", "x 3 /   "},
+                  "Multiplicação por 3 (x 3)",
+                  "3.240 dias × 3 = 9.720 dias; 100 × 3 = 300 dias-multa"},
+        CasoPasso{{"9", "", "", "100", "* 3/0"},
+                  "Multiplicação por 3 (x 3)",
+                  "3.240 dias × 3 = 9.720 dias; 100 × 3 = 300 dias-multa"},
+        // A fraction of a day dropped from the term.
+        CasoPasso{{"1", "", "", "", "+ 1/7"},
+                  "Aumento de 1/7 (+ 1/7)",
+                  "360 dias + 51,43 dias = 411,43 → 411 dias"},
+        // Only fine-days entered: only their arithmetic, as the sentence has only them.
+        CasoPasso{{"", "", "", "100", "- 1/3"},
+                  "Diminuição de 1/3 (- 1/3)",
+                  "100 - 33,33 = 66,67 → 66 dias-multa"},
+        CasoPasso{{"", "", "", "60000", "+ 1/2"},
+                  "Aumento de 1/2 (+ 1/2)",
+                  "60.000 + 30.000 = 90.000 → 66.666 dias-multa (máximo)"},
+        CasoPasso{{"", "", "", "10", " 1/6"},
+                  "Fração de 1/6 da pena (1/6)",
+                  "10 × 1/6 = 1,67 → 1 dia-multa"},
+        CasoPasso{{"", "", "", "", "+ 1/6"}, "Aumento de 1/6 (+ 1/6)", "0 dia + 0 dia = 0 dia"},
+        CasoPasso{{"999", "11", "29", "66666", "x 99/"},
+                  "Multiplicação por 99 (x 99)",
+                  "359.999 dias × 99 = 35.639.901 dias; 66.666 × 99 = 6.599.934 → 66.666 "
+                  "dias-multa (máximo)"},
+        // A dropped fraction too small for two decimals still shows.
+        CasoPasso{{"", "", "", "1000", " 998/999"},
+                  "Fração de 998/999 da pena (998/999)",
+                  "1.000 × 998/999 = 998,999 → 998 dias-multa"}));
+
+TEST(MemoriaDeCalculo, CorrecaoPelaVoltaSubstituiOUltimoPasso) {
+    TMemoria memoria;
+    Executa(memoria, Aumento);
+    Executa(memoria, {"10", "6", "", "116", "- 1/4"});
+    // Volta brings back 10 years 6 months and 116 fine-days; another operation corrects.
+    Executa(memoria, Diminuicao);
+    EXPECT_EQ(memoria.Grupos().size(), 1u);
+    EXPECT_EQ(LinhasDo(memoria, 0), CadeiaTipica);
+    // The first step of a cálculo is corrected the same way.
+    Executa(memoria, {"9", "", "", "100", "+ 1/6"});
+    Executa(memoria, {"9", "", "", "100", "x 2/"});
+    EXPECT_EQ(memoria.Grupos().size(), 2u);
+    const std::vector<std::string> linhas = LinhasDo(memoria, 1);
+    ASSERT_EQ(linhas.size(), 4u);
+    EXPECT_EQ(linhas[1], "1. Multiplicação por 2 (x 2)");
+}
+
+TEST(MemoriaDeCalculo, NumerosNovosAbremOutroCalculo) {
+    TMemoria memoria;
+    Executa(memoria, Aumento);
+    Executa(memoria, {"6", "", "", "", "+ 1/6"});
+    const std::vector<TSecaoMemoria> secoes = memoria.Secoes();
+    ASSERT_EQ(secoes.size(), 3u);
+    EXPECT_EQ(secoes[0].Titulo, "Cálculo 1");
+    EXPECT_EQ(secoes[1].Titulo, "Cálculo 2");
+    EXPECT_EQ(secoes[2].Titulo, "Convenções");
+    EXPECT_EQ(secoes[1].Linhas,
+              (std::vector<std::string>{"Pena inicial: 6 anos,  0 mês e  0 dia",
+                                        "1. Aumento de 1/6 (+ 1/6)",
+                                        "   Conta: 2.160 dias + 360 dias = 2.520 dias",
+                                        "   Resultado:  7 anos,  0 mês e  0 dia"}));
+}
+
+TEST(MemoriaDeCalculo, OperacaoRecusadaNoMeioNaoEPasso) {
+    TMemoria memoria;
+    Executa(memoria, Aumento);
+    EXPECT_FALSE(Executa(memoria, {"10", "12", "", "116", "- 1/3"}).Sucesso);
+    EXPECT_FALSE(Executa(memoria, {"10", "6", "", "116", "- 1/   "}).Sucesso);
+    EXPECT_FALSE(Executa(memoria, {"10", "6", "", "116", "- 3/2"}).Sucesso);
+    Executa(memoria, Diminuicao);
+    EXPECT_EQ(memoria.Grupos().size(), 1u);
+    EXPECT_EQ(LinhasDo(memoria, 0), CadeiaTipica);
+}
+
+TEST(MemoriaDeCalculo, NovoCalculoAbreOutroCalculoSemApagar) {
+    TMemoria memoria;
+    Executa(memoria, Aumento);
+    memoria.NovoCalculo();
+    // The result carried back would otherwise continue the cálculo.
+    Executa(memoria, Diminuicao);
+    memoria.NovoCalculo();
+    // The same inputs would otherwise correct the step.
+    Executa(memoria, {"10", "6", "", "116", "+ 1/2"});
+    ASSERT_EQ(memoria.Grupos().size(), 3u);
+    EXPECT_EQ(LinhasDo(memoria, 0).size(), 4u);
+    EXPECT_EQ(LinhasDo(memoria, 1).at(0), "Pena inicial: 10 anos,  6 meses e  0 dia, e 116 "
+                                          "dias-multa");
+    EXPECT_EQ(LinhasDo(memoria, 2).at(1), "1. Aumento de 1/2 (+ 1/2)");
+    // Only the next step: the one after it chains again.
+    Executa(memoria, {"15", "9", "", "174", "- 1/3"});
+    EXPECT_EQ(memoria.Grupos().size(), 3u);
+}
+
+TEST(MemoriaDeCalculo, LimparEsvaziaERecomecaDoCalculo1) {
+    TMemoria memoria;
+    Executa(memoria, Aumento);
+    Termino(memoria, "12/12/2026", 3, 0, 0);
+    memoria.Limpa();
+    EXPECT_TRUE(memoria.Vazia());
+    EXPECT_EQ(memoria.TextoPlano(), "");
+    // Nothing of the old cálculo is left to continue.
+    Executa(memoria, Diminuicao);
+    const std::vector<TSecaoMemoria> secoes = memoria.Secoes();
+    ASSERT_EQ(secoes.size(), 2u);
+    EXPECT_EQ(secoes[0].Titulo, "Cálculo 1");
+    EXPECT_EQ(secoes[0].Linhas.at(0), "Pena inicial: 10 anos,  6 meses e  0 dia, e 116 "
+                                      "dias-multa");
+}
+
+TEST(MemoriaDeCalculo, TerminoVaiParaOCalculoQueTemOPrazo) {
+    TMemoria memoria;
+    Executa(memoria, Aumento);
+    Termino(memoria, "12/12/2026", 10, 6, 0);
+    // Still continues the cálculo: a term-end line is not a step.
+    Executa(memoria, Diminuicao);
+    // The starting term is held by the cálculo too.
+    Termino(memoria, "01/03/2025", 9, 0, 0);
+    // A term that no cálculo holds makes one of its own.
+    Termino(memoria, "10/05/2021", 2, 3, 10);
+    std::vector<std::string> esperado = CadeiaTipica;
+    esperado.insert(esperado.begin() + 4, "Término: início em 12/12/2026, 10 anos, 6 meses e "
+                                          "0 dia → último dia 11/06/2037");
+    esperado.push_back("Término: início em 01/03/2025, 9 anos, 0 mês e 0 dia → último dia "
+                       "28/02/2034");
+    EXPECT_EQ(LinhasDo(memoria, 0), esperado);
+    const std::vector<TSecaoMemoria> secoes = memoria.Secoes();
+    ASSERT_EQ(secoes.size(), 3u);
+    EXPECT_EQ(secoes[1].Titulo, "Cálculo 2");
+    EXPECT_EQ(secoes[1].Linhas, (std::vector<std::string>{"Término: início em 10/05/2021, 2 "
+                                                          "anos, 3 meses e 10 dias → último "
+                                                          "dia 19/08/2023"}));
+    // A refused term end is no line.
+    memoria.RegistraTermino(sys_days{2021y / 5 / 10}, 0, 0, 0, {rtSemPrazo, {}});
+    memoria.RegistraTermino(sys_days{2021y / 5 / 10}, 1, 0, 0, {rtInicioInvalido, {}});
+    EXPECT_EQ(memoria.Secoes().size(), 3u);
+    EXPECT_EQ(memoria.Secoes()[1].Linhas.size(), 1u);
+}
+
+TEST(MemoriaDeCalculo, InversoVaiParaOCalculoQueTemAPena) {
+    TMemoria memoria;
+    Executa(memoria, Aumento);
+    memoria.RegistraInverso({9, 0, 0, 100}, {10, 6, 0, 116}, "+ 1/6");
+    memoria.RegistraInverso({1, 0, 0, 0}, {2, 0, 0, 0}, "x 2");
+    EXPECT_EQ(LinhasDo(memoria, 0).back(),
+              "Cálculo inverso: de 9 anos,  0 mês e  0 dia, e 100 dias-multa para 10 anos,  6 "
+              "meses e  0 dia, e 116 dias-multa = + 1/6");
+    EXPECT_EQ(LinhasDo(memoria, 1), (std::vector<std::string>{"Cálculo inverso: de 1 ano,  0 "
+                                                              "mês e  0 dia para 2 anos,  0 "
+                                                              "mês e  0 dia = x 2"}));
+}
+
+// The HTML body without its tags, its entities read back.
+std::string TextoDoHtml(const std::string& html) {
+    const auto inicio = html.find("<body>") + 6;
+    const std::string corpo = html.substr(inicio, html.find("</body>") - inicio);
+    std::string texto;
+    for (std::size_t i = 0; i < corpo.size(); ++i) {
+        if (corpo[i] == '<') {
+            i = corpo.find('>', i);
+        } else if (corpo[i] == '&') {
+            const std::size_t fim = corpo.find(';', i);
+            const std::string entidade = corpo.substr(i, fim - i + 1);
+            texto += entidade == "&lt;"     ? "<"
+                     : entidade == "&gt;"   ? ">"
+                     : entidade == "&quot;" ? "\""
+                     : entidade == "&amp;"  ? "&"
+                                            : "?";
+            i = fim;
+        } else {
+            texto += corpo[i];
+        }
+    }
+    return texto;
+}
+
+TEST(MemoriaDeCalculo, HtmlTemAsMesmasFrasesEscapadas) {
+    TMemoria memoria;
+    Executa(memoria, Aumento);
+    Executa(memoria, Diminuicao);
+    Termino(memoria, "12/12/2026", 3, 0, 0);
+    memoria.RegistraInverso({1, 0, 0, 0}, {2, 0, 0, 0}, "<b>\"x\" & 2</b>");
+    const std::string html = memoria.Html();
+    EXPECT_EQ(TextoDoHtml(html), memoria.TextoPlano());
+    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(html.find("<title>Memória de cálculo</title>"), std::string::npos);
+    EXPECT_NE(html.find("<h2>Cálculo 1</h2>"), std::string::npos);
+    EXPECT_NE(html.find("<h2>Cálculo 3</h2>"), std::string::npos);
+    EXPECT_NE(html.find("<h2>Convenções</h2>"), std::string::npos);
+    EXPECT_NE(html.find("= &lt;b&gt;&quot;x&quot; &amp; 2&lt;/b&gt;"), std::string::npos);
+    EXPECT_EQ(html.find("<b>"), std::string::npos);
+    // The padding spaces live in a block that keeps them.
+    EXPECT_NE(html.find("<pre style=\"white-space: pre-wrap\">Pena inicial: 9 anos,  0 mês"),
+              std::string::npos);
+}
+
+TEST(MemoriaDeCalculo, AvisaACadaMudancaDoTexto) {
+    TMemoria memoria;
+    int avisos = 0;
+    memoria.AoMudar([&] { ++avisos; });
+    Executa(memoria, Aumento);
+    Executa(memoria, {"10", "12", "", "116", "- 1/3"});
+    memoria.NovoCalculo();
+    Termino(memoria, "12/12/2026", 3, 0, 0);
+    memoria.RegistraInverso({1, 0, 0, 0}, {2, 0, 0, 0}, "x 2");
+    memoria.Limpa();
+    EXPECT_EQ(avisos, 4);
+}
+
+} // namespace
+} // namespace vereda
