@@ -1,5 +1,9 @@
 #pragma once
 // Outside a QDialog Qt has no default button: each window keeps its own and routes Enter.
+//
+// Enter's route: a field (TMaskEdit, TEdit) reports the key down and then ignores Enter,
+// so the key reaches its window's keyPressEvent, which hands it to TBotaoPadrao::Executa
+// below. Which button is the default at each moment is the window's PoliticaEnter.
 
 #include <QApplication>
 #include <QKeyEvent>
