@@ -6,26 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "campos.h"
+
 namespace vereda {
 namespace {
-
-// The five field texts of one calculation: years, months, days, fine-days, operation.
-struct Campos {
-    const char* anos;
-    const char* meses;
-    const char* dias;
-    const char* multa;
-    const char* operacao;
-};
-
-std::ostream& operator<<(std::ostream& os, const Campos& c) {
-    return os << '[' << c.anos << "][" << c.meses << "][" << c.dias << "][" << c.multa << "]["
-              << c.operacao << ']';
-}
-
-TRespostaCalculo Executa(TCalculo& calculo, const Campos& c) {
-    return Calcula(calculo, c.anos, c.meses, c.dias, c.multa, c.operacao);
-}
 
 // A calculation given both as short texts and as the fixed-width texts that the masked
 // fields deliver (every blank position a space), with the sentence expected from both.

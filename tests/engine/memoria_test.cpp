@@ -8,24 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "campos.h"
+
 namespace vereda {
 namespace {
 
 using namespace std::chrono;
-
-// The five field texts of one calculation: years, months, days, fine-days, operation.
-struct Campos {
-    const char* anos;
-    const char* meses;
-    const char* dias;
-    const char* multa;
-    const char* operacao;
-};
-
-std::ostream& operator<<(std::ostream& os, const Campos& c) {
-    return os << '[' << c.anos << "][" << c.meses << "][" << c.dias << "][" << c.multa << "]["
-              << c.operacao << ']';
-}
 
 // The main window's Calcula: the engine computes, the memory is told.
 TRespostaCalculo Executa(TMemoria& memoria, const Campos& c) {
