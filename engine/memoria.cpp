@@ -399,9 +399,8 @@ void TMemoria::RegistraTermino(std::chrono::sys_days inicio, int anos, int meses
 }
 
 void TMemoria::RegistraInverso(const TPena& de, const TPena& para, std::string_view operacao) {
-    Acrescenta(
-        TInversoMemoria{de, para, std::string(operacao)},
-        [&](const TPena& p) { return MesmaPena(p, de) || MesmaPena(p, para); });
+    Acrescenta(TInversoMemoria{de, para, std::string(operacao)},
+               [&](const TPena& p) { return MesmaPena(p, de) || MesmaPena(p, para); });
 }
 
 void TMemoria::NovoCalculo() {

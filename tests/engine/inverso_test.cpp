@@ -95,8 +95,9 @@ void EsperaOrdenadosEDistintos(const std::vector<TCandidatoInverso>& candidatos)
     for (std::size_t i = 0; i < candidatos.size(); ++i) {
         EsperaFormaPrimeira(candidatos[i]);
         EXPECT_TRUE(fatores.insert(Fator(candidatos[i])).second) << candidatos[i].Operacao;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(Ordem(candidatos[i - 1]), Ordem(candidatos[i])) << candidatos[i].Operacao;
+        }
     }
 }
 

@@ -78,8 +78,7 @@ void TSessao::AcoesDeTeclado() {
     // A whole calculation as a user types it: a term, fine-days and an operation, with Tab
     // between the fields, from wherever the focus is.
     acoes.push_back(
-        {6, sempre,
-         [this, digitaTexto] {
+        {6, sempre, [this, digitaTexto] {
              std::string feito;
              for (const int limite : {1000, 12, 30}) {
                  feito += digitaTexto(Sorteia(3) ? QString::number(Sorteia(limite)) : QString()) +
@@ -95,8 +94,7 @@ void TSessao::AcoesDeTeclado() {
     acoes.push_back(
         {2, sempre, [this] { return Tecla(Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"); }});
     acoes.push_back({10, sempre, [this] { return Tecla(Qt::Key_Return, {}, "Enter"); }});
-    acoes.push_back({6, sempre,
-                     [this] {
+    acoes.push_back({6, sempre, [this] {
                          const std::pair<Qt::Key, const char*> t =
                              Um<std::pair<Qt::Key, const char*>>({{Qt::Key_Backspace, "Backspace"},
                                                                   {Qt::Key_Delete, "Delete"},

@@ -47,8 +47,8 @@ TSessao::TSessao(std::uint32_t semente) : sorteio(semente) {
     Ativa(form1.get());
     fimAnterior = form3->MaskEdit2->Text();
     // Connected after the windows' own handlers: these run once Calcula has done its work.
-    QObject::connect(
-        form1->Button1, &QPushButton::clicked, form1.get(), [this] { Anota(DepoisDoCalcula()); });
+    QObject::connect(form1->Button1, &QPushButton::clicked, form1.get(),
+                     [this] { Anota(DepoisDoCalcula()); });
     QObject::connect(form3->Button2, &QPushButton::clicked, form3.get(),
                      [this] { Anota(DepoisDoCalculaNoCalendario()); });
     MontaAcoes();
