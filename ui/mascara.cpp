@@ -393,10 +393,7 @@ void TModeloMascara::Apaga() {
     const std::size_t pos = SelInicio();
     if (pos >= Largura() || Fixa(pos))
         return;
-    if (texto[pos] != branco)
-        modificado = true;
-    texto[pos] = branco;
-    PoeCaret(pos);
+    EsvaziaPosicao(pos);
 }
 
 void TModeloMascara::Retrocede() {
@@ -405,10 +402,15 @@ void TModeloMascara::Retrocede() {
     const std::size_t anterior = AnteriorLivre(SelInicio());
     if (anterior >= Largura())
         return;
-    if (texto[anterior] != branco)
+    EsvaziaPosicao(anterior);
+}
+
+// One free position blanked by Delete or Backspace, the caret left on it.
+void TModeloMascara::EsvaziaPosicao(std::size_t pos) {
+    if (texto[pos] != branco)
         modificado = true;
-    texto[anterior] = branco;
-    PoeCaret(anterior);
+    texto[pos] = branco;
+    PoeCaret(pos);
 }
 
 void TModeloMascara::Corta() {

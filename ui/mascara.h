@@ -99,5 +99,6 @@ private:
     std::u32string Livres() const;
     void PoeCaret(std::size_t pos);
     bool ApagaSelecao(); // blanks the free positions of a wide selection; false if none
+    void EsvaziaPosicao(std::size_t pos);
     bool Entra(char32_t c);
 };
