@@ -27,19 +27,16 @@ TEST(Registrador, GuardaCadaPedidoComoFoiFeito) {
     Shell().ShellExecuteA(dono, "open", "hh.exe", "vereda.chm", "", MostraNormal);
     Shell().ShellExecuteA(nullptr, "", "https://a.b/", "p", "d", 0);
     ASSERT_EQ(r.registrador.Pedidos.size(), 2u);
+    const auto Texto = [](const TShellRegistrador::TPedido& p) {
+        return QStringList{p.Verbo, p.Arquivo, p.Parametros, p.Diretorio};
+    };
     const auto& a = r.registrador.Pedidos[0];
     EXPECT_EQ(a.Dono, dono);
-    EXPECT_EQ(a.Verbo, "open");
-    EXPECT_EQ(a.Arquivo, "hh.exe");
-    EXPECT_EQ(a.Parametros, "vereda.chm");
-    EXPECT_EQ(a.Diretorio, "");
+    EXPECT_EQ(Texto(a), (QStringList{"open", "hh.exe", "vereda.chm", ""}));
     EXPECT_EQ(a.Mostra, MostraNormal);
     const auto& b = r.registrador.Pedidos[1];
     EXPECT_EQ(b.Dono, nullptr);
-    EXPECT_EQ(b.Verbo, "");
-    EXPECT_EQ(b.Arquivo, "https://a.b/");
-    EXPECT_EQ(b.Parametros, "p");
-    EXPECT_EQ(b.Diretorio, "d");
+    EXPECT_EQ(Texto(b), (QStringList{"", "https://a.b/", "p", "d"}));
     EXPECT_EQ(b.Mostra, 0);
 }
 

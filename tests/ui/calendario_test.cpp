@@ -16,6 +16,7 @@
 #include "calculo.h"
 #include "calendario.h"
 #include "edit.h"
+#include "lugares.h"
 #include "maskedit.h"
 #include "shell.h"
 
@@ -409,20 +410,19 @@ TEST_F(Calendario, F1InAFieldAsksTheShellForHelp) {
 
 TEST_F(Calendario, DisposicaoEOrdemDeTab) {
     Abre("1");
-    struct TPosicao {
-        QWidget* Controle;
-        QRect Retangulo;
-    };
-    const TPosicao posicoes[] = {
-        {janela->MonthCalendar1, {124, 20, 209, 169}}, {janela->MaskEdit1, {254, 254, 78, 21}},
-        {janela->Button2, {358, 254, 72, 20}},         {janela->Button1, {364, 286, 61, 20}},
-        {janela->Edit1, {195, 208, 33, 21}},           {janela->Edit2, {299, 208, 33, 21}},
-        {janela->Edit3, {390, 208, 33, 21}},           {janela->MaskEdit2, {254, 280, 78, 21}},
-        {janela->Label1, {13, 215, 167, 13}},          {janela->Label4, {241, 215, 47, 13}},
-        {janela->Label5, {345, 215, 34, 13}},          {janela->Label2, {13, 260, 229, 13}},
-        {janela->Label3, {13, 286, 238, 13}}};
-    for (const TPosicao& p : posicoes)
-        EXPECT_EQ(p.Controle->geometry(), p.Retangulo) << p.Controle->metaObject()->className();
+    EsperaLugares({{janela->MonthCalendar1, {124, 20, 209, 169}},
+                   {janela->MaskEdit1, {254, 254, 78, 21}},
+                   {janela->Button2, {358, 254, 72, 20}},
+                   {janela->Button1, {364, 286, 61, 20}},
+                   {janela->Edit1, {195, 208, 33, 21}},
+                   {janela->Edit2, {299, 208, 33, 21}},
+                   {janela->Edit3, {390, 208, 33, 21}},
+                   {janela->MaskEdit2, {254, 280, 78, 21}},
+                   {janela->Label1, {13, 215, 167, 13}},
+                   {janela->Label4, {241, 215, 47, 13}},
+                   {janela->Label5, {345, 215, 34, 13}},
+                   {janela->Label2, {13, 260, 229, 13}},
+                   {janela->Label3, {13, 286, 238, 13}}});
 
     EXPECT_EQ(janela->Button2->text(), QStringLiteral("&Calcula"));
     EXPECT_EQ(janela->Button1->text(), QStringLiteral("&Sair"));

@@ -11,6 +11,7 @@
 
 #include "impressao_qt.h"
 #include "janela_principal.h"
+#include "lugares.h"
 #include "rodape.h"
 #include "shell.h"
 
@@ -322,11 +323,7 @@ TEST_F(JanelaPrincipal, F1InAFieldAsksForHelpOnce) {
 }
 
 TEST_F(JanelaPrincipal, ControlesFicamOndeADisposicaoOsPoe) {
-    struct TLugar {
-        QWidget* controle;
-        QRect lugar;
-    };
-    const TLugar lugares[] = {
+    const std::initializer_list<TLugar> lugares = {
         {janela->Edit1, {137, 65, 163, 20}},     {janela->Edit2, {137, 241, 273, 21}},
         {janela->MaskEdit1, {143, 104, 33, 21}}, {janela->MaskEdit2, {267, 104, 33, 21}},
         {janela->MaskEdit3, {377, 104, 33, 21}}, {janela->MaskEdit4, {143, 143, 48, 21}},
@@ -337,8 +334,7 @@ TEST_F(JanelaPrincipal, ControlesFicamOndeADisposicaoOsPoe) {
     };
     janela->resize(900, 700); // controls keep their places; the status bar follows the bottom
     QApplication::processEvents();
-    for (const auto& l : lugares)
-        EXPECT_EQ(l.controle->geometry(), l.lugar) << l.controle->metaObject()->className();
+    EsperaLugares(lugares);
     EXPECT_EQ(janela->Label1->pos(), QPoint(78, 39));
     EXPECT_EQ(janela->Label7->text(), QStringLiteral("OPERAÇÃO (ex.: + 1/6):"));
     EXPECT_EQ(janela->StatusBar1->geometry().bottom(), janela->height() - 1);
