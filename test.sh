@@ -15,5 +15,7 @@ ctest --test-dir build-semqt --output-on-failure -j "$(nproc)"
 # for a bounded time each.
 scripts/sanitizadores.sh
 scripts/fuzz.sh
+# The Debian package installed with apt-get, run from PATH and removed again.
+scripts/instala_pacote.sh build
 # The whole suite in the normal build last, so that its summary closes the run.
 ctest --test-dir build --output-on-failure -j "$(nproc)"

@@ -20,7 +20,7 @@ public:
 // Where a request leads; an empty URL when it is to be ignored.
 QUrl DestinoDoPedido(const QString& arquivo, const QString& parametros);
 
-// The manual's entry page: installed beside the program (../share/vereda/help), else in
+// The manual's entry page: installed beside the program (../share/help/pt_BR/vereda), else in
 // the source tree of a build; empty when neither exists.
 QString CaminhoAjuda();
 QString CaminhoAjuda(const QString& dirPrograma);

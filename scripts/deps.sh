@@ -8,6 +8,7 @@ VEREDA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xclip x11-utils desktop-file-utils python3
   clang libclang-rt-14-dev clang-format git
+  dpkg-dev file lintian appstream man-db
 )
 
 vereda_missing_packages() {
@@ -29,11 +30,13 @@ vereda_install_deps() {
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq >/dev/null
   # shellcheck disable=SC2086
-  apt-get install -y -qq --no-install-recommends $missing >/dev/null
+  apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $missing >/dev/null
 }
 
+# Builds with the tests and the benchmarks, which a plain build leaves out; later options win.
 vereda_configure_and_build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVEREDA_BENCH=ON \
+    "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }

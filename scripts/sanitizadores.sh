@@ -7,7 +7,7 @@ source scripts/deps.sh
 vereda_install_deps
 
 cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
-  -DVEREDA_SANITIZERS=ON -DVEREDA_BENCH=OFF >/dev/null
+  -DVEREDA_SANITIZERS=ON -DBUILD_TESTING=ON -DVEREDA_BENCH=OFF >/dev/null
 cmake --build build-san -j "$(nproc)"
 
 supressoes="$PWD/scripts/sanitizadores.supp"

@@ -66,8 +66,8 @@ TEST(Ajuda, PedidoDoVisualizadorAbreUmaPaginaQueExiste) {
 TEST(Ajuda, InstaladaAoLadoDoProgramaVemAntesDaDasFontes) {
     QTemporaryDir raiz;
     ASSERT_TRUE(QDir(raiz.path()).mkpath("bin"));
-    ASSERT_TRUE(QDir(raiz.path()).mkpath("share/vereda/help"));
-    const QString instalada = raiz.filePath("share/vereda/help/index.html");
+    ASSERT_TRUE(QDir(raiz.path()).mkpath("share/help/pt_BR/vereda"));
+    const QString instalada = raiz.filePath("share/help/pt_BR/vereda/index.html");
     QFile f(instalada);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();

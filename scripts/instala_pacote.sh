@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The Debian package as a user meets it: builds it, has lintian check it, installs it with
+# apt-get, starts `vereda` from PATH on an Xvfb of its own, checks that the window maps and
+# that F1 hands the installed manual to the desktop (a recording stand-in for xdg-open on
+# PATH), then purges the package and checks that nothing of it is left under /usr.
+# Needs root for apt-get; leaves the machine as it found it.
+#   scripts/instala_pacote.sh [build directory, default build]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+
+falha() { echo "FALHOU: $*" >&2; exit 1; }
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "pacote: pulado, instalar com apt-get pede root"
+  exit 0
+fi
+vereda_install_deps
+
+instalado() { dpkg-query -W -f='${Status}' vereda 2>/dev/null | grep -q ' installed$'; }
+# A vereda installed by someone else is not this script's to replace or remove.
+instalado && falha "o pacote vereda já está instalado nesta máquina"
+
+dir=${1:-build}
+trabalho=$(mktemp -d)
+pids=()
+removeu=sim
+limpa() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  [ "$removeu" = sim ] || apt-get -o DPkg::Lock::Timeout=600 purge -y -qq vereda \
+    >/dev/null 2>&1 || true
+  rm -rf "$trabalho"
+}
+trap limpa EXIT
+
+# Polls a command until it succeeds, for at most $1 seconds.
+espera() {
+  local limite=$1; shift
+  local fim=$((SECONDS + limite))
+  until "$@"; do
+    [ "$SECONDS" -lt "$fim" ] || return 1
+    sleep 0.1
+  done
+}
+
+# The package, from a build directory as the README makes it, or from test.sh's.
+[ -f "$dir/CMakeCache.txt" ] ||
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+rm -f "$dir"/vereda_*.deb
+cmake --build "$dir" -j "$(nproc)" --target package >"$trabalho/cpack.log" 2>&1 ||
+  { cat "$trabalho/cpack.log" >&2; falha "o pacote não foi construído"; }
+pacote=$(readlink -f "$dir"/vereda_*.deb)
+[ -f "$pacote" ] || falha "nenhum pacote em $dir"
+
+# Debian's own checker: not one remark, down to the pedantic ones.
+lintian --pedantic -I -E --color never "$pacote" >"$trabalho/lintian" 2>"$trabalho/lintian.erros" ||
+  { cat "$trabalho/lintian" "$trabalho/lintian.erros" >&2; falha "lintian"; }
+[ ! -s "$trabalho/lintian" ] || { cat "$trabalho/lintian" >&2; falha "lintian apontou problemas"; }
+
+# What the directories of the package's files hold before it comes: anything new in them
+# afterwards that no package owns would be left behind by it.
+dpkg-deb --fsys-tarfile "$pacote" | tar -t | sed 's|^\./|/|' | grep -v '/$' >"$trabalho/arquivos"
+conteudos() {
+  local d
+  xargs -n 1 dirname <"$trabalho/arquivos" | sort -u | while read -r d; do
+    [ ! -d "$d" ] || find "$d" -mindepth 1 -maxdepth 1
+  done | sort
+}
+conteudos >"$trabalho/antes"
+
+# Recommends left out: the check must not bring packages onto the machine that stay after it.
+removeu=nao
+apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "$pacote" \
+  >"$trabalho/apt.log" 2>&1 || { cat "$trabalho/apt.log" >&2; falha "apt-get install"; }
+instalado || falha "o pacote não ficou instalado"
+[ "$(command -v vereda)" = /usr/bin/vereda ] || falha "vereda no PATH: '$(command -v vereda)'"
+pagina=$(dpkg -L vereda | grep '/index\.html$')
+[ -f "$pagina" ] || falha "o manual não foi instalado"
+
+# A display of its own: no lock file and no socket.
+tela=
+for n in $(seq 93 140); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then tela=":$n"; break; fi
+done
+[ -n "$tela" ] || falha "nenhum display livre"
+Xvfb "$tela" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$trabalho/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=$tela
+espera 20 xdpyinfo >/dev/null 2>&1 || falha "Xvfb não respondeu"
+
+mkdir "$trabalho/bin"
+cat >"$trabalho/bin/xdg-open" <<EOS
+#!/bin/sh
+echo "\$@" >>"$trabalho/lancados"
+EOS
+chmod +x "$trabalho/bin/xdg-open"
+
+env -u XDG_CURRENT_DESKTOP -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM \
+  PATH="$trabalho/bin:$PATH" vereda >"$trabalho/vereda.log" 2>&1 &
+programa=$!
+pids+=("$programa")
+
+janela() { xdotool search --onlyvisible --name '^Vereda$' 2>/dev/null | head -n 1; }
+visivel() { [ -n "$(janela)" ]; }
+espera 20 visivel || { cat "$trabalho/vereda.log" >&2; falha "a janela principal não apareceu"; }
+xdotool windowfocus --sync "$(janela)"
+
+xdotool key F1
+lancou() { [ -s "$trabalho/lancados" ]; }
+espera 10 lancou || falha "F1 não chegou ao lançador"
+lancado=$(cat "$trabalho/lancados")
+[ "$lancado" = "file://$pagina" ] || falha "F1 lançou '$lancado' em vez de 'file://$pagina'"
+
+# Sai (Alt+S) ends the program.
+xdotool key alt+s
+terminou() { ! kill -0 "$programa" 2>/dev/null; }
+espera 10 terminou || falha "Alt+S não encerrou o programa"
+
+apt-get -o DPkg::Lock::Timeout=600 purge -y -qq vereda >"$trabalho/apt.log" 2>&1 ||
+  { cat "$trabalho/apt.log" >&2; falha "apt-get purge"; }
+removeu=sim
+instalado && falha "o pacote continua instalado"
+while read -r arquivo; do
+  [ ! -e "$arquivo" ] || falha "ficou $arquivo"
+done <"$trabalho/arquivos"
+restos=$(find /usr -path /usr/local -prune -o -iname '*vereda*' -print)
+[ -z "$restos" ] || falha "ficou em /usr: $restos"
+# Other work on the machine may install packages meanwhile: their files have an owner.
+conteudos >"$trabalho/depois"
+comm -13 "$trabalho/antes" "$trabalho/depois" | while read -r novo; do
+  dpkg -S "$novo" >/dev/null 2>&1 || falha "ficou $novo"
+done
+
+echo "pacote: ok ($(basename "$pacote"), $(stat -c %s "$pacote") bytes; lintian limpo;" \
+  "janela em $tela; F1 -> $lancado; removido sem restos)"
