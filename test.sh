@@ -11,6 +11,9 @@ vereda_configure_and_build build
 # and pass with no Qt at all.
 vereda_configure_and_build build-semqt -DVEREDA_UI=OFF -DVEREDA_BENCH=OFF
 ctest --test-dir build-semqt --output-on-failure -j "$(nproc)"
+# The same Qt-free code built for Windows and tested under Wine, and the engine's answers of
+# both builds compared byte for byte.
+scripts/windows.sh
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets
 # for a bounded time each.
 scripts/sanitizadores.sh

@@ -1,26 +1,42 @@
-// The Windows backend: the request goes to the real shell as it was made.
-#include <windows.h>
-// shellapi.h needs the types of windows.h before it.
-#include <shellapi.h>
-
-#include <QByteArray>
+// The Windows backend: the toolkit's side only. It finds the manual and hands the request,
+// in UTF-8, to the part that talks to the shell (lancador_windows).
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
 #include <QWidget>
 
+#include "lancador_windows.h"
 #include "shell.h"
 
 namespace vereda {
 namespace {
 
+// The manual installed beside the program (help\index.html), else, in a development build,
+// in the source tree; empty when neither exists.
+std::string DirManual() {
+    const QDir programa(QCoreApplication::applicationDirPath());
+    QStringList dirs{programa.filePath(QStringLiteral(VEREDA_AJUDA_INSTALADA))};
+#ifdef VEREDA_AJUDA_FONTES
+    dirs << QStringLiteral(VEREDA_AJUDA_FONTES);
+#endif
+    for (const QString& dir : dirs) {
+        const QFileInfo pagina(
+            QDir(dir), QString::fromUtf8(PaginaAjuda.data(), qsizetype(PaginaAjuda.size())));
+        if (pagina.isFile())
+            return QDir::toNativeSeparators(pagina.absolutePath()).toStdString();
+    }
+    return {};
+}
+
 class TShellWindows : public TShell {
 public:
     void ShellExecuteA(QWidget* dono, const QString& verbo, const QString& arquivo,
                        const QString& parametros, const QString& diretorio, int mostra) override {
-        const QByteArray v = verbo.toLocal8Bit(), a = arquivo.toLocal8Bit();
-        const QByteArray p = parametros.toLocal8Bit(), d = diretorio.toLocal8Bit();
-        const HWND janela = dono ? reinterpret_cast<HWND>(dono->winId()) : nullptr;
-        // An empty verb is the shell's default verb, which only a null pointer asks for.
-        ::ShellExecuteA(janela, v.isEmpty() ? nullptr : v.constData(), a.constData(), p.constData(),
-                        d.constData(), mostra);
+        void* janela = dono ? reinterpret_cast<void*>(dono->winId()) : nullptr;
+        LancaPedido({janela, verbo.toStdString(), arquivo.toStdString(), parametros.toStdString(),
+                     diretorio.toStdString(), mostra},
+                    DirManual());
     }
 };
 

@@ -11,6 +11,11 @@ VEREDA_PACKAGES=(
   dpkg-dev file lintian appstream man-db
 )
 
+# The Windows cross build of the engine and its tests, run under Wine (scripts/windows.sh).
+VEREDA_PACKAGES_WINDOWS=(
+  g++-mingw-w64-x86-64-posix googletest wine wine64
+)
+
 vereda_missing_packages() {
   local p
   for p in "$@"; do

@@ -69,7 +69,11 @@ sys_days Dia(int a, unsigned m, unsigned d) {
 int AnoLocal() {
     const std::time_t agora = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &agora);
+#else
     localtime_r(&agora, &local);
+#endif
     return local.tm_year + 1900;
 }
 

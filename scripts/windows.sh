@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The engine, the mask model and the Windows launcher's system part cross-built for 64-bit
+# Windows (MinGW-w64) and tested under Wine, headless, in a Wine prefix of their own inside
+# the build tree; then the engine's answers of the native build and of the Windows build
+# compared byte for byte. Any failure ends the run with an error.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+vereda_install_deps "${VEREDA_PACKAGES_WINDOWS[@]}"
+
+inicio=$SECONDS
+saida=build-windows
+nativo=build-semqt
+limite=300 # seconds for any one Wine command; a hung one must not hold the run
+
+# The native side of the comparison, configured as test.sh configures it.
+cmake -S . -B "$nativo" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEREDA_UI=OFF -DVEREDA_BENCH=OFF \
+  >/dev/null
+cmake --build "$nativo" -j "$(nproc)" --target conferencia >/dev/null
+
+vereda_configure_and_build "$saida" --no-warn-unused-cli --toolchain cmake/mingw-w64-x86_64.cmake \
+  -DVEREDA_UI=OFF -DVEREDA_BENCH=OFF >/dev/null
+mapfile -t testes < <(find "$saida/tests" -name 'teste_*.exe' | sort)
+if [ "${#testes[@]}" -eq 0 ]; then
+  echo "windows: nenhum programa de teste foi gerado" >&2
+  exit 1
+fi
+
+# Static linking: no MinGW runtime DLL may be needed beside the programs.
+for exe in "${testes[@]}" "$saida/tests/windows/conferencia.exe"; do
+  if x86_64-w64-mingw32-objdump -p "$exe" |
+      grep -Ei 'DLL Name: *(libstdc\+\+|libgcc|libwinpthread)'; then
+    echo "windows: $exe depende de DLLs do MinGW" >&2
+    exit 1
+  fi
+done
+
+# Wine with no display, no debug chatter and no offer to install Mono or Gecko.
+export WINEPREFIX=$PWD/$saida/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+unset DISPLAY WAYLAND_DISPLAY
+trap 'wineserver -k 2>/dev/null || true' EXIT
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  inicio_prefixo=$SECONDS
+  if ! timeout -k 10 "$limite" wineboot --init >/dev/null 2>&1 ||
+      ! timeout -k 10 "$limite" wineserver -w; then
+    rm -rf "$WINEPREFIX"
+    echo "windows: o prefixo do Wine não pôde ser criado" >&2
+    exit 1
+  fi
+  echo "windows: prefixo do Wine criado em $((SECONDS - inicio_prefixo)) s"
+fi
+
+# Each test program runs whole: one Wine start per program, not per test.
+total=0
+inicio_testes=$SECONDS
+for exe in "${testes[@]}"; do
+  log=${exe%.exe}.log
+  if ! timeout -k 10 "$limite" wine "$exe" --gtest_brief=1 >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "windows: $(basename "$exe") falhou sob o Wine" >&2
+    exit 1
+  fi
+  n=$(tr -d '\r' <"$log" | sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p')
+  echo "windows: $(basename "$exe"): ${n:-?} testes passaram"
+  total=$((total + ${n:-0}))
+done
+echo "windows: $total testes sob o Wine em $((SECONDS - inicio_testes)) s"
+
+# The same cases through both builds; the outputs must be identical to the byte.
+linux=$saida/conferencia-linux.txt
+windows=$saida/conferencia-windows.txt
+"$nativo/tests/windows/conferencia" >"$linux" 2>"$saida/casos.txt"
+timeout -k 10 "$limite" wine "$saida/tests/windows/conferencia.exe" >"$windows" 2>/dev/null
+if ! cmp "$linux" "$windows"; then
+  diff "$linux" "$windows" | head -20 >&2
+  echo "windows: o motor deu respostas diferentes no Linux e no Windows" >&2
+  exit 1
+fi
+echo "windows: respostas idênticas no Linux e no Windows, $(cat "$saida/casos.txt")"
+echo "windows: $((SECONDS - inicio)) s ao todo"

@@ -1,0 +1,459 @@
+// Writes the engine's answers, one line per case, so that two builds of the engine (the
+// native one and the Windows one under Wine) can be compared byte for byte: the sentence
+// calculation with the working values it leaves in its record, and the term end date or
+// the message of its conversion error. The cases are the rows of the engine's test tables
+// and random cases drawn from a fixed seed.
+//
+//   conferencia [casos sorteados de cada tipo]     (default 4000)
+//
+// The inputs are written with every byte outside printable ASCII escaped; the answers as
+// the engine gives them, UTF-8 included. The number of cases goes to the error output.
+#include "calculo.h"
+#include "termino.h"
+
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace {
+
+using vereda::TCalculo;
+
+struct CasoCalculo {
+    std::string anos, meses, dias, multa, operacao;
+};
+
+struct CasoTermino {
+    std::string inicio, anos, meses, dias;
+    int anoAtual;
+};
+
+// ---- writing ----------------------------------------------------------------
+
+std::string saida;
+long casos = 0;
+
+void Escreve(std::string_view texto) {
+    saida.append(texto);
+}
+
+// An input between brackets, every byte outside printable ASCII as \xHH.
+void EscreveEntrada(std::string_view texto) {
+    constexpr char hexa[] = "0123456789ABCDEF";
+    Escreve("[");
+    for (const char ch : texto) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            saida += ch;
+            continue;
+        }
+        saida += "\\x";
+        saida += hexa[c >> 4];
+        saida += hexa[c & 0xF];
+    }
+    Escreve("]");
+}
+
+// The shortest text that reads back as the same double: equal texts, equal bits.
+void EscreveDouble(double valor) {
+    char texto[64];
+    const auto fim = std::to_chars(texto, texto + sizeof texto, valor).ptr;
+    Escreve(" ");
+    Escreve(std::string_view(texto, static_cast<std::size_t>(fim - texto)));
+}
+
+void EscreveInteiro(long long valor) {
+    Escreve(" ");
+    Escreve(std::to_string(valor));
+}
+
+void EscreveRegistro(const TCalculo& c) {
+    for (const double valor :
+         {c.Anos, c.Meses, c.Dias, c.DiasMulta, c.Numerador, c.Denominador, c.TotalDias,
+          c.ParcelaDias, c.ResultadoDias, c.ParcelaMulta, c.ResultadoMulta})
+        EscreveDouble(valor);
+}
+
+void ConfereCalculo(const CasoCalculo& caso) {
+    ++casos;
+    Escreve("C ");
+    for (const std::string* campo :
+         {&caso.anos, &caso.meses, &caso.dias, &caso.multa, &caso.operacao})
+        EscreveEntrada(*campo);
+    TCalculo calculo;
+    const vereda::TRespostaCalculo resposta =
+        vereda::Calcula(calculo, caso.anos, caso.meses, caso.dias, caso.multa, caso.operacao);
+    Escreve(" -> ");
+    Escreve(resposta.Sucesso ? "sucesso" : "falha");
+    EscreveInteiro(resposta.Campo);
+    Escreve(" [");
+    Escreve(resposta.Texto);
+    Escreve("]");
+    EscreveRegistro(calculo);
+    Escreve("\n");
+}
+
+void ConfereTermino(const CasoTermino& caso) {
+    ++casos;
+    Escreve("T ");
+    for (const std::string* campo : {&caso.inicio, &caso.anos, &caso.meses, &caso.dias})
+        EscreveEntrada(*campo);
+    EscreveInteiro(caso.anoAtual);
+    Escreve(" ->");
+    try {
+        const vereda::TTermino termino =
+            vereda::CalculaTermino(caso.inicio, caso.anos, caso.meses, caso.dias, caso.anoAtual);
+        EscreveInteiro(termino.Resultado);
+        Escreve(" [");
+        Escreve(termino.TextoData);
+        Escreve("]");
+    } catch (const vereda::ErroConversao& erro) {
+        Escreve(" ErroConversao [");
+        Escreve(erro.what());
+        Escreve("]");
+    }
+    Escreve("\n");
+}
+
+// ---- the rows of the engine's test tables ------------------------------------
+
+std::vector<CasoCalculo> CalculosDasTabelas() {
+    std::vector<CasoCalculo> casos = {
+        // worked examples, short and as the masked fields deliver them
+        {"6", "", "", "", "+ 1/6"},
+        {"6  ", "  ", "  ", "     ", "+ 1 /6  "},
+        {"9", "", "", "100", "+ 1/6"},
+        {"9  ", "  ", "  ", "100  ", "+ 1 /6  "},
+        {"8", "4", "", "20", " 2/3"},
+        {"8  ", "4 ", "  ", "20   ", "  2 /3  "},
+        {"1", "", "", "", "+ 1/7"},
+        {"1  ", "  ", "  ", "     ", "+ 1 /7  "},
+        {"", "", "", "100", "- 1/3"},
+        {"   ", "  ", "  ", "100  ", "- 1 /3  "},
+        {"1", "6", "", "", "x 2/"},
+        {"1  ", "6 ", "  ", "     ", "x 2 /   "},
+        {"5", "", "", "", "x 3/2"},
+        {"5  ", "  ", "  ", "     ", "x 3 /2  "},
+        {"", "", "", "10", " 1/6"},
+        {"   ", "  ", "  ", "10   ", "  1 /6  "},
+        {"", "", "", "60000", "+ 1/2"},
+        {"   ", "  ", "  ", "60000", "+ 1 /2  "},
+        {"", "", "", "", "+ 1/6"},
+        {"   ", "  ", "  ", "     ", "+ 1 /6  "},
+        {"999", "11", "29", "66666", "x 99/"},
+        {"999", "11", "29", "66666", "x 99/   "},
+        {"", "1", "", "20", "- 1/1"},
+        {"   ", "1 ", "  ", "20   ", "- 1 /1  "},
+        {"", "", "", "66666", "+ 1/6"},
+        {"   ", "  ", "  ", "66666", "+ 1 /6  "},
+        // limits and units
+        {"", "11", "29", "10", "+ 00/1"},
+        {"999", "", "", "66666", "+ 00/1"},
+        {"1", "", "", "00", "+ 1/6"},
+        {"1 2", "", "", "", "+ 00/1"},
+        {"05", "05", "05", "", "+ 00/1"},
+        {" 05", "05", "05", "     ", "+ 00/1  "},
+        {"1", "1", "1", "", "+ 00/1"},
+        {"2", "2", "2", "", "+ 00/1"},
+        {"", "", "", "10", " 1/10"},
+        {"", "", "", "12", " 1/6"},
+        {"5", "", "", "10", "x 3/2"},
+        // refused, with the field at fault
+        {"1", "12", "", "", "+ 1/6"},
+        {"1  ", "12", "45", "9    ", "    /   "},
+        {"", "11", "30", "", "+ 1/6"},
+        {"", "", "99", "66667", "+ 1/6"},
+        {"", "", "", "9", "+ 1/6"},
+        {"   ", "  ", "  ", "9    ", "    /   "},
+        {"", "", "", "09", "+ 1/6"},
+        {"", "", "", "1", "- 3/2"},
+        {"", "", "", "66667", "+ 1/6"},
+        {"", "", "", "99999", "    /   "},
+        {"1  ", "12", "45", "100  ", "+ 1 /6  "},
+        {"9", "6", "20", "100", "x 3/"},
+        // text that no masked field delivers
+        {"abc", "1x", "?", "-5", "+ 1a/6b"},
+        {"1a2", "x", "2-", "", "+ 1a/6b"},
+        {"\xC3\xA9", "\xFF", "\x80", "", "\xC3\x97 3/"},
+    };
+    const std::string enorme(400, '9');
+    for (const CasoCalculo& caso : std::vector<CasoCalculo>{
+             {enorme, "", "", "", "+ 1/6"},
+             {enorme, "", "", "", "x 3/"},
+             {"", "", "", "", "+ " + enorme + "/1"},
+             {"1", "", "", "", "+ 1/" + enorme},
+             {"", enorme, "", "", "+ 1/6"},
+             {"", "", enorme, "", "+ 1/6"},
+             {"", "", "", enorme, "+ 1/6"},
+         })
+        casos.push_back(caso);
+    // every form of the operation, on three years and 60 fine-days
+    for (const char* operacao :
+         {"+ 1/6",    "+ 1 /6  ", "= 1/6",    "= 1 /6  ", "+01/006",  "+ 01/006", "+ 1/6/7",
+          "+ 1 /6/7", "- 1/3",    "- 1 /3  ", "_ 1/3",    "_ 1 /3  ", " 2/3",     "  2 /3  ",
+          "2/3",      "2  /3   ", "x 3/",     "x 3 /   ", "x 3/0",    "x 3 /0  ", "* 3/",
+          "* 3 /   ", "X 3/",     "X 3 /   ", "x 2/0",    "x 2 /0  ", "x 3/2",    "x 3 /2  ",
+          "x 1/2",    "x 1 /2  ", "x 1/",     "x 1 /   ", "+ 00/5",   "+ 00/5  ", " 00/3",
+          "  00/3  ", "x 00/2",   "x 00/2  ", "- 1/1",    "- 1 /1  ", "- 3/3",    "- 3 /3  ",
+          " 4/3",     "  4 /3  ", "+ 1a/6b ", "    /   ", "0  /3   ", "+ 16",     "x 2 /00 ",
+          "- 3 /2  ", "",         "+ 1/",     "+ 1 /   ", "- 1 /   ", "  1 /   ", "+ 1 /000",
+          "x 2/00",   "a 1 /2  ", "/1/2",     "+ 0 /5  ", "x  /2  ",  "- 3/2",    "_ 5/4"})
+        casos.push_back({"3", "", "", "60", operacao});
+    return casos;
+}
+
+std::vector<CasoTermino> TerminosDasTabelas() {
+    return {
+        {"31/01/2020", "0", "1", "0", 2026},
+        {"29/02/2020", "1", "0", "0", 2026},
+        {"10/05/2021", "2", "3", "10", 2026},
+        {"25/01/2021", "0", "1", "5", 2026},
+        {"10/05/2021", "", "", "1", 2026},
+        {"31/12/2020", "", "", "2", 2026},
+        {"15/03/2020", "1", "", "", 2026},
+        {"01/01/0001", "", "", "1", 2026},
+        {"10/05/2021", "", "", "$A", 2026},
+        {"15/03/2020", "", "", "", 2026},
+        {"15/03/2020", "0", "0", "0", 2026},
+        {"15/03/2020", "", "", "0", 2026},
+        {"15/03/2020", "1a", "", "", 2026},
+        {"15/03/2020", "1a", "0", "", 2026},
+        {"10/05/2021", "", "", " 5", 2026},
+        {"10/05/2021", "", "", "5 ", 2026},
+        {"10/05/2021", "0", "", "5 ", 2026},
+        {"10/05/2021", "", "0", "5a", 2026},
+        {"10/05/2021", "", "", "-3", 2026},
+        {"10/05/2021", "-1", "2", "", 2026},
+        {"10/05/2021", "1", "-1", "10", 2026},
+        {"10/05/2021", "", "", "-2147483648", 2026},
+        {"15/06/9999", "9000", "", "-1", 2026},
+        {"10/05/2021", "-1 ", "0", "", 2026},
+        {"10/05/2021", "0", "", "-5a", 2026},
+        {"10/05/2021", "-0", "1", "", 2026},
+        {"  /  /    ", "", "", "1", 2026},
+        {"31/04/2021", "", "", "1", 2026},
+        {"29/02/2021", "", "", "1", 2026},
+        {"29/02/1900", "", "", "1", 2026},
+        {"00/01/2020", "", "", "1", 2026},
+        {"01/13/2020", "", "", "1", 2026},
+        {"01/01/0000", "", "", "1", 2026},
+        {"-1/01/2020", "", "", "1", 2026},
+        {"1/5/2021", "", "", "1", 2026},
+        {"", "", "", "1", 2026},
+        {"31/04/2021", "", "", "", 2026},
+        {"29/02/2000", "", "", "1", 2026},
+        {"1 /02/2020", "", "", "1", 2026},
+        {" 1/ 2/2020", "", "", "1", 2026},
+        {"01/02/20  ", "", "", "1", 2026},
+        {"01/02/20  ", "", "", "1", 2080},
+        {"01/02/76  ", "", "", "1", 2026},
+        {"01/02/0020", "", "", "1", 2026},
+        {"31/12/9999", "", "", "1", 2026},
+        {"15/12/9999", "", "", "40a", 2026},
+        // conversion errors
+        {"01/02/2 20", "", "", "1", 2026},
+        {"x1/05/2021", "", "", "1", 2026},
+        {"01/02/2 20", "", "", "", 2026},
+        {"01/02/2 20", "", "", "-1", 2026},
+        {"15/06/9999", "1", "", "", 2026},
+        {"15/06/9999", "", "7", "", 2026},
+        {"15/06/9999", "1a", "", "", 2026},
+        {"31/12/9999", "", "", "2", 2026},
+        {"01/12/9999", "", "", "32", 2026},
+        {"01/12/9999", "", "1", "", 2026},
+        {"01/01/9999", "1", "", "", 2026},
+        {"01/01/2020", "", "", "2147483647", 2026},
+        {"01/01/2020", "", "1", "2147483647", 2026},
+        {"01/01/2020", "", "2147483647", "", 2026},
+        {"01/01/2020", "2147483647", "", "", 2026},
+        {"01/01/2020", "0x7FFFFFFF", "0x7FFFFFFF", "0x7FFFFFFF", 2026},
+        {"01/02/20  ", "", "", "1", INT_MIN},
+        {"01/02/20  ", "", "", "1", INT_MAX},
+    };
+}
+
+// ---- random cases -------------------------------------------------------------
+
+// A whole number in [0, n), the same on every platform: std::mt19937's sequence is fixed by
+// the standard, but how std::uniform_int_distribution maps it is each library's choice.
+// Draws from the top of the range that would favour small numbers are thrown back.
+std::uint32_t Sorteia(std::mt19937& g, std::uint32_t n) {
+    const std::uint32_t limite = UINT32_MAX - UINT32_MAX % n;
+    std::uint32_t x;
+    do
+        x = static_cast<std::uint32_t>(g());
+    while (x >= limite);
+    return x % n;
+}
+
+bool Chance(std::mt19937& g, std::uint32_t porCento) {
+    return Sorteia(g, 100) < porCento;
+}
+
+char Um(std::mt19937& g, std::string_view alfabeto) {
+    return alfabeto[Sorteia(g, static_cast<std::uint32_t>(alfabeto.size()))];
+}
+
+std::string Digitos(std::mt19937& g, std::uint32_t maximo) {
+    std::string texto(Sorteia(g, maximo + 1), ' ');
+    for (char& c : texto)
+        c = Um(g, "0123456789");
+    return texto;
+}
+
+// Bytes that no masked field gives, accented letters' UTF-8 halves included.
+std::string Estranho(std::mt19937& g, std::uint32_t maximo) {
+    std::string texto(Sorteia(g, maximo + 1), ' ');
+    for (char& c : texto)
+        c = Um(g, "0123456789 +-=_xX*/$a.\t\xC3\xA9\xFF");
+    return texto;
+}
+
+// As a masked field delivers it: blanks where nothing was typed, on either side.
+std::string Mascarado(std::mt19937& g, std::string texto, std::size_t largura) {
+    while (texto.size() < largura)
+        texto.insert(Chance(g, 80) ? texto.size() : Sorteia(g, texto.size() + 1), 1, ' ');
+    return texto;
+}
+
+std::string CampoNumerico(std::mt19937& g, std::uint32_t digitos) {
+    const std::uint32_t tipo = Sorteia(g, 100);
+    if (tipo < 4)
+        return Estranho(g, digitos + 2);
+    if (tipo < 6)
+        return Digitos(g, 400);
+    if (tipo < 8)
+        return Digitos(g, 20);
+    if (tipo < 50)
+        return Mascarado(g, Digitos(g, digitos), digitos);
+    return Digitos(g, digitos);
+}
+
+// Mostly a fraction a user would type; else any sign, missing or odd parts, long numbers.
+std::string Operacao(std::mt19937& g) {
+    if (Chance(g, 4))
+        return Estranho(g, 10);
+    if (Chance(g, 65)) {
+        std::string fracao(1, Um(g, "+-x "));
+        fracao += std::to_string(1 + Sorteia(g, Chance(g, 80) ? 9 : 99));
+        fracao += '/';
+        fracao += std::to_string(1 + Sorteia(g, Chance(g, 80) ? 9 : 99));
+        return Chance(g, 50) ? Mascarado(g, fracao, 8) : fracao;
+    }
+    static const char* const sinais[] = {"+", "-", "=", "_", "x", "X", "*", " ",
+                                         "",  "1", "2", "5", "0", "a", "/"};
+    std::string texto = sinais[Sorteia(g, std::size(sinais))];
+    texto += Digitos(g, Chance(g, 3) ? 30 : 3);
+    if (Chance(g, 85)) {
+        texto += Mascarado(g, "", Sorteia(g, 2));
+        texto += '/';
+        texto += Digitos(g, Chance(g, 3) ? 30 : 3);
+    }
+    if (Chance(g, 3))
+        texto += "/" + Digitos(g, 2);
+    return Chance(g, 50) ? Mascarado(g, texto, 8) : texto;
+}
+
+CasoCalculo CalculoSorteado(std::mt19937& g) {
+    CasoCalculo caso;
+    caso.anos = CampoNumerico(g, 3);
+    caso.meses = Chance(g, 80) ? std::to_string(Sorteia(g, 12)) : CampoNumerico(g, 2);
+    caso.dias = Chance(g, 80) ? std::to_string(Sorteia(g, 30)) : CampoNumerico(g, 2);
+    caso.multa = Chance(g, 60) ? std::to_string(10 + Sorteia(g, 66657)) : CampoNumerico(g, 5);
+    caso.operacao = Operacao(g);
+    return caso;
+}
+
+int AnoSorteado(std::mt19937& g) {
+    const std::uint32_t tipo = Sorteia(g, 10);
+    if (tipo < 5)
+        return 1900 + static_cast<int>(Sorteia(g, 201));
+    if (tipo < 7)
+        return Chance(g, 50) ? static_cast<int>(Sorteia(g, 3)) + 1 : 9997 + Sorteia(g, 3);
+    return 1 + static_cast<int>(Sorteia(g, 9999));
+}
+
+std::string Inicio(std::mt19937& g) {
+    const std::uint32_t tipo = Sorteia(g, 100);
+    if (tipo < 8)
+        return Estranho(g, 12);
+    // One draw per statement: the order in which arguments are evaluated is not fixed.
+    const std::uint32_t dia = 1 + Sorteia(g, 31);
+    const std::uint32_t mes = 1 + Sorteia(g, 12);
+    const int ano = AnoSorteado(g);
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%02u/%02u/%04d", static_cast<unsigned>(dia),
+                  static_cast<unsigned>(mes), ano);
+    std::string data = texto;
+    if (tipo < 20) // short years, dropped zeros and blanks, as typed into the mask
+        for (std::size_t i = 0; i < data.size(); ++i)
+            if (data[i] != '/' && Chance(g, 20))
+                data[i] = ' ';
+    return data;
+}
+
+std::string Prazo(std::mt19937& g) {
+    const std::uint32_t tipo = Sorteia(g, 100);
+    if (tipo < 30)
+        return "";
+    if (tipo < 70)
+        return std::to_string(Sorteia(g, 100));
+    if (tipo < 80)
+        return std::to_string(Sorteia(g, Chance(g, 90) ? 40000 : 4000000));
+    if (tipo < 85)
+        return "-" + Digitos(g, 3);
+    if (tipo < 90) {
+        std::string hexadecimal = Chance(g, 50) ? "$" : "0x";
+        hexadecimal += Digitos(g, 3);
+        hexadecimal += Um(g, "aFf");
+        return hexadecimal;
+    }
+    if (tipo < 93)
+        return Digitos(g, 12);
+    return Mascarado(g, Estranho(g, 4), 4);
+}
+
+CasoTermino TerminoSorteado(std::mt19937& g) {
+    CasoTermino caso;
+    caso.inicio = Inicio(g);
+    caso.anos = Prazo(g);
+    caso.meses = Prazo(g);
+    caso.dias = Prazo(g);
+    const std::uint32_t tipo = Sorteia(g, 100);
+    caso.anoAtual = tipo < 90 ? 2026 : tipo < 98 ? AnoSorteado(g) : (tipo < 99 ? INT_MIN : INT_MAX);
+    return caso;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+#ifdef _WIN32
+    // Bytes as they are: no "\r" before each "\n".
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    const long sorteados = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 4000;
+    for (const CasoCalculo& caso : CalculosDasTabelas())
+        ConfereCalculo(caso);
+    for (const CasoTermino& caso : TerminosDasTabelas())
+        ConfereTermino(caso);
+    std::mt19937 gerador(20240617);
+    for (long i = 0; i < sorteados; ++i) {
+        ConfereCalculo(CalculoSorteado(gerador));
+        ConfereTermino(TerminoSorteado(gerador));
+    }
+    std::fwrite(saida.data(), 1, saida.size(), stdout);
+    std::fprintf(stderr, "%ld casos\n", casos);
+    return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
