@@ -52,7 +52,7 @@ void TomaCampo(std::string_view texto, std::string& destino, double& valor) {
     destino.assign(texto);
     RemoveEspacos(destino);
     if (destino.empty())
-        destino = "0";
+        destino.push_back('0'); // not = "0": GCC 12 warns falsely of an overlap at -O3
     valor = ValorDecimal(destino);
 }
 

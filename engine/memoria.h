@@ -43,7 +43,7 @@ struct TPassoMemoria {
 
 // A successful term-end calculation.
 struct TTerminoMemoria {
-    std::chrono::sys_days Inicio;
+    std::chrono::sys_days Inicio{};
     int Anos = 0;
     int Meses = 0;
     int Dias = 0;
