@@ -181,11 +181,18 @@ TEST_F(Inverso, EnterDeQualquerCampoCalculaMostraECopia) {
     PreencheInverso({"9", "", "", "100"}, {"10", "6", "", "116"});
     EXPECT_EQ(Linha(inverso->De), (QStringList{"9  ", "  ", "  ", "100  "}));
     EXPECT_EQ(Linha(inverso->Para), (QStringList{"10 ", "6 ", "  ", "116  "}));
-    for (int campo = 0; campo < 8; ++campo) {
-        TMaskEdit* alvo = campo < 4 ? inverso->De[campo] : inverso->Para[campo - 4];
-        inverso->Resultado->clear();
+    // The eight fields, then the result area, which the mouse can reach.
+    for (int campo = 0; campo < 9; ++campo) {
+        QWidget* alvo = campo < 4   ? inverso->De[campo]
+                        : campo < 8 ? inverso->Para[campo - 4]
+                                    : static_cast<QWidget*>(inverso->Resultado);
         QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
-        alvo->setFocus();
+        if (campo < 8) {
+            inverso->Resultado->clear();
+            alvo->setFocus();
+        } else {
+            QTest::mouseClick(inverso->Resultado->viewport(), Qt::LeftButton);
+        }
         Tecla(Qt::Key_Return);
         EXPECT_EQ(LinhasDoResultado(), esperado) << "campo " << campo;
         EXPECT_EQ(Clipboard(), esperado.join('\n'));
@@ -193,7 +200,7 @@ TEST_F(Inverso, EnterDeQualquerCampoCalculaMostraECopia) {
     }
     EXPECT_TRUE(inverso->Button2->isEnabled());
     EXPECT_TRUE(inverso->Resultado->isReadOnly());
-    EXPECT_EQ(inverso->isVisible(), true);
+    EXPECT_TRUE(inverso->isVisible());
 }
 
 // Usar hands DE and the best operation to the main window, whose Calcula then gives PARA.
