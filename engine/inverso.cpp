@@ -404,4 +404,10 @@ std::string TextoInverso(const TRespostaInversa& resposta) {
     return texto;
 }
 
+TPena PenaDoTermo(const TTextosTermo& termo) {
+    TCalculo calculo;
+    Calcula(calculo, termo.Anos, termo.Meses, termo.Dias, termo.DiasMulta, Identidade);
+    return {calculo.Anos, calculo.Meses, calculo.Dias, calculo.DiasMulta};
+}
+
 } // namespace vereda

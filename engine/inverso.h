@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculo.h"
+#include "memoria.h"
 
 #include <cstdint>
 #include <string>
@@ -73,5 +74,9 @@ std::vector<std::string> LinhasInverso(const TRespostaInversa& resposta);
 
 // The same lines joined by "\n", with no newline after the last.
 std::string TextoInverso(const TRespostaInversa& resposta);
+
+// One sentence as Calcula reads it, for the memory of calculations. The texts must be within
+// the fields' limits, as both rows of an answer that was not refused are.
+TPena PenaDoTermo(const TTextosTermo& termo);
 
 } // namespace vereda

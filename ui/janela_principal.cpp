@@ -10,6 +10,7 @@
 #include "ajuda.h"
 #include "aplicacao.h"
 #include "calendario.h"
+#include "inverso_janela.h"
 #include "padrao.h"
 #include "recursos.h"
 #include "rodape.h"
@@ -188,6 +189,8 @@ void TForm1::CriaMenu() {
     EditCopy1->setToolTip(QStringLiteral("Copia (Ctrl C)"));
     EditCopy1->setEnabled(false);
 
+    CriaMenuFerramentas();
+
     QMenu* menuAjuda = menuBar()->addMenu(QStringLiteral("&Ajuda"));
     DefineContextoAjuda(menuAjuda, ContextoJanela);
     HelpContents = menuAjuda->addAction(ajuda, QStringLiteral("&Conteúdo"));
@@ -196,6 +199,13 @@ void TForm1::CriaMenu() {
     menuAjuda->addSeparator();
     HelpAbout = menuAjuda->addAction(QStringLiteral("&Sobre..."));
     DefineContextoAjuda(HelpAbout, ContextoJanela);
+}
+
+// The tools, between Editar and Ajuda.
+void TForm1::CriaMenuFerramentas() {
+    QMenu* ferramentas = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
+    CalculoInverso = ferramentas->addAction(QStringLiteral("Cálculo &inverso"));
+    CalculoInverso->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 }
 
 void TForm1::LigaEventos() {
@@ -224,6 +234,7 @@ void TForm1::LigaEventos() {
     });
     connect(HelpContents, &QAction::triggered, this, &TForm1::HelpContentsExecute);
     connect(HelpAbout, &QAction::triggered, this, &TForm1::HelpAboutExecute);
+    connect(CalculoInverso, &QAction::triggered, this, &TForm1::CalculoInversoExecute);
 }
 
 void TForm1::LigaJanelas(TFabricaSobre sobre, TFabricaCalendario calendario) {
@@ -242,6 +253,17 @@ TForm3* TForm1::Calendario() {
             PoliticaEnter(TMomentoEnter::CalendarioFechado);
         });
     return form3;
+}
+
+TFormInverso* TForm1::Inverso() {
+    if (formInverso || !fabricaInverso)
+        return formInverso;
+    formInverso = fabricaInverso();
+    if (formInverso) {
+        connect(formInverso, &TFormInverso::Usou, this, &TForm1::UsaOperacao);
+        connect(formInverso, &TFormInverso::Fechada, this, [this] { activateWindow(); });
+    }
+    return formInverso;
 }
 
 // Like every field of the window the result shows its selection only while it has the
@@ -270,7 +292,8 @@ void TForm1::AtualizaCopiar() {
 //   back and a second Enter calculates again; a refused Calcula leaves the choice alone;
 // - after Continua, Novo cálculo and Volta, which prepare the fields for an operation,
 //   Calcula;
-// - when the calendar opens, and when its Sair brings the focus back, Calcula.
+// - when the calendar opens, and when its Sair brings the focus back, Calcula;
+// - when the inverse calculation hands an operation over, Calcula.
 void TForm1::PoliticaEnter(TMomentoEnter momento) {
     switch (momento) {
     case TMomentoEnter::CalculoAceito:
@@ -280,6 +303,7 @@ void TForm1::PoliticaEnter(TMomentoEnter momento) {
     case TMomentoEnter::CamposPreparados:
     case TMomentoEnter::CalendarioAberto:
     case TMomentoEnter::CalendarioFechado:
+    case TMomentoEnter::OperacaoRecebida:
         padrao.Define(Button1);
         return;
     }
@@ -454,6 +478,47 @@ void TForm1::HelpContentsExecute() {
 // file and shows nothing.
 void TForm1::PedeAjudaDoRodape() {
     vereda::PedeAjudaContexto(ContextoJanela);
+}
+
+// DE is the term in the fields as they stand; PARA the last result, written as Continua
+// would carry it back, when there is one.
+void TForm1::CalculoInversoExecute() {
+    TFormInverso* inverso = Inverso();
+    if (!inverso)
+        return;
+    const TTermoCampos de{MaskEdit1->Text(), MaskEdit2->Text(), MaskEdit3->Text(),
+                          MaskEdit4->Text()};
+    TTermoCampos para;
+    if (!Calculo.ResAnos.empty() || !Calculo.ResMeses.empty() || !Calculo.ResDias.empty()) {
+        const auto campo = [](std::string texto) {
+            std::erase(texto, ' ');
+            return texto == "0" ? QString() : QString::fromStdString(texto);
+        };
+        para = {campo(Calculo.ResAnos), campo(Calculo.ResMeses), campo(Calculo.ResDias),
+                campo(Calculo.ResDiasMulta)};
+    }
+    inverso->Abre(de, para);
+}
+
+// The operation found, for the term it was found for: a Calcula here then gives PARA. The
+// fields take the term position by position (the masks are the same); an operation without a
+// sign leaves the sign's position blank, which the mask would otherwise give to its first digit.
+void TForm1::UsaOperacao(const TTermoCampos& de, const QString& operacao) {
+    Edit1->setText(TextoCredito);
+    const std::pair<TMaskEdit*, const QString*> destinos[] = {{MaskEdit1, &de.Anos},
+                                                              {MaskEdit2, &de.Meses},
+                                                              {MaskEdit3, &de.Dias},
+                                                              {MaskEdit4, &de.DiasMulta}};
+    for (const auto& [campo, texto] : destinos)
+        campo->SetText(*texto);
+    const bool semSinal = !operacao.isEmpty() && operacao.front().isDigit();
+    MaskEdit5->SetText(semSinal ? QLatin1Char(' ') + operacao : operacao);
+    Edit2->clear();
+    activateWindow();
+    raise();
+    MaskEdit5->setFocus();
+    MaskEdit5->SelectAll();
+    PoliticaEnter(TMomentoEnter::OperacaoRecebida);
 }
 
 void TForm1::HelpAboutExecute() {

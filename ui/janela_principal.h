@@ -15,6 +15,8 @@
 
 class TAboutBox;
 class TForm3;
+class TFormInverso;
+struct TTermoCampos;
 class QStatusBar;
 
 class TForm1 : public QMainWindow {
@@ -32,6 +34,10 @@ public:
         LigaJanelas([sobre] { return sobre; }, [calendario] { return calendario; });
     }
 
+    // The "Cálculo inverso" window, made on its first opening like the other two.
+    using TFabricaInverso = std::function<TFormInverso*()>;
+    void LigaInverso(TFabricaInverso inverso) { fabricaInverso = std::move(inverso); }
+
     vereda::TCalculo Calculo; // the one record, for the life of the program
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
@@ -47,6 +53,7 @@ public:
     QStatusBar* StatusBar1;
     QLabel* TextoRodape; // the status bar's single text
     QAction *ProgramaSai, *EditCopy1, *HelpContents, *HelpAbout;
+    QAction* CalculoInverso; // "Cálculo &inverso", Ctrl+I
     QList<QIcon> ImageList1; // 0: copy, 1: help; the menu draws from it
 
     // Only Button1 or Button2 is ever the default: the one Enter runs from a field.
@@ -58,7 +65,8 @@ public:
         CalculoAceito,
         CamposPreparados,
         CalendarioAberto,
-        CalendarioFechado
+        CalendarioFechado,
+        OperacaoRecebida
     };
 
     // Where the status bar's draws come from; tests pin it.
@@ -80,6 +88,7 @@ public slots:
     void HelpContentsExecute();
     void PedeAjudaDoRodape(); // a click on the status bar
     void HelpAboutExecute();
+    void CalculoInversoExecute();
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
@@ -91,12 +100,15 @@ private:
     TFabricaSobre fabricaSobre;
     TFabricaCalendario fabricaCalendario;
     TForm3* form3 = nullptr;
+    TFabricaInverso fabricaInverso;
+    TFormInverso* formInverso = nullptr;
 
     void CriaRotulos(QWidget* area);
     void CriaCampos(QWidget* area);
     void CriaBotoes(QWidget* area);
     void CriaRodape();
     void CriaMenu();
+    void CriaMenuFerramentas();
     void LigaEventos();
     void SorteiaRodape();
     void MostraNoResultado(const QString& texto);
@@ -106,5 +118,7 @@ private:
     void PoeNoCampo(TMaskEdit* campo, const std::string& texto);
     void PreparaNovaOperacao();
     TForm3* Calendario();
+    TFormInverso* Inverso();
+    void UsaOperacao(const TTermoCampos& de, const QString& operacao);
     void PoliticaEnter(TMomentoEnter momento);
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the built program on a real X server (Xvfb) with real X events, as a user would:
 # the typical calculation, a chained one, the calendar, the clipboard read from outside,
-# and F1 reaching the desktop launcher (a recording stand-in for xdg-open on PATH).
+# F1 reaching the desktop launcher (a recording stand-in for xdg-open on PATH), and the
+# inverse calculation opened with Ctrl+I.
 set -euo pipefail
 programa=$(readlink -f "$1")
 trabalho=$(mktemp -d)
@@ -86,4 +87,18 @@ lancou() { grep -q 'index.html' "$trabalho/lancados" 2>/dev/null; }
 espera 10 lancou || falha "F1 não chegou ao lançador"
 [ "$(grep -c . "$trabalho/lancados")" -eq 1 ] || falha "F1 lançou mais de uma vez"
 
-echo "ponta a ponta: ok ($primeiro | $segundo | $esperado)"
+# The inverse calculation, from the main window: which operation takes 9 years and 100
+# fine-days to 10 years, 6 months and 116 fine-days. Each field is blanked before it is typed
+# into, whatever the window brought from the main window.
+xdotool windowfocus --sync "$principal"
+tecla ctrl+i
+espera 10 visivel "Cálculo inverso" || falha "o cálculo inverso não abriu"
+inverso=$(janela "Cálculo inverso")
+xdotool windowfocus --sync "$inverso"
+campo() { tecla Delete; [ -z "$1" ] || digita "$1"; }
+for texto in 9 "" "" 100 10 6 ""; do campo "$texto"; tecla Tab; done
+campo 116; tecla Return
+primeira_linha() { [ "$(area | head -n 1)" = "+ 1/6" ]; }
+espera 10 primeira_linha || falha "cálculo inverso: '$(area)' em vez de '+ 1/6' na primeira linha"
+
+echo "ponta a ponta: ok ($primeiro | $segundo | $esperado | $(area | head -n 1))"

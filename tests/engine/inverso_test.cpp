@@ -460,5 +460,22 @@ TEST(EntradaEstranha, TermoEnormeNaoTravaNemQuebra) {
     EXPECT_EQ(LinhasInverso(resposta), std::vector<std::string>{Nenhuma});
 }
 
+// The memory of calculations writes each row as Calcula read it: blanks as zero, leading zeros
+// and scattered digits as the fields give them.
+TEST(PenaDoTermo, LeCadaLinhaComoOCalcula) {
+    const std::pair<Termo, TPena> casos[] = {
+        {{"9  ", "  ", "  ", "100  "}, {9, 0, 0, 100}},
+        {{"10 ", "6 ", "  ", "116  "}, {10, 6, 0, 116}},
+        {{"1 2", " 3", "05", "     "}, {12, 3, 5, 0}},
+        {{"   ", "  ", "  ", "     "}, {0, 0, 0, 0}},
+    };
+    for (const auto& [termo, pena] : casos) {
+        SCOPED_TRACE(testing::PrintToString(termo));
+        const TPena lida = PenaDoTermo(Textos(termo));
+        EXPECT_EQ(std::tie(lida.Anos, lida.Meses, lida.Dias, lida.DiasMulta),
+                  std::tie(pena.Anos, pena.Meses, pena.Dias, pena.DiasMulta));
+    }
+}
+
 } // namespace
 } // namespace vereda

@@ -213,6 +213,8 @@ void TSessao::AcoesDeJanelas() {
              QTest::mouseClick(form3->Button2, Qt::LeftButton);
              return feito + ", clica Calcula";
          }});
+    // Opened, typed into, answered, sometimes used and closed within the one step.
+    acoes.push_back({2, sempre, [this] { return AgeNoInverso(); }});
     acoes.push_back({1, aberto, [this] {
                          form3->close();
                          return std::string("calendário: caixa de fechar");

@@ -14,6 +14,7 @@
 #include "calculo.h"
 #include "calendario.h"
 #include "conferencias.h"
+#include "inverso_janela.h"
 #include "janela_principal.h"
 #include "maskedit.h"
 #include "sobre.h"
@@ -43,6 +44,7 @@ TSessao::TSessao(std::uint32_t semente) : sorteio(semente) {
     sobre = std::make_unique<TAboutBox>();
     form3 = std::make_unique<TForm3>(form1->Calculo);
     form1->LigaJanelas(sobre.get(), form3.get());
+    form1->LigaInverso([this] { return Inverso(); });
     form1->show();
     Ativa(form1.get());
     fimAnterior = form3->MaskEdit2->Text();
@@ -60,6 +62,7 @@ TSessao::TSessao(std::uint32_t semente) : sorteio(semente) {
 
 TSessao::~TSessao() {
     vigia.stop();
+    inverso.reset();
     form3.reset();
     sobre.reset();
     form1.reset();
@@ -86,11 +89,13 @@ void TSessao::Ativa(QWidget* janela) {
 }
 
 bool TSessao::AlgumBotaoAbaixado() const {
-    for (QWidget* janela : {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form3.get()),
-                            static_cast<QWidget*>(sobre.get())})
-        for (const QAbstractButton* botao : janela->findChildren<QAbstractButton*>())
-            if (botao->isDown())
-                return true;
+    for (QWidget* janela :
+         {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form3.get()),
+          static_cast<QWidget*>(sobre.get()), static_cast<QWidget*>(inverso.get())})
+        if (janela)
+            for (const QAbstractButton* botao : janela->findChildren<QAbstractButton*>())
+                if (botao->isDown())
+                    return true;
     return false;
 }
 
@@ -269,7 +274,8 @@ std::string TSessao::Resumo() const {
       << " mensagens), calendário: " << datas << " datas finais, " << errosNoCalendario
       << " \"Erro!\", " << caixas << " caixas de erro; " << aberturasSobre
       << " aberturas da caixa Sobre, " << colagens << " colagens, " << shell.Pedidos.size()
-      << " pedidos ao shell";
+      << " pedidos ao shell; cálculo inverso: " << aberturasInverso << " aberturas, "
+      << exatosInverso << " respostas exatas, " << usosInverso << " usos";
     return s.str();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The soak's session: the program's three windows, a seeded draw of user actions on them,
+// The soak's session: the program's windows, a seeded draw of user actions on them,
 // and the checks made after each action.
 
 #include <QString>
@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtCore/qnamespace.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 class TForm1;
 class TAboutBox;
 class TForm3;
+class TFormInverso;
 class QWidget;
 
 namespace soak {
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TAboutBox> sobre;
     std::unique_ptr<TForm3> form3;
+    std::unique_ptr<TFormInverso> inverso; // made on its first opening, as the program does
     std::vector<TAcao> acoes;
     QTimer vigia;
 
@@ -63,10 +66,11 @@ private:
     int acoesNoSobre = 0;
     QStringList caixasNoPasso;
     std::vector<std::string> problemas;
+    std::string ultimaOperacao; // the inverse calculation's best, for Usar
 
     // Counts for the summary.
     int resultados = 0, mensagens = 0, datas = 0, errosNoCalendario = 0, caixas = 0,
-        aberturasSobre = 0, colagens = 0;
+        aberturasSobre = 0, colagens = 0, aberturasInverso = 0, exatosInverso = 0, usosInverso = 0;
 
     int Sorteia(int n) { return std::uniform_int_distribution<int>(0, n - 1)(sorteio); }
     template <typename T> const T& Um(std::initializer_list<T> opcoes) {
@@ -85,6 +89,11 @@ private:
     std::string Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod, const char* nome);
     void Vigia();
     void AgeNoSobre();
+    TFormInverso* Inverso();
+    std::string AgeNoInverso();
+    std::array<QString, 4> SorteiaTermo();
+    std::array<QString, 4> ParaDe(const std::array<QString, 4>& de);
+    void DigitaLinha(const std::array<QString, 4>& termo);
 
     void Anota(const std::string& problema) {
         if (!problema.empty())
@@ -96,6 +105,8 @@ private:
     std::string ConfereAreaDeTransferencia();
     std::string ConfereCalendario();
     std::string ConfereShell();
+    std::string DepoisDoInverso();
+    std::string DepoisDoUsar();
 };
 
 } // namespace soak

@@ -1,0 +1,357 @@
+// The inverse calculation window driven as a user drives it: opened from the main window with
+// Ctrl+I, typed into, answered with Enter, its operation used back in the main window.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "calculo.h"
+#include "impressao_qt.h"
+#include "inverso.h"
+#include "inverso_janela.h"
+#include "janela_principal.h"
+#include "maskedit.h"
+#include "memoria.h"
+#include "shell.h"
+
+namespace {
+
+QString Clipboard() {
+    return QGuiApplication::clipboard()->text();
+}
+
+QString Recusa(vereda::TRecusa recusa) {
+    const std::string_view texto = vereda::TextoRecusa(recusa);
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+// A term as typed: years, months, days, fine-days.
+struct TTermo {
+    const char *anos, *meses, *dias, *multa;
+};
+
+class Inverso : public testing::Test {
+protected:
+    void SetUp() override {
+        vereda::DefineShell(&shell);
+        QApplication::setQuitOnLastWindowClosed(false);
+        QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+        janela = std::make_unique<TForm1>();
+        janela->LigaInverso([this] {
+            ++construcoes;
+            if (!inverso) {
+                inverso = std::make_unique<TFormInverso>();
+                inverso->DefineMemoria(&memoria);
+            }
+            return inverso.get();
+        });
+        janela->show();
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
+    void TearDown() override {
+        inverso.reset();
+        janela.reset();
+        vereda::DefineShell(nullptr);
+    }
+
+    QWidget* Foco() const { return QApplication::focusWidget(); }
+    void Digita(const QString& teclas) { QTest::keyClicks(Foco(), teclas); }
+    void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(Foco(), tecla, mod);
+    }
+    // Four fields from the focused one on, each all selected as the focus enters it: Delete
+    // blanks it, then the text is typed, then Tab.
+    void PreencheLinha(const TTermo& termo) {
+        for (const char* texto : {termo.anos, termo.meses, termo.dias, termo.multa}) {
+            Tecla(Qt::Key_Delete);
+            Digita(QString::fromUtf8(texto));
+            Tecla(Qt::Key_Tab);
+        }
+    }
+    // The main window's calculation, typed and run with Enter.
+    void CalculaNaPrincipal(const TTermo& termo, const char* operacao) {
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        janela->MaskEdit1->setFocus();
+        PreencheLinha(termo);
+        Digita(QString::fromUtf8(operacao));
+        Tecla(Qt::Key_Return);
+    }
+    void AbreComCtrlI() {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        QWidget* foco = janela->focusWidget();
+        QTest::keyClick(foco ? foco : janela.get(), Qt::Key_I, Qt::ControlModifier);
+        ASSERT_NE(inverso, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(inverso.get()));
+    }
+    // Opens the window and types both rows over what it brought, from DE's years on.
+    void PreencheInverso(const TTermo& de, const TTermo& para) {
+        AbreComCtrlI();
+        PreencheLinha(de);
+        PreencheLinha(para);
+    }
+    QStringList Linha(const std::array<TMaskEdit*, 4>& campos) const {
+        return {campos[0]->Text(), campos[1]->Text(), campos[2]->Text(), campos[3]->Text()};
+    }
+    QStringList LinhasDoResultado() const {
+        return inverso->Resultado->toPlainText().split(QLatin1Char('\n'));
+    }
+
+    vereda::TShellRegistrador shell;
+    vereda::TMemoria memoria;
+    std::unique_ptr<TForm1> janela;
+    std::unique_ptr<TFormInverso> inverso;
+    int construcoes = 0;
+};
+
+const QStringList Vazia{"   ", "  ", "  ", "     "};
+
+TEST_F(Inverso, FerramentasFicaEntreEditarEAjuda) {
+    QStringList menus;
+    for (QAction* acao : janela->menuBar()->actions())
+        menus << acao->text();
+    EXPECT_EQ(menus, (QStringList{"&Sair", "&Editar", "&Ferramentas", "&Ajuda"}));
+    EXPECT_EQ(janela->CalculoInverso->text(), QStringLiteral("Cálculo &inverso"));
+    EXPECT_EQ(janela->CalculoInverso->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    EXPECT_EQ(janela->menuBar()->actions()[2]->menu()->actions().front(), janela->CalculoInverso);
+}
+
+TEST_F(Inverso, SoEFeitaNaPrimeiraAbertura) {
+    EXPECT_EQ(construcoes, 0);
+    EXPECT_EQ(inverso, nullptr);
+    AbreComCtrlI();
+    TFormInverso* primeira = inverso.get();
+    inverso->close();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    janela->CalculoInverso->trigger(); // the menu item
+    EXPECT_EQ(inverso.get(), primeira);
+    EXPECT_EQ(construcoes, 1);
+    EXPECT_TRUE(inverso->isVisible());
+}
+
+TEST_F(Inverso, AbreComOTermoDosCamposEOUltimoResultado) {
+    AbreComCtrlI();
+    EXPECT_EQ(inverso->windowTitle(), QStringLiteral("Cálculo inverso"));
+    EXPECT_FALSE(inverso->isModal());
+    EXPECT_EQ(Linha(inverso->De), Vazia);
+    EXPECT_EQ(Linha(inverso->Para), Vazia); // no result yet
+    inverso->close();
+
+    CalculaNaPrincipal({"9", "", "", "100"}, "+1/6");
+    janela->MaskEdit3->setFocus();
+    Digita("5"); // the term as the fields stand now, not as last calculated
+    AbreComCtrlI();
+    EXPECT_EQ(Linha(inverso->De), (QStringList{"9  ", "  ", "5 ", "100  "}));
+    EXPECT_EQ(Linha(inverso->Para), (QStringList{"10 ", "6 ", "  ", "116  "}));
+    EXPECT_EQ(Foco(), inverso->De[0]);
+    EXPECT_EQ(inverso->De[0]->selectedText(), QStringLiteral("9  "));
+    EXPECT_EQ(inverso->Resultado->toPlainText(), QString());
+    EXPECT_FALSE(inverso->Button2->isEnabled());
+}
+
+TEST_F(Inverso, TabPassaPorDeDepoisParaDepoisBotoes) {
+    PreencheInverso({"9", "", "", "100"}, {"10", "6", "", "116"});
+    inverso->Button1->click(); // Usar takes part once there is something to use
+    inverso->De[0]->setFocus();
+    const QList<QWidget*> ordem = {inverso->De[0],   inverso->De[1],   inverso->De[2],
+                                   inverso->De[3],   inverso->Para[0], inverso->Para[1],
+                                   inverso->Para[2], inverso->Para[3], inverso->Button1,
+                                   inverso->Button2, inverso->Button3, inverso->De[0]};
+    for (int i = 1; i < ordem.size(); ++i) {
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(Foco(), ordem[i]) << "Tab " << i;
+    }
+    for (int i = ordem.size() - 2; i >= 0; --i) {
+        Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Foco(), ordem[i]) << "Shift+Tab " << i;
+    }
+}
+
+TEST_F(Inverso, EnterDeQualquerCampoCalculaMostraECopia) {
+    const QStringList esperado{"+ 1/6", "+ 91/545", "+ 92/551", "+ 93/557", "+ 94/563"};
+    PreencheInverso({"9", "", "", "100"}, {"10", "6", "", "116"});
+    EXPECT_EQ(Linha(inverso->De), (QStringList{"9  ", "  ", "  ", "100  "}));
+    EXPECT_EQ(Linha(inverso->Para), (QStringList{"10 ", "6 ", "  ", "116  "}));
+    // The eight fields, then the result area, which the mouse can reach.
+    for (int campo = 0; campo < 9; ++campo) {
+        QWidget* alvo = campo < 4   ? inverso->De[campo]
+                        : campo < 8 ? inverso->Para[campo - 4]
+                                    : static_cast<QWidget*>(inverso->Resultado);
+        QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+        if (campo < 8) {
+            inverso->Resultado->clear();
+            alvo->setFocus();
+        } else {
+            QTest::mouseClick(inverso->Resultado->viewport(), Qt::LeftButton);
+        }
+        Tecla(Qt::Key_Return);
+        EXPECT_EQ(LinhasDoResultado(), esperado) << "campo " << campo;
+        EXPECT_EQ(Clipboard(), esperado.join('\n'));
+        EXPECT_EQ(Foco(), alvo);
+    }
+    EXPECT_TRUE(inverso->Button2->isEnabled());
+    EXPECT_TRUE(inverso->Resultado->isReadOnly());
+    EXPECT_TRUE(inverso->isVisible());
+}
+
+// Usar hands DE and the best operation to the main window, whose Calcula then gives PARA.
+struct TUso {
+    TTermo de, para;
+    QString operacao;  // the best candidate
+    QString campo;     // as the OPERAÇÃO field reads it
+    QString resultado; // the main window's Calcula
+};
+
+TEST_F(Inverso, UsarLevaAOperacaoParaAJanelaPrincipal) {
+    const TUso usos[] = {
+        {{"9", "", "", "100"},
+         {"10", "6", "", "116"},
+         "+ 1/6",
+         "+ 1 /6  ",
+         "10 anos,  6 meses e  0 dia, e 116 dias-multa"},
+        {{"9", "", "", ""}, {"6", "", "", ""}, "- 1/3", "- 1 /3  ", " 6 anos,  0 mês e  0 dia"},
+        {{"10", "", "", ""}, {"", "", "18", ""}, "1/190", "  1 /190", " 0 ano,  0 mês e 18 dias"},
+        {{"2", "3", "4", "50"},
+         {"2", "3", "4", "50"},
+         "1/1",
+         "  1 /1  ",
+         " 2 anos,  3 meses e  4 dias, e  50 dias-multa"},
+    };
+    for (const TUso& uso : usos) {
+        SCOPED_TRACE(uso.operacao.toStdString());
+        QTest::mouseClick(janela->Button3, Qt::LeftButton); // Novo cálculo
+        PreencheInverso(uso.de, uso.para);
+        Tecla(Qt::Key_Return);
+        ASSERT_EQ(LinhasDoResultado().front(), uso.operacao);
+        const QStringList de = Linha(inverso->De);
+        Tecla(Qt::Key_U, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        EXPECT_EQ(janela->MaskEdit5->Text(), uso.campo);
+        EXPECT_EQ((QStringList{janela->MaskEdit1->Text(), janela->MaskEdit2->Text(),
+                               janela->MaskEdit3->Text(), janela->MaskEdit4->Text()}),
+                  de);
+        EXPECT_EQ(Foco(), janela->MaskEdit5);
+        EXPECT_EQ(janela->BotaoPadrao(), janela->Button1);
+        EXPECT_TRUE(inverso->isVisible());
+        Tecla(Qt::Key_Return);
+        EXPECT_EQ(janela->Edit2->text(), uso.resultado);
+        EXPECT_EQ(Clipboard(), uso.resultado);
+    }
+}
+
+TEST_F(Inverso, MudarUmCampoTiraOUsarAteONovoCalculo) {
+    PreencheInverso({"9", "", "", "100"}, {"10", "6", "", "116"});
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(inverso->Button2->isEnabled());
+    inverso->Para[1]->setFocus();
+    Digita("7");
+    EXPECT_FALSE(inverso->Button2->isEnabled());
+    Tecla(Qt::Key_U, Qt::AltModifier);
+    QTest::qWait(300); // longer than an accelerator's animated click
+    EXPECT_EQ(janela->MaskEdit5->Text(), QStringLiteral("    /   "));
+    EXPECT_TRUE(inverso->isActiveWindow());
+}
+
+struct TRecusaInversa {
+    TTermo de, para;
+    vereda::TRecusa recusa;
+    bool naLinhaDe;
+    int campo; // 0..3: years, months, days, fine-days
+};
+
+TEST_F(Inverso, RecusaMostraAMensagemEPoeOFocoNoCampoDaLinha) {
+    const TRecusaInversa recusas[] = {
+        {{"1", "12", "", ""}, {"2", "", "", ""}, vereda::RecusaMeses, true, 1},
+        {{"1", "", "", "66667"}, {"2", "", "", ""}, vereda::RecusaMultaMaxima, true, 3},
+        {{"1", "", "", ""}, {"2", "", "30", ""}, vereda::RecusaDias, false, 2},
+        {{"1", "", "", "10"}, {"2", "", "", "5"}, vereda::RecusaMultaMinima, false, 3},
+    };
+    for (const TRecusaInversa& r : recusas) {
+        const QString mensagem = Recusa(r.recusa);
+        SCOPED_TRACE(mensagem.toStdString());
+        PreencheInverso(r.de, r.para);
+        Tecla(Qt::Key_Return);
+        TMaskEdit* culpado = (r.naLinhaDe ? inverso->De : inverso->Para)[r.campo];
+        EXPECT_EQ(inverso->Resultado->toPlainText(), mensagem);
+        EXPECT_EQ(Clipboard(), mensagem);
+        EXPECT_EQ(Foco(), culpado);
+        EXPECT_EQ(culpado->selectedText(), culpado->Text());
+        EXPECT_FALSE(inverso->Button2->isEnabled());
+        inverso->close();
+    }
+    EXPECT_TRUE(memoria.Vazia());
+}
+
+TEST_F(Inverso, SemFracaoExataDizIssoENaoDeixaUsar) {
+    PreencheInverso({"", "", "", ""}, {"1", "", "", ""});
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(LinhasDoResultado(), QStringList{QString::fromUtf8(vereda::MensagemSemFracaoExata)});
+    EXPECT_EQ(Clipboard(), QString::fromUtf8(vereda::MensagemSemFracaoExata));
+    EXPECT_FALSE(inverso->Button2->isEnabled());
+    EXPECT_TRUE(memoria.Vazia());
+}
+
+TEST_F(Inverso, CadaRespostaExataEntraNaMemoria) {
+    PreencheInverso({"9", "", "", "100"}, {"10", "6", "", "116"});
+    Tecla(Qt::Key_Return);
+    const std::string linha = "Cálculo inverso: de 9 anos,  0 mês e  0 dia, e 100 dias-multa "
+                              "para 10 anos,  6 meses e  0 dia, e 116 dias-multa = + 1/6";
+    EXPECT_NE(memoria.TextoPlano().find(linha), std::string::npos) << memoria.TextoPlano();
+}
+
+TEST_F(Inverso, EscapeEFecharFecham) {
+    PreencheInverso({"9", "", "", "100"}, {"10", "6", "", "116"});
+    Digita("7"); // a changed field does not keep Escape for itself
+    Tecla(Qt::Key_Escape);
+    EXPECT_FALSE(inverso->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+
+    AbreComCtrlI();
+    Tecla(Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !inverso->isVisible(); }, 2000));
+
+    AbreComCtrlI();
+    QTest::mouseClick(inverso->Button3, Qt::LeftButton);
+    EXPECT_FALSE(inverso->isVisible());
+    EXPECT_TRUE(janela->isVisible());
+}
+
+TEST_F(Inverso, CadaControleTemNomeAcessivelECadaCampoSeuRotulo) {
+    AbreComCtrlI();
+    QList<QWidget*> controles;
+    for (QWidget* w : inverso->findChildren<QLabel*>())
+        controles << w;
+    for (QWidget* w : inverso->findChildren<QPushButton*>())
+        controles << w;
+    for (QWidget* w : inverso->findChildren<TMaskEdit*>())
+        controles << w;
+    controles << inverso->Resultado;
+    EXPECT_EQ(controles.size(), 8 + 4 + 3 + 8 + 1);
+    for (QWidget* controle : controles)
+        EXPECT_FALSE(controle->accessibleName().isEmpty()) << controle->metaObject()->className();
+    for (TMaskEdit* campo : inverso->findChildren<TMaskEdit*>()) {
+        bool rotulado = false;
+        for (QLabel* rotulo : inverso->findChildren<QLabel*>())
+            rotulado = rotulado || rotulo->buddy() == campo;
+        EXPECT_TRUE(rotulado) << campo->accessibleName().toStdString();
+    }
+    EXPECT_EQ(inverso->De[3]->accessibleName(), QStringLiteral("DE, dias-multa"));
+}
+
+TEST_F(Inverso, F1NumCampoPedeAAjuda) {
+    AbreComCtrlI();
+    Tecla(Qt::Key_F1);
+    ASSERT_EQ(shell.Pedidos.size(), 1u);
+    EXPECT_EQ(shell.Pedidos.front().Arquivo, QStringLiteral("hh.exe"));
+}
+
+} // namespace
