@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <functional>
 
@@ -82,6 +83,7 @@ public slots:
     void HelpAboutExecute();
 
 protected:
+    bool event(QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -91,6 +93,7 @@ private:
     TFabricaSobre fabricaSobre;
     TFabricaCalendario fabricaCalendario;
     TForm3* form3 = nullptr;
+    QPointer<QLineEdit> campoDaCopia; // the field that Copiar works on
 
     void CriaRotulos(QWidget* area);
     void CriaCampos(QWidget* area);
@@ -98,9 +101,11 @@ private:
     void CriaRodape();
     void CriaMenu();
     void LigaEventos();
+    void DefineNomesAcessiveis();
     void SorteiaRodape();
     void MostraNoResultado(const QString& texto);
     void AtualizaCopiar();
+    void CopiaSelecao();
     void DestacaSelecaoDoResultado();
     TMaskEdit* CampoDe(vereda::TCampo campo) const;
     void PoeNoCampo(TMaskEdit* campo, const std::string& texto);

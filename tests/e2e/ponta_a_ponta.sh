@@ -81,9 +81,15 @@ print((datetime.date(a, h.month, d) - datetime.timedelta(days=1)).strftime("%d/%
 copia_termino() { tecla ctrl+c; area_e "$esperado"; }
 espera 10 copia_termino || falha "término: '$(area)' em vez de '$esperado'"
 
+# F1 in the calendar's end date opens the manual at the calendar's section.
 tecla F1
 lancou() { grep -q 'index.html' "$trabalho/lancados" 2>/dev/null; }
 espera 10 lancou || falha "F1 não chegou ao lançador"
 [ "$(grep -c . "$trabalho/lancados")" -eq 1 ] || falha "F1 lançou mais de uma vez"
+endereco=$(cat "$trabalho/lancados")
+case "$endereco" in
+*"index.html#calendario") ;;
+*) falha "F1 no calendário entregou '$endereco', não o endereço de #calendario" ;;
+esac
 
-echo "ponta a ponta: ok ($primeiro | $segundo | $esperado)"
+echo "ponta a ponta: ok ($primeiro | $segundo | $esperado | $endereco)"
