@@ -4,13 +4,26 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <optional>
 
 namespace vereda {
 namespace {
 
-bool EhAjuda(const QString& arquivo, const QString& parametros) {
-    return arquivo.compare(QLatin1String("hh.exe"), Qt::CaseInsensitive) == 0 &&
-           parametros.compare(QLatin1String("vereda.chm"), Qt::CaseInsensitive) == 0;
+// The help viewer's request: its parameters name the help file alone, or one of its topics
+// as "vereda.chm::/index.html#section". Gives the section, empty for the top of the manual,
+// and nothing when the request is no help of the program's: another file or page, or a
+// section that is no plain anchor.
+std::optional<QString> SecaoDaAjuda(const QString& arquivo, const QString& parametros) {
+    if (arquivo.compare(QLatin1String("hh.exe"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    static const QRegularExpression forma(
+        QStringLiteral("^vereda\\.chm(?:::/index\\.html(?:#([A-Za-z0-9_-]+))?)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = forma.match(parametros);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(1);
 }
 
 bool EhEndereco(const QString& arquivo) {
@@ -42,9 +55,14 @@ QString CaminhoAjuda() {
 }
 
 QUrl DestinoDoPedido(const QString& arquivo, const QString& parametros) {
-    if (EhAjuda(arquivo, parametros)) {
+    if (const auto secao = SecaoDaAjuda(arquivo, parametros)) {
         const QString pagina = CaminhoAjuda();
-        return pagina.isEmpty() ? QUrl() : QUrl::fromLocalFile(pagina);
+        if (pagina.isEmpty())
+            return QUrl();
+        QUrl url = QUrl::fromLocalFile(pagina);
+        if (!secao->isEmpty())
+            url.setFragment(*secao);
+        return url;
     }
     if (!EhEndereco(arquivo))
         return QUrl();

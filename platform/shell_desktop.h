@@ -2,7 +2,8 @@
 // The Linux backend of the launcher: the desktop's own handlers, reached through
 // QDesktopServices. It opens only three kinds of request and never starts a program:
 // the help viewer on the program's help file becomes the manual in the web browser, and
-// "mailto:" and web addresses go to the desktop's mail program and browser. Nothing
+// "mailto:" and web addresses go to the desktop's mail program and browser. A help topic
+// ("vereda.chm::/index.html#section") opens the manual at that section. Nothing
 // passes through a command interpreter.
 
 #include <QUrl>

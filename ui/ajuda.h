@@ -4,16 +4,44 @@
 
 #include <QWidget>
 
+#include "aplicacao.h"
 #include "shell.h"
 
-inline void LancaAjuda(QWidget* dono) {
-    vereda::Shell().ShellExecuteA(dono, QStringLiteral("open"), QStringLiteral("hh.exe"),
-                                  QStringLiteral("vereda.chm"), QString(), vereda::MostraNormal);
+// What the help viewer is given for a help context: the help file alone, which opens the
+// manual at its top, or one of its topics, "vereda.chm::/index.html#section", which hh.exe
+// opens at that section of the manual's page. The desktop backend reads the same text and
+// opens the installed page at the same anchor (shell_desktop.cpp).
+inline QString ParametrosAjuda(int contexto) {
+    const char* secao = nullptr;
+    switch (contexto) {
+    case ContextoCampo:
+        secao = "campos";
+        break;
+    case ContextoResultado:
+        secao = "exemplo";
+        break;
+    case ContextoBotao: // of the controls that launch help, only the calendar's fields
+        secao = "calendario";
+        break;
+    case ContextoSobre:
+        secao = "sobre";
+        break;
+    default:
+        break;
+    }
+    const QString arquivo = QStringLiteral("vereda.chm");
+    return secao ? arquivo + QStringLiteral("::/index.html#") + QLatin1String(secao) : arquivo;
 }
 
-// The key-down half of the launch: F1 whatever Shift, Ctrl and Alt say. A held F1 repeats
-// its key-down many times a second; only the real press launches.
-inline void AjudaNaTecla(QWidget* dono, int tecla, bool repeticao) {
+inline void LancaAjuda(QWidget* dono, int contexto = ContextoJanela) {
+    vereda::Shell().ShellExecuteA(dono, QStringLiteral("open"), QStringLiteral("hh.exe"),
+                                  ParametrosAjuda(contexto), QString(), vereda::MostraNormal);
+}
+
+// The key-down half of the launch: F1 whatever Shift, Ctrl and Alt say, at the section of
+// the field in which it was pressed. A held F1 repeats its key-down many times a second;
+// only the real press launches.
+inline void AjudaNaTecla(QWidget* dono, const QObject* campo, int tecla, bool repeticao) {
     if (tecla == Qt::Key_F1 && !repeticao)
-        LancaAjuda(dono);
+        LancaAjuda(dono, ContextoAjudaDe(campo));
 }

@@ -21,9 +21,11 @@ QString TextoDaExcecao(const QString& mensagem);
 #include <QObject>
 #include <QVariant>
 
-// The help context numbers that the controls carry.
+// The help context numbers that the controls carry. F1 opens the manual at the section of
+// the focused field's number (ajuda.h).
 enum TContextoAjuda : int {
     ContextoJanela = 1,    // the windows, the heading, credit line, status bar and help menu
+    ContextoSobre = 2,     // the about box's hidden field
     ContextoResultado = 6, // the main window's result field
     ContextoCampo = 8,     // the main window's input fields
     ContextoBotao = 11,    // the buttons, and the calendar window's fields
@@ -33,6 +35,13 @@ enum TContextoAjuda : int {
 // to show them from.
 inline void DefineContextoAjuda(QObject* objeto, TContextoAjuda contexto) {
     objeto->setProperty("ContextoAjuda", contexto);
+}
+
+// The number a control carries; the window's when it carries none.
+inline int ContextoAjudaDe(const QObject* objeto) {
+    bool numero = false;
+    const int contexto = objeto ? objeto->property("ContextoAjuda").toInt(&numero) : 0;
+    return numero ? contexto : int(ContextoJanela);
 }
 
 // The windows' design face; start-up substitutes a close sans face where it is missing.

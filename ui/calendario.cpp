@@ -1,5 +1,6 @@
 #include "calendario.h"
 
+#include <QAccessibleWidget>
 #include <QCalendarWidget>
 #include <QDate>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "acessivel.h"
 #include "ajuda.h"
 #include "aplicacao.h"
 #include "calculo.h"
@@ -72,10 +74,19 @@ TEdit* CriaCampo(int tamanhoMaximo, QWidget* janela) {
     return campo;
 }
 
+// A top-level plain widget is a "client area" to assistive technology. The calendar is a
+// window of its own, which a screen reader announces by its caption when it opens.
+QAccessibleInterface* InterfaceDaJanela(const QString& classe, QObject* objeto) {
+    if (classe == QLatin1String("TForm3") && objeto->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 TForm3::TForm3(const vereda::TCalculo& calculo, QWidget* parent)
     : QWidget(parent, Qt::Window), calculo(calculo) {
+    QAccessible::installFactory(InterfaceDaJanela); // once: Qt keeps each factory once
     setWindowTitle(QStringLiteral("Calendário"));
     setFont(FonteJanela(10));
     QPalette paleta = palette();
@@ -88,6 +99,7 @@ TForm3::TForm3(const vereda::TCalculo& calculo, QWidget* parent)
     DefineOrdemTab();
     LigaEventos();
     DefineContextosAjuda();
+    DefineNomesAcessiveis();
     padrao = TBotaoPadrao{Button1, Button2};
 }
 
@@ -143,6 +155,48 @@ void TForm3::DefineContextosAjuda() {
     QWidget* const campos[] = {MaskEdit1, Button2, Edit1, Edit2, Edit3, MaskEdit2};
     for (QWidget* controle : campos)
         DefineContextoAjuda(controle, ContextoBotao);
+}
+
+void TForm3::DefineNomesAcessiveis() {
+    NomeiaCampo(MaskEdit1, QStringLiteral("Data de início"), Label2);
+    NomeiaCampo(MaskEdit2, QStringLiteral("Data de término"), Label3);
+    NomeiaCampo(Edit1, QStringLiteral("Anos"), Label1);
+    NomeiaCampo(Edit2, QStringLiteral("Meses"), Label4);
+    NomeiaCampo(Edit3, QStringLiteral("Dias"), Label5);
+    NomeiaPartesDoCalendario();
+}
+
+// The month calendar's own parts carry no names of their own: its arrows, the year field
+// that its year button opens, and the table of days. The month and year buttons say what
+// they show; their descriptions say what they are.
+void TForm3::NomeiaPartesDoCalendario() {
+    MonthCalendar1->setAccessibleName(QStringLiteral("Calendário do mês"));
+    const struct {
+        const char* parte;
+        const char* nome;
+        const char* descricao;
+    } partes[] = {
+        {"qt_calendar_prevmonth", "Mês anterior", nullptr},
+        {"qt_calendar_nextmonth", "Próximo mês", nullptr},
+        {"qt_calendar_monthbutton", nullptr, "Mês mostrado"},
+        {"qt_calendar_yearbutton", nullptr, "Ano mostrado"},
+        {"qt_calendar_yearedit", "Ano", nullptr},
+        {"qt_calendar_calendarview", "Dias do mês", nullptr},
+    };
+    for (const auto& p : partes) {
+        auto* parte = MonthCalendar1->findChild<QWidget*>(QLatin1String(p.parte));
+        if (parte == nullptr)
+            continue;
+        if (p.nome)
+            parte->setAccessibleName(QString::fromUtf8(p.nome));
+        if (p.descricao)
+            parte->setAccessibleDescription(QString::fromUtf8(p.descricao));
+    }
+    // Enter on the table of days runs the window's default button, as from a field; the
+    // table would otherwise take it as choosing the day.
+    if (auto* dias =
+            MonthCalendar1->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview")))
+        dias->installEventFilter(this);
 }
 
 void TForm3::LigaEventos() {
@@ -216,6 +270,12 @@ void TForm3::PoliticaEnter(TMomentoEnter momento) {
     padrao.Define(momento == TMomentoEnter::Abertura ? Button2 : Button1);
 }
 
+bool TForm3::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress && padrao.Executa(static_cast<QKeyEvent*>(evento)))
+        return true;
+    return QWidget::eventFilter(objeto, evento);
+}
+
 void TForm3::keyPressEvent(QKeyEvent* evento) {
     if (!padrao.Executa(evento))
         QWidget::keyPressEvent(evento);
@@ -239,6 +299,7 @@ void TForm3::Button2Click() {
 }
 
 void TForm3::MostraTermino(const vereda::TTermino& termino) {
+    const QString antes = MaskEdit2->text();
     switch (termino.Resultado) {
     case vereda::rtInicioInvalido:
         MostraErro();
@@ -253,6 +314,7 @@ void TForm3::MostraTermino(const vereda::TTermino& termino) {
         MaskEdit2->setFocus();
         break;
     }
+    AnunciaTexto(MaskEdit2, antes);
 }
 
 void TForm3::MostraErro() {
@@ -267,5 +329,5 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::FormKeyDown(int tecla, Qt::KeyboardModifiers, bool repeticao) {
-    AjudaNaTecla(this, tecla, repeticao);
+    AjudaNaTecla(this, sender(), tecla, repeticao);
 }

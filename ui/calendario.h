@@ -59,6 +59,7 @@ public slots:
     void Button1Click(); // Sair
 
 protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void moveEvent(QMoveEvent* evento) override;
 
@@ -75,6 +76,8 @@ private:
     void MostraJanela();
     void AjustaMoldura();
     void DefineContextosAjuda();
+    void DefineNomesAcessiveis();
+    void NomeiaPartesDoCalendario();
     void PreencheTermo();
     void MostraTermino(const vereda::TTermino& termino);
     void MostraErro();

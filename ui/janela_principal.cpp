@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <string_view>
 
+#include "acessivel.h"
 #include "ajuda.h"
 #include "aplicacao.h"
 #include "calendario.h"
@@ -48,6 +50,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     CriaRodape();
     CriaMenu();
     LigaEventos();
+    DefineNomesAcessiveis();
     padrao = TBotaoPadrao{Button1, Button2}; // only these two are ever the default
     PoliticaEnter(TMomentoEnter::Abertura);
     resize(552, menuBar()->sizeHint().height() + 352 + 19);
@@ -176,7 +179,7 @@ void TForm1::CriaRodape() {
 }
 
 void TForm1::CriaMenu() {
-    ImageList1 = {QIcon(vereda::ImagemCopiar()), QIcon(vereda::ImagemAjuda())};
+    ImageList1 = {vereda::Icone(vereda::ImagemCopiar()), vereda::Icone(vereda::ImagemAjuda())};
     const QIcon& copiar = ImageList1[0];
     const QIcon& ajuda = ImageList1[1];
     // Plain Qt gives menu captions no automatic accelerators: each letter is set here.
@@ -227,14 +230,27 @@ void TForm1::LigaEventos() {
     connect(qApp, &QApplication::focusChanged, this, &TForm1::DestacaSelecaoDoResultado);
 
     connect(ProgramaSai, &QAction::triggered, this, &TForm1::ProgramaSaiExecute);
-    connect(EditCopy1, &QAction::triggered, this, [] {
-        auto* campo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        if (campo && campo->hasSelectedText())
-            campo->copy();
-    });
+    connect(EditCopy1, &QAction::triggered, this, &TForm1::CopiaSelecao);
     connect(HelpContents, &QAction::triggered, this, &TForm1::HelpContentsExecute);
     connect(HelpAbout, &QAction::triggered, this, &TForm1::HelpAboutExecute);
     connect(CalculoInverso, &QAction::triggered, this, &TForm1::CalculoInversoExecute);
+}
+
+// Screen readers say each field by the name its label gives it, and hear the label as the
+// field's label. The buttons and menu items are named by their captions.
+void TForm1::DefineNomesAcessiveis() {
+    NomeiaCampo(MaskEdit1, QStringLiteral("Anos"), Label3);
+    NomeiaCampo(MaskEdit2, QStringLiteral("Meses"), Label4);
+    NomeiaCampo(MaskEdit3, QStringLiteral("Dias"), Label5);
+    NomeiaCampo(MaskEdit4, QStringLiteral("Dias-multa"), Label6);
+    NomeiaCampo(MaskEdit5, QStringLiteral("Operação"), Label7);
+    MaskEdit5->setAccessibleDescription(QStringLiteral("Por exemplo: + 1/6"));
+    NomeiaCampo(Edit2, QStringLiteral("Resultado"), Label2);
+    Edit1->setAccessibleName(QStringLiteral("Créditos"));
+    // A menu that opens is named after its item on the menu bar.
+    for (QAction* item : menuBar()->actions())
+        if (QMenu* menu = item->menu())
+            menu->setAccessibleName(QString(item->text()).remove(QLatin1Char('&')));
 }
 
 void TForm1::LigaJanelas(TFabricaSobre sobre, TFabricaCalendario calendario) {
@@ -279,10 +295,20 @@ void TForm1::DestacaSelecaoDoResultado() {
 }
 
 // The standard copy action is enabled only while an edit field has the focus and
-// something selected.
+// something selected. The menu bar takes the focus only for a moment (Alt, or a menu's
+// letter): meanwhile Copiar works on the field that had it, which keeps its selection.
 void TForm1::AtualizaCopiar() {
-    auto* campo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    EditCopy1->setEnabled(campo && campo->window() == this && campo->hasSelectedText());
+    QWidget* foco = QApplication::focusWidget();
+    if (foco != menuBar() && !qobject_cast<QMenu*>(foco)) {
+        auto* campo = qobject_cast<QLineEdit*>(foco);
+        campoDaCopia = campo && campo->window() == this ? campo : nullptr;
+    }
+    EditCopy1->setEnabled(campoDaCopia && campoDaCopia->hasSelectedText());
+}
+
+void TForm1::CopiaSelecao() {
+    if (campoDaCopia && campoDaCopia->hasSelectedText())
+        campoDaCopia->copy();
 }
 
 // What Enter presses from a field, in one place. A focused button always takes Enter itself;
@@ -307,6 +333,16 @@ void TForm1::PoliticaEnter(TMomentoEnter momento) {
         padrao.Define(Button1);
         return;
     }
+}
+
+// The status bar shows the program's own lines only: the hints that menu items carry are not
+// displayed, so that the line a calculation drew stays while the pointer crosses the menu.
+bool TForm1::event(QEvent* evento) {
+    if (evento->type() == QEvent::StatusTip) {
+        evento->accept();
+        return true;
+    }
+    return QMainWindow::event(evento);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* evento) {
@@ -343,12 +379,15 @@ void TForm1::SorteiaRodape() {
     TextoRodape->setText(QString::fromUtf8(linha.data(), static_cast<qsizetype>(linha.size())));
 }
 
-// Shows a result or message in Edit2, selected, and puts it on the clipboard.
+// Shows a result or message in Edit2, selected, and puts it on the clipboard. The selection
+// ends at the start, so that a text wider than the field shows its beginning.
 void TForm1::MostraNoResultado(const QString& texto) {
+    const QString antes = Edit2->text();
     Edit2->setText(texto);
-    Edit2->selectAll();
+    Edit2->setSelection(int(texto.size()), -int(texto.size()));
     if (QClipboard* area = QGuiApplication::clipboard())
         area->setText(Edit2->selectedText());
+    AnunciaTexto(Edit2, antes);
 }
 
 TMaskEdit* TForm1::CampoDe(vereda::TCampo campo) const {
@@ -404,7 +443,10 @@ void TForm1::PreparaNovaOperacao() {
 void TForm1::Button2Click() {
     Edit1->setText(TextoCredito);
     if (const auto recusa = vereda::PreparaContinuacao(Calculo)) {
+        const QString antes = Edit2->text();
         Edit2->setText(Texto(vereda::TextoRecusa(*recusa)));
+        Edit2->setCursorPosition(0); // wider than the field: its beginning shows
+        AnunciaTexto(Edit2, antes);
         return;
     }
     const std::pair<const std::string*, TMaskEdit*> destinos[] = {
@@ -467,7 +509,7 @@ void TForm1::CursorIniciaExecute() {
 }
 
 void TForm1::FormKeyDown(int tecla, Qt::KeyboardModifiers, bool repeticao) {
-    AjudaNaTecla(this, tecla, repeticao);
+    AjudaNaTecla(this, sender(), tecla, repeticao);
 }
 
 void TForm1::HelpContentsExecute() {

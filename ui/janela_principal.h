@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <functional>
 
@@ -91,6 +92,7 @@ public slots:
     void CalculoInversoExecute();
 
 protected:
+    bool event(QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -102,6 +104,7 @@ private:
     TForm3* form3 = nullptr;
     TFabricaInverso fabricaInverso;
     TFormInverso* formInverso = nullptr;
+    QPointer<QLineEdit> campoDaCopia; // the field that Copiar works on
 
     void CriaRotulos(QWidget* area);
     void CriaCampos(QWidget* area);
@@ -110,9 +113,11 @@ private:
     void CriaMenu();
     void CriaMenuFerramentas();
     void LigaEventos();
+    void DefineNomesAcessiveis();
     void SorteiaRodape();
     void MostraNoResultado(const QString& texto);
     void AtualizaCopiar();
+    void CopiaSelecao();
     void DestacaSelecaoDoResultado();
     TMaskEdit* CampoDe(vereda::TCampo campo) const;
     void PoeNoCampo(TMaskEdit* campo, const std::string& texto);

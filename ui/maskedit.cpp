@@ -307,7 +307,8 @@ void TMaskEdit::focusInEvent(QFocusEvent* evento) {
     switch (evento->reason()) {
     case Qt::PopupFocusReason:
     case Qt::MenuBarFocusReason:
-        return; // the focus only comes back from a menu
+        Mostra(); // the focus only comes back from a menu: the selection or caret shows again
+        return;
     case Qt::MouseFocusReason:
         modelo.GuardaTexto(); // the click places the caret
         return;
@@ -320,6 +321,13 @@ void TMaskEdit::focusInEvent(QFocusEvent* evento) {
 
 void TMaskEdit::focusOutEvent(QFocusEvent* evento) {
     // No mask of the program has a position that must be filled: leaving always succeeds.
+    // The menu bar takes the focus only for a moment; like a menu that pops up, it leaves the
+    // selection, which Copiar copies and which shows again when the focus comes back.
+    if (evento->reason() == Qt::MenuBarFocusReason) {
+        QFocusEvent comoMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+        QLineEdit::focusOutEvent(&comoMenu);
+        return;
+    }
     QLineEdit::focusOutEvent(evento);
 }
 

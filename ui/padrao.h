@@ -11,13 +11,24 @@
 #include <initializer_list>
 #include <vector>
 
+class QStyle;
+
+// The style of the buttons that can be the default: the program's style, in which the default
+// button wears a dark outer frame. The focused button keeps the style's own focus frame, so
+// that the button Enter presses from a field and the one that has the focus never look alike.
+// Owned by the application object.
+QStyle* EstiloBotaoPadrao();
+
 // The window's default button, chosen among its candidates. Qt's own auto-default buttons
 // would take Enter when focused, but outside a dialog they drop their default mark
 // whenever the focus leaves them, so the window holds the choice and draws the mark.
 class TBotaoPadrao {
 public:
     TBotaoPadrao() = default;
-    TBotaoPadrao(std::initializer_list<QPushButton*> candidatos) : candidatos(candidatos) {}
+    TBotaoPadrao(std::initializer_list<QPushButton*> candidatos) : candidatos(candidatos) {
+        for (QPushButton* candidato : candidatos)
+            candidato->setStyle(EstiloBotaoPadrao());
+    }
 
     void Define(QPushButton* botao) {
         atual = botao;

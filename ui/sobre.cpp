@@ -75,7 +75,8 @@ void TAboutBox::MontaPainel() {
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(8, 28, 32, 31);
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(QPixmap(vereda::ImagemPrograma()));
+    ProgramIcon->setPixmap(vereda::Icone(vereda::ImagemPrograma()).pixmap(QSize(32, 32)));
+    ProgramIcon->setAccessibleName(QStringLiteral("Ícone do Vereda"));
 
     ProductName = Rotulo(Panel1, "ProductName", TituloAplicacao(), 62, 23);
     Version =
@@ -98,6 +99,9 @@ void TAboutBox::MontaBotoes() {
     MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
     MaskEdit1->setMinimumSize(0, 0);
     MaskEdit1->setGeometry(239, 120, 33, 0);
+    DefineContextoAjuda(MaskEdit1, ContextoSobre);
+    // The focus starts here: a screen reader says what has opened.
+    MaskEdit1->setAccessibleName(QStringLiteral("Sobre o Vereda"));
 
     Button3 = Botao(Panel1, "Button3", QStringLiteral(VEREDA_EMAIL), {59, 137, 169, 20});
     Button3->setToolTip(QStringLiteral("Envie e-mail ao Autor..."));
@@ -120,7 +124,7 @@ void TAboutBox::LigaEventos() {
 }
 
 void TAboutBox::FormKeyDown(int tecla, Qt::KeyboardModifiers, bool repeticao) {
-    AjudaNaTecla(this, tecla, repeticao);
+    AjudaNaTecla(this, sender(), tecla, repeticao);
 }
 
 void TAboutBox::Button3Click() {

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     // made the display name, which Qt would append to every window caption.
     QApplication::setApplicationName(QStringLiteral("vereda"));
     QApplication::setDesktopFileName(QStringLiteral("vereda"));
-    QApplication::setWindowIcon(QIcon(vereda::ImagemPrograma()));
+    QApplication::setWindowIcon(vereda::Icone(vereda::ImagemPrograma()));
     SubstituiFonteDeDesenho();
 
     auto Form1 = std::make_unique<TForm1>();

@@ -82,10 +82,16 @@ print((datetime.date(a, h.month, d) - datetime.timedelta(days=1)).strftime("%d/%
 copia_termino() { tecla ctrl+c; area_e "$esperado"; }
 espera 10 copia_termino || falha "término: '$(area)' em vez de '$esperado'"
 
+# F1 in the calendar's end date opens the manual at the calendar's section.
 tecla F1
 lancou() { grep -q 'index.html' "$trabalho/lancados" 2>/dev/null; }
 espera 10 lancou || falha "F1 não chegou ao lançador"
 [ "$(grep -c . "$trabalho/lancados")" -eq 1 ] || falha "F1 lançou mais de uma vez"
+endereco=$(cat "$trabalho/lancados")
+case "$endereco" in
+*"index.html#calendario") ;;
+*) falha "F1 no calendário entregou '$endereco', não o endereço de #calendario" ;;
+esac
 
 # The inverse calculation, from the main window: which operation takes 9 years and 100
 # fine-days to 10 years, 6 months and 116 fine-days. Each field is blanked before it is typed
@@ -101,4 +107,4 @@ campo 116; tecla Return
 primeira_linha() { [ "$(area | head -n 1)" = "+ 1/6" ]; }
 espera 10 primeira_linha || falha "cálculo inverso: '$(area)' em vez de '+ 1/6' na primeira linha"
 
-echo "ponta a ponta: ok ($primeiro | $segundo | $esperado | $(area | head -n 1))"
+echo "ponta a ponta: ok ($primeiro | $segundo | $esperado | $endereco | $(area | head -n 1))"

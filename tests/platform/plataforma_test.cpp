@@ -63,6 +63,33 @@ TEST(Ajuda, PedidoDoVisualizadorAbreUmaPaginaQueExiste) {
     }
 }
 
+// A topic of the compiled help, as the help viewer takes it ("vereda.chm::/index.html#anchor"),
+// opens the manual's page at that section; the file alone opens it at the top.
+TEST(Ajuda, TopicoDoArquivoDeAjudaAbreASecaoDaPagina) {
+#ifndef VEREDA_AJUDA_FONTES
+    GTEST_SKIP() << "a release build finds only an installed manual";
+#endif
+    const struct {
+        const char* parametros;
+        const char* secao;
+    } casos[] = {
+        {"vereda.chm", ""},
+        {"vereda.chm::/index.html#calendario", "calendario"},
+        {"VEREDA.CHM::/index.html#campos", "campos"},
+        {"vereda.chm::/index.html", ""},
+    };
+    for (const auto& c : casos) {
+        const QUrl destino = DestinoDoPedido("hh.exe", c.parametros);
+        ASSERT_TRUE(destino.isLocalFile()) << c.parametros;
+        EXPECT_EQ(destino.toLocalFile(), CaminhoAjuda()) << c.parametros;
+        EXPECT_EQ(destino.fragment(), c.secao) << c.parametros;
+        EXPECT_EQ(destino.hasFragment(), *c.secao != 0) << c.parametros;
+    }
+    EXPECT_TRUE(DestinoDoPedido("hh.exe", "vereda.chm::/index.html#calendario")
+                    .toString()
+                    .endsWith("index.html#calendario"));
+}
+
 TEST(Ajuda, InstaladaAoLadoDoProgramaVemAntesDaDasFontes) {
     QTemporaryDir raiz;
     ASSERT_TRUE(QDir(raiz.path()).mkpath("bin"));
@@ -126,6 +153,12 @@ TEST(Enderecos, OutrosPedidosSaoIgnorados) {
         {"", ""},
         {"mailto", ""},
         {"vereda.chm", ""},
+        {"hh.exe", "vereda.chm::/outra.html#campos"},
+        {"hh.exe", "vereda.chm::/../index.html"},
+        {"hh.exe", "vereda.chm::/index.html#a b"},
+        {"hh.exe", "vereda.chm::/index.html#x\"y"},
+        {"hh.exe", "outro.chm::/index.html#campos"},
+        {"hh.exe", "vereda.chm::index.html#campos"},
     };
     for (const auto& c : casos)
         EXPECT_TRUE(DestinoDoPedido(c.arquivo, c.parametros).isEmpty())

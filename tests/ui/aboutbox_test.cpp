@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "acessibilidade_qt.h"
 #include "aplicacao.h"
 #include "maskedit.h"
 #include "shell.h"
@@ -125,7 +126,7 @@ TEST_F(AboutBox, F1NaCaixaRecemAbertaAbreAAjuda) {
         EXPECT_EQ(p.Dono, box.get());
         EXPECT_EQ(p.Verbo, "open");
         EXPECT_EQ(p.Arquivo, "hh.exe");
-        EXPECT_EQ(p.Parametros, "vereda.chm");
+        EXPECT_EQ(p.Parametros, "vereda.chm::/index.html#sobre");
         EXPECT_EQ(p.Diretorio, "");
         EXPECT_EQ(p.Mostra, vereda::MostraNormal);
         EXPECT_TRUE(box->isVisible());
@@ -206,4 +207,15 @@ TEST_F(AboutBox, ModalTerminaComEnterEPodeSerReaberto) {
         });
         EXPECT_EQ(box->exec(), QDialog::Accepted) << vez;
     }
+}
+
+// The hidden field, where the focus starts, is named after the box, so that a screen reader
+// says what has opened; every other control is named too.
+TEST_F(AboutBox, CampoOcultoTemONomeDaCaixaECadaControleUmNome) {
+    ASSERT_EQ(Foco(), box->MaskEdit1);
+    EXPECT_EQ(NomeAcessivel(box->MaskEdit1), "Sobre o Vereda");
+    EXPECT_EQ(NomeAcessivel(box->Button1), "Site do Autor");
+    EXPECT_EQ(NomeAcessivel(box->OKButton), "OK");
+    EXPECT_FALSE(NomeAcessivel(box->ProgramIcon).isEmpty());
+    EXPECT_EQ(SemNomeAcessivel(box.get()), QStringList());
 }

@@ -1,6 +1,7 @@
 // The calendar window driven as a user drives it: real keys and clicks, today pinned.
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -8,10 +9,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "acessibilidade_qt.h"
 #include "aplicacao.h"
 #include "calculo.h"
 #include "calendario.h"
@@ -37,6 +40,7 @@ struct TCaixaVista {
     QMessageBox::Icon Icone = QMessageBox::NoIcon;
     QMessageBox::StandardButtons Botoes;
     bool Modal = false;
+    int Largura = 0;
 };
 
 class Calendario : public testing::Test {
@@ -104,7 +108,8 @@ protected:
                       caixa->windowTitle(),
                       caixa->icon(),
                       caixa->standardButtons(),
-                      caixa->isModal()};
+                      caixa->isModal(),
+                      caixa->width()};
             QTest::keyClick(caixa, Qt::Key_Return);
             if (caixa->isVisible()) {
                 vista->Vista = false; // Enter did not answer it
@@ -403,7 +408,8 @@ TEST_F(Calendario, F1InAFieldAsksTheShellForHelp) {
         EXPECT_EQ(shell.Pedidos[0].Dono, janela.get());
         EXPECT_EQ(shell.Pedidos[0].Verbo, QStringLiteral("open"));
         EXPECT_EQ(shell.Pedidos[0].Arquivo, QStringLiteral("hh.exe"));
-        EXPECT_EQ(shell.Pedidos[0].Parametros, QStringLiteral("vereda.chm"));
+        EXPECT_EQ(shell.Pedidos[0].Parametros,
+                  QStringLiteral("vereda.chm::/index.html#calendario"));
     }
     vereda::DefineShell(nullptr);
 }
@@ -445,6 +451,79 @@ TEST_F(Calendario, DisposicaoEOrdemDeTab) {
             << "expected " << esperado->metaObject()->className() << ", got "
             << foco->metaObject()->className();
     }
+}
+
+TEST_F(Calendario, CadaControleTemNomeEOsCamposSeusRotulos) {
+    Abre("1");
+    const auto parte = [this](const char* nome) {
+        return janela->MonthCalendar1->findChild<QWidget*>(QLatin1String(nome));
+    };
+    struct TNome {
+        QWidget* controle;
+        const char* nome;
+        QLabel* rotulo;
+    };
+    const TNome nomes[] = {
+        {janela->MaskEdit1, "Data de início", janela->Label2},
+        {janela->MaskEdit2, "Data de término", janela->Label3},
+        {janela->Edit1, "Anos", janela->Label1},
+        {janela->Edit2, "Meses", janela->Label4},
+        {janela->Edit3, "Dias", janela->Label5},
+        {janela->Button2, "Calcula", nullptr},
+        {janela->Button1, "Sair", nullptr},
+        {janela->MonthCalendar1, "Calendário do mês", nullptr},
+        {parte("qt_calendar_prevmonth"), "Mês anterior", nullptr},
+        {parte("qt_calendar_nextmonth"), "Próximo mês", nullptr},
+        {parte("qt_calendar_yearedit"), "Ano", nullptr},
+        {parte("qt_calendar_calendarview"), "Dias do mês", nullptr},
+        // The month and year buttons say which month and year they show.
+        {parte("qt_calendar_monthbutton"), "março", nullptr},
+        {parte("qt_calendar_yearbutton"), "2026", nullptr},
+    };
+    for (const auto& n : nomes) {
+        ASSERT_NE(n.controle, nullptr) << n.nome;
+        EXPECT_EQ(NomeAcessivel(n.controle), QString::fromUtf8(n.nome));
+        EXPECT_EQ(RotuloAcessivel(n.controle), n.rotulo) << n.nome;
+    }
+    EXPECT_EQ(SemNomeAcessivel(janela.get()), QStringList());
+    // A window of its own, which a reader names by its caption.
+    QAccessibleInterface* janelaAcessivel = QAccessible::queryAccessibleInterface(janela.get());
+    EXPECT_EQ(janelaAcessivel->role(), QAccessible::Window);
+    EXPECT_EQ(janelaAcessivel->text(QAccessible::Name), QStringLiteral("Calendário"));
+}
+
+// Enter on the month calendar runs the default button, as it does from a field.
+TEST_F(Calendario, EnterNoCalendarioDoMesExecutaOPadrao) {
+    Abre("1");
+    Tecla(Qt::Key_Backtab); // from the start date back to the month calendar
+    ASSERT_TRUE(janela->MonthCalendar1->isAncestorOf(Foco()));
+    const QDate mostrada = janela->MonthCalendar1->selectedDate();
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Termino(), QStringLiteral("14/03/2027"));
+    EXPECT_EQ(Padrao(), janela->Button1);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->MonthCalendar1->selectedDate(), mostrada);
+    Tecla(Qt::Key_Backtab); // back to it from the end date, the round the other way
+    for (int i = 0; i < 6 && !janela->MonthCalendar1->isAncestorOf(Foco()); ++i)
+        Tecla(Qt::Key_Backtab);
+    ASSERT_TRUE(janela->MonthCalendar1->isAncestorOf(Foco()));
+    Tecla(Qt::Key_Enter); // the keypad's Enter: Sair, the default now
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(saidas, 1);
+}
+
+// The conversion-error box is wide enough for its caption, the program's title, in the
+// window manager's bold face with the frame's icon and buttons beside it.
+TEST_F(Calendario, CaixaDeErroTemALarguraDoSeuTitulo) {
+    Abre("1");
+    Digita(QStringLiteral("15069999"));
+    const auto caixa = RespondeCaixa();
+    Tecla(Qt::Key_Return);
+    ASSERT_TRUE(caixa->Vista);
+    QFont negrito = QApplication::font();
+    negrito.setBold(true);
+    const int titulo = QFontMetrics(negrito).horizontalAdvance(TituloAplicacao());
+    EXPECT_GE(caixa->Largura, titulo + 100) << "título: " << titulo;
 }
 
 TEST(TextoDaExcecao, PoePontoFinalDepoisDeCaracteresQueVemDepoisDele) {

@@ -7,8 +7,11 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "acessibilidade_qt.h"
 #include "impressao_qt.h"
 #include "janela_principal.h"
 #include "lugares.h"
@@ -312,10 +315,14 @@ TEST_F(JanelaPrincipal, F1InAFieldAsksForHelpOnce) {
     ASSERT_EQ(shell.Pedidos.size(), 3u);
     janela->HelpContents->trigger(); // the menu's Conteúdo
     ASSERT_EQ(shell.Pedidos.size(), 4u);
-    for (const auto& p : shell.Pedidos) {
+    // Each field opens the manual at its own section; the menu opens it at the top.
+    const QString secoes[] = {"vereda.chm::/index.html#campos", "vereda.chm::/index.html#campos",
+                              "vereda.chm::/index.html#exemplo", "vereda.chm"};
+    for (std::size_t i = 0; i < shell.Pedidos.size(); ++i) {
+        const auto& p = shell.Pedidos[i];
         EXPECT_EQ(p.Verbo, QStringLiteral("open"));
         EXPECT_EQ(p.Arquivo, QStringLiteral("hh.exe"));
-        EXPECT_EQ(p.Parametros, QStringLiteral("vereda.chm"));
+        EXPECT_EQ(p.Parametros, secoes[i]);
         EXPECT_EQ(p.Diretorio, QString());
         EXPECT_EQ(p.Mostra, vereda::MostraNormal);
         EXPECT_EQ(p.Dono, janela.get());
@@ -340,6 +347,140 @@ TEST_F(JanelaPrincipal, ControlesFicamOndeADisposicaoOsPoe) {
     EXPECT_EQ(janela->StatusBar1->geometry().bottom(), janela->height() - 1);
     EXPECT_EQ(janela->StatusBar1->width(), janela->width());
     EXPECT_FALSE(janela->Edit1->isEnabled());
+}
+
+TEST_F(JanelaPrincipal, CadaControleTemNomeEOsCamposSeusRotulos) {
+    struct TNome {
+        QWidget* controle;
+        const char* nome;
+        QLabel* rotulo;
+    };
+    const TNome nomes[] = {
+        {janela->MaskEdit1, "Anos", janela->Label3},
+        {janela->MaskEdit2, "Meses", janela->Label4},
+        {janela->MaskEdit3, "Dias", janela->Label5},
+        {janela->MaskEdit4, "Dias-multa", janela->Label6},
+        {janela->MaskEdit5, "Operação", janela->Label7},
+        {janela->Edit2, "Resultado", janela->Label2},
+        {janela->Button1, "Calcula", nullptr},
+        {janela->Button2, "Continua o mesmo cálculo", nullptr},
+        {janela->Button3, "Novo cálculo", nullptr},
+        {janela->Button4, "Volta", nullptr},
+        {janela->Button5, "Calendário", nullptr},
+        {janela->Button6, "Sai", nullptr},
+    };
+    for (const auto& n : nomes) {
+        EXPECT_EQ(NomeAcessivel(n.controle), QString::fromUtf8(n.nome));
+        EXPECT_EQ(RotuloAcessivel(n.controle), n.rotulo) << n.nome;
+        EXPECT_TRUE(n.rotulo == nullptr || n.rotulo->buddy() == n.controle) << n.nome;
+    }
+    EXPECT_EQ(SemNomeAcessivel(janela.get()), QStringList());
+    // The menus that open from the menu bar are named after their items.
+    for (QAction* item : janela->menuBar()->actions()) {
+        const QString nome = QString(item->text()).remove('&');
+        EXPECT_TRUE(!item->menu() || NomeAcessivel(item->menu()) == nome) << nome.toStdString();
+    }
+}
+
+// Tab and Shift+Tab select the whole years field. Alt+E gives the focus to the menu bar;
+// the field keeps its selection, so Copiar stays enabled and copies it.
+TEST_F(JanelaPrincipal, AltEMantemASelecaoECopiarHabilitado) {
+    Digita("123");
+    Tecla(Qt::Key_Tab);
+    Tecla(Qt::Key_Backtab);
+    ASSERT_EQ(janela->MaskEdit1->selectedText(), QStringLiteral("123"));
+    ASSERT_TRUE(janela->EditCopy1->isEnabled());
+    Tecla(Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    EXPECT_EQ(janela->MaskEdit1->selectedText(), QStringLiteral("123"));
+    EXPECT_TRUE(janela->EditCopy1->isEnabled());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C); // Copiar
+    EXPECT_TRUE(QTest::qWaitFor([] { return Clipboard() == QStringLiteral("123"); }, 2000))
+        << Clipboard().toStdString();
+}
+
+// Back from the menu bar by the keyboard, the field shows its selection again: the next
+// digit replaces what was selected.
+TEST_F(JanelaPrincipal, DeVoltaDoMenuOCampoMostraASelecao) {
+    const auto escape = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); };
+    const struct {
+        const char* nome;
+        std::function<void()> vai;
+    } caminhos[] = {
+        {"Alt+E, Escape, Escape",
+         [&] {
+             Tecla(Qt::Key_E, Qt::AltModifier);
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+             escape();
+         }},
+        {"Alt, Escape",
+         [&] {
+             QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+             QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+             ASSERT_EQ(QApplication::focusWidget(), janela->menuBar());
+             escape();
+         }},
+    };
+    for (const auto& caminho : caminhos) {
+        SCOPED_TRACE(caminho.nome);
+        QTest::mouseClick(janela->Button3, Qt::LeftButton); // Novo cálculo: ANOS, selected
+        Digita("123");
+        Tecla(Qt::Key_Tab);
+        Tecla(Qt::Key_Backtab);
+        caminho.vai();
+        ASSERT_EQ(QApplication::focusWidget(), janela->MaskEdit1);
+        EXPECT_EQ(janela->MaskEdit1->selectedText(), QStringLiteral("123"));
+        Digita("9");
+        EXPECT_EQ(janela->MaskEdit1->Text(), QStringLiteral("9  "));
+    }
+}
+
+// The status bar shows the program's own lines only: a menu item's hint is not shown.
+TEST_F(JanelaPrincipal, ApontarOMenuNaoMudaABarraDeStatus) {
+    const QString antes = janela->TextoRodape->text();
+    QMenuBar* barra = janela->menuBar();
+    for (QAction* item : {janela->ProgramaSai, barra->actions().at(1), barra->actions().at(2)}) {
+        // Through the window, as the pointer moves: the menu bar tracks it and hovers the item.
+        const QPoint ponto = barra->mapTo(janela.get(), barra->actionGeometry(item).center());
+        QTest::mouseMove(janela->windowHandle(), ponto);
+        QApplication::processEvents();
+        ASSERT_EQ(barra->activeAction(), item);
+        EXPECT_EQ(janela->StatusBar1->currentMessage(), QString()) << item->text().toStdString();
+        EXPECT_TRUE(janela->TextoRodape->isVisible());
+        EXPECT_EQ(janela->TextoRodape->text(), antes);
+    }
+}
+
+// A refusal wider than the result field shows its beginning, not its end.
+TEST_F(JanelaPrincipal, RecusaDaContinuacaoMostraSeuComeco) {
+    Preenche("999", "11", "29", "66666", "x99/");
+    Tecla(Qt::Key_Return);
+    Tecla(Qt::Key_Return);
+    const QString recusa = Recusa(vereda::RecusaContinuacao);
+    ASSERT_EQ(janela->Edit2->text(), recusa);
+    ASSERT_GT(janela->Edit2->fontMetrics().horizontalAdvance(recusa), janela->Edit2->width());
+    janela->Edit2->grab(); // the field scrolls its text as it paints
+    EXPECT_EQ(janela->Edit2->cursorPosition(), 0);
+    EXPECT_LT(janela->Edit2->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8);
+}
+
+// After a click on Calcula, Calcula has the focus and Continua is the default: the two
+// must not look alike, nor the default like a plain button.
+TEST_F(JanelaPrincipal, PadraoSeDistingueDoBotaoComFoco) {
+    Preenche("1", "", "6", "", "+1/1");
+    QTest::mouseClick(janela->Button1, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), janela->Button1);
+    ASSERT_EQ(janela->BotaoPadrao(), janela->Button2);
+    // The outline: the outermost pixels halfway down the left edge and halfway along the top.
+    const auto moldura = [](QPushButton* botao) {
+        const QImage imagem = botao->grab().toImage();
+        return QList<QRgb>{imagem.pixel(0, imagem.height() / 2),
+                           imagem.pixel(imagem.width() / 2, 0)};
+    };
+    EXPECT_NE(moldura(janela->Button2), moldura(janela->Button1));
+    EXPECT_NE(moldura(janela->Button2), moldura(janela->Button3));
 }
 
 TEST(Rodape, SorteiosBatemComSementesConhecidas) {

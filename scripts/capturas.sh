@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Draws the screenshots of docs/ from the built program on Xvfb, driven with real X events:
+#   docs/janela-principal@2x.png  the main window after a calculation, at scale factor 2;
+#   docs/botao-padrao.png         the buttons after a click on Calcula, at scale factor 2:
+#                                 Calcula has the focus (highlighted frame), Continua o mesmo
+#                                 cálculo is the default (dark frame).
+# Needs ImageMagick's import (not a build dependency). Usage: scripts/capturas.sh [PROGRAM]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+programa=$(readlink -f "${1:-build/ui/vereda}")
+command -v import >/dev/null || { echo "falta o import do ImageMagick (pacote imagemagick)" >&2; exit 1; }
+trabalho=$(mktemp -d)
+pids=()
+limpa() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$trabalho"
+}
+trap limpa EXIT
+
+espera() {
+  local limite=$1; shift
+  local fim=$((SECONDS + limite))
+  until "$@"; do
+    [ "$SECONDS" -lt "$fim" ] || return 1
+    sleep 0.1
+  done
+}
+
+tela=
+for n in $(seq 170 199); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then tela=":$n"; break; fi
+done
+[ -n "$tela" ] || { echo "nenhum display livre" >&2; exit 1; }
+Xvfb "$tela" -screen 0 1600x1200x24 -nolisten tcp -noreset >"$trabalho/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=$tela
+espera 20 xdpyinfo >/dev/null 2>&1
+
+janela() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+visivel() { [ -n "$(janela "$1")" ]; }
+tecla() { xdotool key --delay 40 "$@"; }
+digita() { xdotool type --delay 40 -- "$1"; }
+
+# One run of the program at a scale factor; leaves its pid in $vereda and its window in $principal.
+abre() {
+  env -u XDG_CURRENT_DESKTOP -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM \
+    QT_SCALE_FACTOR="$1" "$programa" >"$trabalho/vereda.log" 2>&1 &
+  vereda=$!
+  pids+=("$vereda")
+  espera 20 visivel "Vereda"
+  principal=$(janela "Vereda")
+  xdotool windowfocus --sync "$principal"
+}
+fecha() { kill "$vereda"; wait "$vereda" 2>/dev/null || true; }
+
+abre 2
+digita 9; tecla Tab Tab Tab; digita 100; tecla Tab; digita "+1/6"; tecla Return
+sleep 0.5
+import -window "$principal" docs/janela-principal@2x.png
+fecha
+
+abre 2
+digita 1; tecla Tab Tab; digita 6; tecla Tab Tab; digita "+1/1"
+# A mouse click in the middle of Calcula (33, 176, 60 by 20 below the menu bar, in pixels
+# at scale 1: doubled on the screen).
+altura=$(xwininfo -id "$principal" | awk '/Height/ {print $2}')
+menu=$((altura / 2 - 352 - 19))
+xdotool mousemove --window "$principal" $((2 * 63)) $((2 * (menu + 186))) click 1
+sleep 0.5
+import -window "$principal" -crop 840x136+40+$((2 * (menu + 166))) +repage docs/botao-padrao.png
+fecha
+echo "capturas: docs/janela-principal@2x.png docs/botao-padrao.png"
