@@ -10,6 +10,7 @@
 #include "ajuda.h"
 #include "aplicacao.h"
 #include "calendario.h"
+#include "memoria_janela.h"
 #include "padrao.h"
 #include "recursos.h"
 #include "rodape.h"
@@ -56,6 +57,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 // part is tearing the window down, after this part is gone.
 TForm1::~TForm1() {
     disconnect(qApp, nullptr, this, nullptr);
+    delete FormMemoria; // before the memory it shows
 }
 
 void TForm1::CriaRotulos(QWidget* area) {
@@ -188,6 +190,8 @@ void TForm1::CriaMenu() {
     EditCopy1->setToolTip(QStringLiteral("Copia (Ctrl C)"));
     EditCopy1->setEnabled(false);
 
+    CriaMenuFerramentas();
+
     QMenu* menuAjuda = menuBar()->addMenu(QStringLiteral("&Ajuda"));
     DefineContextoAjuda(menuAjuda, ContextoJanela);
     HelpContents = menuAjuda->addAction(ajuda, QStringLiteral("&Conteúdo"));
@@ -196,6 +200,15 @@ void TForm1::CriaMenu() {
     menuAjuda->addSeparator();
     HelpAbout = menuAjuda->addAction(QStringLiteral("&Sobre..."));
     DefineContextoAjuda(HelpAbout, ContextoJanela);
+}
+
+void TForm1::CriaMenuFerramentas() {
+    Ferramentas = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
+    DefineContextoAjuda(Ferramentas, ContextoJanela);
+    FerramentasMemoria = Ferramentas->addAction(QStringLiteral("&Memória de cálculo"));
+    FerramentasMemoria->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    FerramentasMemoria->setToolTip(QStringLiteral("Mostra a memória de cálculo (Ctrl M)"));
+    connect(FerramentasMemoria, &QAction::triggered, this, &TForm1::FerramentasMemoriaExecute);
 }
 
 void TForm1::LigaEventos() {
@@ -235,12 +248,14 @@ TForm3* TForm1::Calendario() {
     if (form3 || !fabricaCalendario)
         return form3;
     form3 = fabricaCalendario();
-    if (form3)
-        connect(form3, &TForm3::Saiu, this, [this] {
-            activateWindow();
-            MaskEdit1->setFocus();
-            PoliticaEnter(TMomentoEnter::CalendarioFechado);
-        });
+    if (!form3)
+        return form3;
+    form3->DefineMemoria(&Memoria);
+    connect(form3, &TForm3::Saiu, this, [this] {
+        activateWindow();
+        MaskEdit1->setFocus();
+        PoliticaEnter(TMomentoEnter::CalendarioFechado);
+    });
     return form3;
 }
 
@@ -351,6 +366,7 @@ void TForm1::Button1Click() {
         vereda::Calcula(Calculo, MaskEdit1->Text().toStdString(), MaskEdit2->Text().toStdString(),
                         MaskEdit3->Text().toStdString(), MaskEdit4->Text().toStdString(),
                         MaskEdit5->Text().toStdString());
+    Memoria.RegistraCalculo(Calculo, resposta); // a refusal is not a step
     MostraNoResultado(QString::fromStdString(resposta.Texto));
     if (!resposta.Sucesso) {
         TMaskEdit* campo = CampoDe(resposta.Campo);
@@ -401,6 +417,7 @@ void TForm1::Button3Click() {
     MaskEdit1->setFocus();
     MaskEdit1->SelectAll();
     PoliticaEnter(TMomentoEnter::CamposPreparados);
+    Memoria.NovoCalculo();
 }
 
 void TForm1::Button4Click() {
@@ -459,4 +476,19 @@ void TForm1::PedeAjudaDoRodape() {
 void TForm1::HelpAboutExecute() {
     if (TAboutBox* aboutBox = fabricaSobre ? fabricaSobre() : nullptr)
         aboutBox->exec();
+}
+
+// The memory opens in its own window; the field that had the focus gets it back on return.
+void TForm1::FerramentasMemoriaExecute() {
+    if (!FormMemoria) {
+        FormMemoria = new TFormMemoria(Memoria, this);
+        connect(FormMemoria, &TFormMemoria::Fechada, this, &TForm1::VoltaDaMemoria);
+    }
+    FormMemoria->Abre();
+}
+
+void TForm1::VoltaDaMemoria() {
+    activateWindow();
+    if (QWidget* campo = focusWidget())
+        campo->setFocus();
 }

@@ -11,10 +11,12 @@
 #include "calculo.h"
 #include "edit.h"
 #include "maskedit.h"
+#include "memoria.h"
 #include "padrao.h"
 
 class TAboutBox;
 class TForm3;
+class TFormMemoria;
 class QStatusBar;
 
 class TForm1 : public QMainWindow {
@@ -33,6 +35,7 @@ public:
     }
 
     vereda::TCalculo Calculo; // the one record, for the life of the program
+    vereda::TMemoria Memoria; // every step of the session, told by this window and the calendar
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
     QLineEdit* Edit1; // credit line
@@ -47,7 +50,10 @@ public:
     QStatusBar* StatusBar1;
     QLabel* TextoRodape; // the status bar's single text
     QAction *ProgramaSai, *EditCopy1, *HelpContents, *HelpAbout;
-    QList<QIcon> ImageList1; // 0: copy, 1: help; the menu draws from it
+    QMenu* Ferramentas;
+    QAction* FerramentasMemoria;         // "&Memória de cálculo", Ctrl+M
+    TFormMemoria* FormMemoria = nullptr; // made the first time it is opened
+    QList<QIcon> ImageList1;             // 0: copy, 1: help; the menu draws from it
 
     // Only Button1 or Button2 is ever the default: the one Enter runs from a field.
     QPushButton* BotaoPadrao() const { return padrao.Atual(); }
@@ -80,6 +86,7 @@ public slots:
     void HelpContentsExecute();
     void PedeAjudaDoRodape(); // a click on the status bar
     void HelpAboutExecute();
+    void FerramentasMemoriaExecute();
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
@@ -97,6 +104,7 @@ private:
     void CriaBotoes(QWidget* area);
     void CriaRodape();
     void CriaMenu();
+    void CriaMenuFerramentas();
     void LigaEventos();
     void SorteiaRodape();
     void MostraNoResultado(const QString& texto);
@@ -106,5 +114,6 @@ private:
     void PoeNoCampo(TMaskEdit* campo, const std::string& texto);
     void PreparaNovaOperacao();
     TForm3* Calendario();
+    void VoltaDaMemoria();
     void PoliticaEnter(TMomentoEnter momento);
 };
