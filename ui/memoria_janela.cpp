@@ -314,6 +314,11 @@ void TFormMemoria::LimparClick() {
     Texto->setFocus();
 }
 
+void TFormMemoria::keyPressEvent(QKeyEvent* evento) {
+    if (!padrao.Executa(evento))
+        QWidget::keyPressEvent(evento);
+}
+
 void TFormMemoria::closeEvent(QCloseEvent* evento) {
     QWidget::closeEvent(evento);
     if (evento->isAccepted())

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "padrao.h"
+
 class QCloseEvent;
 class QPagedPaintDevice;
 class QPlainTextEdit;
@@ -46,9 +48,11 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     vereda::TMemoria& memoria;
+    TBotaoPadrao padrao; // no default: Enter presses the focused button, as in the other windows
     bool jaMostrada = false;
     bool desatualizada = true; // the model changed while the window was hidden
 

@@ -301,9 +301,11 @@ TEST_F(MemoriaNaTela, TodoControleTemNomeAcessivelETeclaPropria) {
         EXPECT_EQ(botao->text(), QString::fromUtf8(legenda));
         EXPECT_FALSE(botao->accessibleName().isEmpty()) << legenda;
     }
-    // Tab goes from the text to Fechar, the only button of an empty memory.
+    // Tab goes from the text to Fechar, the only button of an empty memory; Enter presses it.
     Tecla(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), memoria->BotaoFechar);
+    Tecla(Qt::Key_Return);
+    EXPECT_FALSE(memoria->isVisible());
 }
 
 TEST_F(MemoriaNaTela, ImprimirAbreODialogoDoSistema) {
