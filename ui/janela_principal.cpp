@@ -481,10 +481,10 @@ void TForm1::HelpAboutExecute() {
 // The memory opens in its own window; the field that had the focus gets it back on return.
 void TForm1::FerramentasMemoriaExecute() {
     if (!FormMemoria) {
-        FormMemoria = new TFormMemoria(Memoria, this);
+        FormMemoria = new TFormMemoria(Memoria);
         connect(FormMemoria, &TFormMemoria::Fechada, this, &TForm1::VoltaDaMemoria);
     }
-    FormMemoria->Abre();
+    FormMemoria->Abre(frameGeometry());
 }
 
 void TForm1::VoltaDaMemoria() {

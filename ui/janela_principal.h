@@ -52,7 +52,7 @@ public:
     QAction *ProgramaSai, *EditCopy1, *HelpContents, *HelpAbout;
     QMenu* Ferramentas;
     QAction* FerramentasMemoria;         // "&Memória de cálculo", Ctrl+M
-    TFormMemoria* FormMemoria = nullptr; // made the first time it is opened
+    TFormMemoria* FormMemoria = nullptr; // made the first time it is opened, owned here
     QList<QIcon> ImageList1;             // 0: copy, 1: help; the menu draws from it
 
     // Only Button1 or Button2 is ever the default: the one Enter runs from a field.

@@ -108,6 +108,29 @@ void DesenhaRodape(QPainter& pintor, const QRectF& area, int pagina, int paginas
     pintor.restore();
 }
 
+// ---- where the window opens ---------------------------------------------------
+
+// Right of the neighbour, else left of it, else against the screen's right edge, covering
+// as little of it as the screen allows; centred when there is no neighbour.
+QPoint PosicaoAoLado(const QSize& tamanho, const QRect& vizinha, const QRect& tela) {
+    QRect area(QPoint(), tamanho);
+    area.moveCenter(tela.center());
+    if (!vizinha.isValid())
+        return area.topLeft();
+    area.moveTop(vizinha.top());
+    if (vizinha.right() + tamanho.width() <= tela.right())
+        area.moveLeft(vizinha.right() + 1);
+    else if (vizinha.left() - tamanho.width() >= tela.left())
+        area.moveRight(vizinha.left() - 1);
+    else
+        area.moveRight(tela.right());
+    if (area.bottom() > tela.bottom())
+        area.moveBottom(tela.bottom());
+    if (area.top() < tela.top())
+        area.moveTop(tela.top());
+    return area.topLeft();
+}
+
 } // namespace
 
 void DesenhaMemoria(const vereda::TMemoria& memoria, QPagedPaintDevice& folha,
@@ -155,8 +178,7 @@ bool GravaPdfDaMemoria(const vereda::TMemoria& memoria, const QString& arquivo,
 
 // ---- the window ---------------------------------------------------------------
 
-TFormMemoria::TFormMemoria(vereda::TMemoria& memoria, QWidget* parent)
-    : QWidget(parent, Qt::Window), memoria(memoria) {
+TFormMemoria::TFormMemoria(vereda::TMemoria& memoria) : memoria(memoria) {
     setWindowTitle(Titulo);
     setAccessibleName(Titulo);
     setFont(FonteJanela(12));
@@ -211,11 +233,11 @@ void TFormMemoria::LigaEventos() {
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-void TFormMemoria::Abre() {
+void TFormMemoria::Abre(const QRect& vizinha) {
     if (!jaMostrada) {
         const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
         if (tela)
-            move(tela->availableGeometry().center() - rect().center());
+            move(PosicaoAoLado(frameGeometry().size(), vizinha, tela->availableGeometry()));
         jaMostrada = true;
     }
     setWindowState(windowState() & ~Qt::WindowMinimized);

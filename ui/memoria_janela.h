@@ -21,12 +21,14 @@ struct TSecaoMemoria;
 class TFormMemoria : public QWidget {
     Q_OBJECT
 public:
-    // The model must outlive the window.
-    explicit TFormMemoria(vereda::TMemoria& memoria, QWidget* parent = nullptr);
+    // A window of its own, like the calendar, that the main window can be raised over. The
+    // model must outlive it.
+    explicit TFormMemoria(vereda::TMemoria& memoria);
     ~TFormMemoria() override;
 
-    // Shows the window (or brings it forward) with the focus on the text.
-    void Abre();
+    // Shows the window (or brings it forward) with the focus on the text. The first time it
+    // stands beside `vizinha`, a window's frame, on the side where the screen has room.
+    void Abre(const QRect& vizinha = {});
 
     QPlainTextEdit* Texto;
     QPushButton* BotaoCopiar;   // "&Copiar"

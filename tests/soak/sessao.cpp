@@ -93,8 +93,8 @@ bool TSessao::NaMemoria() const {
     return Memoria() && Alvo()->window() == Memoria();
 }
 
-// Qt counts a window and the windows transient for it as active together (the memory's
-// window is transient for the main window): the session waits for the very window.
+// Activation is asynchronous, and Qt counts a window as active while a window transient for
+// it is: the session waits until this very window is the active one.
 void TSessao::Ativa(QWidget* janela) {
     janela->activateWindow();
     static_cast<void>(
@@ -102,8 +102,7 @@ void TSessao::Ativa(QWidget* janela) {
 }
 
 bool TSessao::AlgumBotaoAbaixado() const {
-    for (QWidget* janela : {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form3.get()),
-                            static_cast<QWidget*>(sobre.get())})
+    for (QWidget* janela : QApplication::topLevelWidgets())
         for (const QAbstractButton* botao : janela->findChildren<QAbstractButton*>())
             if (botao->isDown())
                 return true;

@@ -132,8 +132,8 @@ protected:
         return memoria;
     }
 
-    // The memory's window is transient for the main window, and Qt takes either as active
-    // while the other is: the test waits for the very window.
+    // Activation is asynchronous, and Qt counts a window as active while a window transient
+    // for it is (a dialog): the test waits until this very window is the active one.
     static bool Ativa(QWidget* janela) {
         return janela &&
                QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; });
