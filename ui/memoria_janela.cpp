@@ -8,13 +8,12 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -24,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "aplicacao.h"
+#include "impressao.h"
 #include "memoria.h"
 #include "vereda_config.h"
 
@@ -106,6 +106,29 @@ void DesenhaRodape(QPainter& pintor, const QRectF& area, int pagina, int paginas
     pintor.drawText(area, Qt::AlignRight | Qt::AlignBottom,
                     QStringLiteral("Página %1 de %2").arg(pagina).arg(paginas));
     pintor.restore();
+}
+
+// ---- printing ------------------------------------------------------------------
+
+// Loaded once, on the first Imprimir; the library stays loaded until the program ends.
+TImprime CarregaImpressao() {
+    static const TImprime imprime = [] {
+        const QDir programa(QCoreApplication::applicationDirPath());
+        QStringList lugares{programa.path()};
+#ifdef VEREDA_MODULOS_INSTALADOS
+        lugares << programa.filePath(QStringLiteral(VEREDA_MODULOS_INSTALADOS));
+#endif
+#ifdef VEREDA_MODULOS_CONSTRUCAO
+        lugares << QStringLiteral(VEREDA_MODULOS_CONSTRUCAO);
+#endif
+        for (const QString& lugar : lugares) {
+            QLibrary modulo(QDir(lugar).filePath(QLatin1String(ModuloImpressao)));
+            if (const auto funcao = modulo.resolve(FuncaoImprime))
+                return reinterpret_cast<TImprime>(funcao);
+        }
+        return TImprime{nullptr};
+    }();
+    return imprime;
 }
 
 // ---- where the window opens ---------------------------------------------------
@@ -291,14 +314,19 @@ void TFormMemoria::CopiarClick() {
 }
 
 void TFormMemoria::ImprimirClick() {
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setDocName(Titulo);
-    QPrintDialog dialogo(&impressora, this);
-    dialogo.setWindowTitle(QStringLiteral("Imprimir a memória de cálculo"));
-    const bool imprime = dialogo.exec() == QDialog::Accepted;
+    const TImprime imprime = CarregaImpressao();
+    if (!imprime) {
+        QMessageBox::warning(this, Titulo,
+                             QStringLiteral("Não foi possível abrir a impressão: falta o módulo "
+                                            "%1 do programa.")
+                                 .arg(QLatin1String(ModuloImpressao)));
+        return;
+    }
+    imprime(this, QStringLiteral("Imprimir a memória de cálculo"), Titulo,
+            [this](QPagedPaintDevice& folha) {
+                DesenhaMemoria(memoria, folha, QDateTime::currentDateTime());
+            });
     activateWindow();
-    if (imprime)
-        DesenhaMemoria(memoria, impressora, QDateTime::currentDateTime());
 }
 
 void TFormMemoria::SalvarPdfClick() {

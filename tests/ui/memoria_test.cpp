@@ -5,11 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -312,13 +313,20 @@ TEST_F(MemoriaNaTela, ImprimirAbreODialogoDoSistema) {
     CadeiaComTeclas();
     TFormMemoria* memoria = AbreComCtrlM();
     ASSERT_NE(memoria, nullptr);
+    // Qt Print Support is loaded by the first Imprimir, not before.
+    const auto impressaoCarregada = [] {
+        QFile mapa(QStringLiteral("/proc/self/maps"));
+        return mapa.open(QIODevice::ReadOnly) && mapa.readAll().contains("libQt6PrintSupport");
+    };
+    EXPECT_FALSE(impressaoCarregada());
     bool dialogo = false;
     QuandoAbrirModal([&dialogo](QWidget* modal) {
-        dialogo = qobject_cast<QPrintDialog*>(modal) != nullptr;
+        dialogo = modal->inherits("QPrintDialog");
         qobject_cast<QDialog*>(modal)->reject();
     });
     Alt(Qt::Key_I);
     EXPECT_TRUE(dialogo);
+    EXPECT_TRUE(impressaoCarregada());
 }
 
 // pdftotext keeps the page's lines (-layout) but not the exact runs of spaces, and a long
