@@ -26,6 +26,12 @@ inline QString ParametrosAjuda(int contexto) {
     case ContextoSobre:
         secao = "sobre";
         break;
+    case ContextoInverso:
+        secao = "inverso";
+        break;
+    case ContextoMemoria:
+        secao = "memoria";
+        break;
     default:
         break;
     }

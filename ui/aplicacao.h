@@ -17,8 +17,10 @@ inline QString TituloAplicacao() {
 void MostraExcecao(const std::exception& erro);
 QString TextoDaExcecao(const QString& mensagem);
 
+#include <QAbstractScrollArea>
 #include <QFont>
 #include <QObject>
+#include <QScrollBar>
 #include <QVariant>
 
 // The help context numbers that the controls carry. F1 opens the manual at the section of
@@ -29,6 +31,8 @@ enum TContextoAjuda : int {
     ContextoResultado = 6, // the main window's result field
     ContextoCampo = 8,     // the main window's input fields
     ContextoBotao = 11,    // the buttons, and the calendar window's fields
+    ContextoInverso = 12,  // the inverse calculation's fields and answer
+    ContextoMemoria = 13,  // the memory of calculations' text
 };
 
 // Help context numbers are kept with the controls as data; the toolkit's help has no file
@@ -50,4 +54,12 @@ inline QFont FonteJanela(int pixels, bool negrito = false) {
     fonte.setPixelSize(pixels);
     fonte.setBold(negrito);
     return fonte;
+}
+
+// A text area's scroll bars speak to screen readers as the bars of what they scroll, shown
+// or not: the accessibility tree lists them either way.
+inline void NomeiaRolagens(QAbstractScrollArea* area) {
+    const QString nome = area->accessibleName();
+    area->verticalScrollBar()->setAccessibleName(nome + QStringLiteral(", rolagem vertical"));
+    area->horizontalScrollBar()->setAccessibleName(nome + QStringLiteral(", rolagem horizontal"));
 }

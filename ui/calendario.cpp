@@ -17,6 +17,7 @@
 #include "calculo.h"
 #include "edit.h"
 #include "maskedit.h"
+#include "memoria.h"
 #include "padrao.h"
 #include "termino.h"
 
@@ -292,7 +293,10 @@ void TForm3::Button2Click() {
     // so they are shown here, leaving the end date under the date mask and the focus put.
     try {
         const int anoAtual = int(Relogio()().year());
-        MostraTermino(vereda::CalculaTermino(inicio, anos, meses, dias, anoAtual));
+        const vereda::TTermino termino =
+            vereda::CalculaTermino(inicio, anos, meses, dias, anoAtual);
+        MostraTermino(termino);
+        RegistraTermino(inicio, anos, meses, dias, termino, anoAtual);
     } catch (const vereda::ErroConversao& erro) {
         MostraExcecao(erro);
     }
@@ -315,6 +319,17 @@ void TForm3::MostraTermino(const vereda::TTermino& termino) {
         break;
     }
     AnunciaTexto(MaskEdit2, antes);
+}
+
+// The memory takes the start and the term as CalculaTermino read them.
+void TForm3::RegistraTermino(const std::string& inicio, const std::string& anos,
+                             const std::string& meses, const std::string& dias,
+                             const vereda::TTermino& termino, int anoAtual) {
+    if (!memoria || termino.Resultado != vereda::rtCalculado)
+        return;
+    memoria->RegistraTermino(
+        vereda::TextoParaData(inicio, anoAtual), vereda::ConverteInteiro(anos).Valor,
+        vereda::ConverteInteiro(meses).Valor, vereda::ConverteInteiro(dias).Valor, termino);
 }
 
 void TForm3::MostraErro() {

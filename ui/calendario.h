@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <string>
 
 #include "padrao.h"
 
@@ -20,6 +21,7 @@ class TMaskEdit;
 namespace vereda {
 struct TCalculo;
 struct TTermino;
+class TMemoria;
 } // namespace vereda
 
 class TForm3 : public QWidget {
@@ -35,6 +37,8 @@ public:
     void Abre();
     // After an opening Enter runs Calcula; see PoliticaEnter.
     void CalculaPadrao();
+    // Where each end date that Calcula gives is recorded; none by default.
+    void DefineMemoria(vereda::TMemoria* memoria) { this->memoria = memoria; }
 
     QCalendarWidget* MonthCalendar1;
     TMaskEdit* MaskEdit1; // start date
@@ -65,6 +69,7 @@ protected:
 
 private:
     const vereda::TCalculo& calculo;
+    vereda::TMemoria* memoria = nullptr;
     TBotaoPadrao padrao; // the button Enter runs from a field: Sair or Calcula
     bool jaMostrada = false;
     bool molduraAjustada = false;
@@ -80,6 +85,9 @@ private:
     void NomeiaPartesDoCalendario();
     void PreencheTermo();
     void MostraTermino(const vereda::TTermino& termino);
+    void RegistraTermino(const std::string& inicio, const std::string& anos,
+                         const std::string& meses, const std::string& dias,
+                         const vereda::TTermino& termino, int anoAtual);
     void MostraErro();
     void FormKeyDown(int tecla, Qt::KeyboardModifiers estado, bool repeticao);
 

@@ -81,7 +81,7 @@ void TFormInverso::CriaCampos() {
              {std::pair{&De, &RotulosDe}, std::pair{&Para, &RotulosPara}}) {
             auto* campo = new TMaskEdit(QString::fromUtf8(Mascaras[i]), this);
             campo->setFixedSize(Larguras[i], 21);
-            DefineContextoAjuda(campo, ContextoCampo);
+            DefineContextoAjuda(campo, ContextoInverso);
             (*campos)[i] = campo;
             (*rotulos)[i] = CriaRotulo(QString::fromUtf8(Unidades[i]), this);
             (*rotulos)[i]->setBuddy(campo);
@@ -105,7 +105,7 @@ void TFormInverso::CriaCampos() {
     const int linha = Resultado->fontMetrics().lineSpacing() + 1;
     Resultado->setFixedHeight(LinhasResultado * linha + margens);
     RotuloResultado->setBuddy(Resultado);
-    DefineContextoAjuda(Resultado, ContextoResultado);
+    DefineContextoAjuda(Resultado, ContextoInverso);
 }
 
 void TFormInverso::CriaBotoes() {
@@ -189,6 +189,7 @@ void TFormInverso::DefineNomesAcessiveis() {
     };
     for (const auto& [controle, nome] : nomes)
         controle->setAccessibleName(QString::fromUtf8(nome));
+    NomeiaRolagens(Resultado);
 }
 
 void TFormInverso::LigaEventos() {
@@ -198,8 +199,8 @@ void TFormInverso::LigaEventos() {
     for (const auto* linha : {&De, &Para})
         for (TMaskEdit* campo : *linha) {
             connect(campo, &TMaskEdit::KeyDown, this,
-                    [this](int tecla, Qt::KeyboardModifiers, bool repeticao) {
-                        AjudaNaTecla(this, tecla, repeticao);
+                    [this, campo](int tecla, Qt::KeyboardModifiers, bool repeticao) {
+                        AjudaNaTecla(this, campo, tecla, repeticao);
                     });
             // An answer belongs to the terms it was found for.
             connect(campo, &QLineEdit::textChanged, this, &TFormInverso::EsqueceResposta);

@@ -13,6 +13,7 @@
 #include "aplicacao.h"
 #include "calendario.h"
 #include "inverso_janela.h"
+#include "memoria_janela.h"
 #include "padrao.h"
 #include "recursos.h"
 #include "rodape.h"
@@ -60,6 +61,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 // part is tearing the window down, after this part is gone.
 TForm1::~TForm1() {
     disconnect(qApp, nullptr, this, nullptr);
+    delete FormMemoria; // before the memory it shows
 }
 
 void TForm1::CriaRotulos(QWidget* area) {
@@ -206,8 +208,13 @@ void TForm1::CriaMenu() {
 
 // The tools, between Editar and Ajuda.
 void TForm1::CriaMenuFerramentas() {
-    QMenu* ferramentas = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
-    CalculoInverso = ferramentas->addAction(QStringLiteral("Cálculo &inverso"));
+    Ferramentas = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
+    DefineContextoAjuda(Ferramentas, ContextoJanela);
+    FerramentasMemoria = Ferramentas->addAction(QStringLiteral("&Memória de cálculo"));
+    FerramentasMemoria->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    FerramentasMemoria->setToolTip(QStringLiteral("Mostra a memória de cálculo (Ctrl M)"));
+    connect(FerramentasMemoria, &QAction::triggered, this, &TForm1::FerramentasMemoriaExecute);
+    CalculoInverso = Ferramentas->addAction(QStringLiteral("Cálculo &inverso"));
     CalculoInverso->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 }
 
@@ -262,12 +269,14 @@ TForm3* TForm1::Calendario() {
     if (form3 || !fabricaCalendario)
         return form3;
     form3 = fabricaCalendario();
-    if (form3)
-        connect(form3, &TForm3::Saiu, this, [this] {
-            activateWindow();
-            MaskEdit1->setFocus();
-            PoliticaEnter(TMomentoEnter::CalendarioFechado);
-        });
+    if (!form3)
+        return form3;
+    form3->DefineMemoria(&Memoria);
+    connect(form3, &TForm3::Saiu, this, [this] {
+        activateWindow();
+        MaskEdit1->setFocus();
+        PoliticaEnter(TMomentoEnter::CalendarioFechado);
+    });
     return form3;
 }
 
@@ -276,6 +285,7 @@ TFormInverso* TForm1::Inverso() {
         return formInverso;
     formInverso = fabricaInverso();
     if (formInverso) {
+        formInverso->DefineMemoria(&Memoria); // each exact answer is a step of the memory
         connect(formInverso, &TFormInverso::Usou, this, &TForm1::UsaOperacao);
         connect(formInverso, &TFormInverso::Fechada, this, [this] { activateWindow(); });
     }
@@ -414,6 +424,7 @@ void TForm1::Button1Click() {
         vereda::Calcula(Calculo, MaskEdit1->Text().toStdString(), MaskEdit2->Text().toStdString(),
                         MaskEdit3->Text().toStdString(), MaskEdit4->Text().toStdString(),
                         MaskEdit5->Text().toStdString());
+    Memoria.RegistraCalculo(Calculo, resposta); // a refusal is not a step
     MostraNoResultado(QString::fromStdString(resposta.Texto));
     if (!resposta.Sucesso) {
         TMaskEdit* campo = CampoDe(resposta.Campo);
@@ -467,6 +478,7 @@ void TForm1::Button3Click() {
     MaskEdit1->setFocus();
     MaskEdit1->SelectAll();
     PoliticaEnter(TMomentoEnter::CamposPreparados);
+    Memoria.NovoCalculo();
 }
 
 void TForm1::Button4Click() {
@@ -566,4 +578,19 @@ void TForm1::UsaOperacao(const TTermoCampos& de, const QString& operacao) {
 void TForm1::HelpAboutExecute() {
     if (TAboutBox* aboutBox = fabricaSobre ? fabricaSobre() : nullptr)
         aboutBox->exec();
+}
+
+// The memory opens in its own window; the field that had the focus gets it back on return.
+void TForm1::FerramentasMemoriaExecute() {
+    if (!FormMemoria) {
+        FormMemoria = new TFormMemoria(Memoria);
+        connect(FormMemoria, &TFormMemoria::Fechada, this, &TForm1::VoltaDaMemoria);
+    }
+    FormMemoria->Abre(frameGeometry());
+}
+
+void TForm1::VoltaDaMemoria() {
+    activateWindow();
+    if (QWidget* campo = focusWidget())
+        campo->setFocus();
 }

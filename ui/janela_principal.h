@@ -12,12 +12,14 @@
 #include "calculo.h"
 #include "edit.h"
 #include "maskedit.h"
+#include "memoria.h"
 #include "padrao.h"
 
 class TAboutBox;
 class TForm3;
 class TFormInverso;
 struct TTermoCampos;
+class TFormMemoria;
 class QStatusBar;
 
 class TForm1 : public QMainWindow {
@@ -40,6 +42,7 @@ public:
     void LigaInverso(TFabricaInverso inverso) { fabricaInverso = std::move(inverso); }
 
     vereda::TCalculo Calculo; // the one record, for the life of the program
+    vereda::TMemoria Memoria; // every step of the session, told by this window and the calendar
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
     QLineEdit* Edit1; // credit line
@@ -54,8 +57,11 @@ public:
     QStatusBar* StatusBar1;
     QLabel* TextoRodape; // the status bar's single text
     QAction *ProgramaSai, *EditCopy1, *HelpContents, *HelpAbout;
-    QAction* CalculoInverso; // "Cálculo &inverso", Ctrl+I
-    QList<QIcon> ImageList1; // 0: copy, 1: help; the menu draws from it
+    QMenu* Ferramentas;
+    QAction* FerramentasMemoria;         // "&Memória de cálculo", Ctrl+M
+    QAction* CalculoInverso;             // "Cálculo &inverso", Ctrl+I
+    TFormMemoria* FormMemoria = nullptr; // made the first time it is opened, owned here
+    QList<QIcon> ImageList1;             // 0: copy, 1: help; the menu draws from it
 
     // Only Button1 or Button2 is ever the default: the one Enter runs from a field.
     QPushButton* BotaoPadrao() const { return padrao.Atual(); }
@@ -90,6 +96,7 @@ public slots:
     void PedeAjudaDoRodape(); // a click on the status bar
     void HelpAboutExecute();
     void CalculoInversoExecute();
+    void FerramentasMemoriaExecute();
 
 protected:
     bool event(QEvent* evento) override;
@@ -125,5 +132,6 @@ private:
     TForm3* Calendario();
     TFormInverso* Inverso();
     void UsaOperacao(const TTermoCampos& de, const QString& operacao);
+    void VoltaDaMemoria();
     void PoliticaEnter(TMomentoEnter momento);
 };

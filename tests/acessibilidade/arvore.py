@@ -28,6 +28,8 @@ import time
 JANELAS = [
     ("Vereda", []),
     ("Calendário", ["alt+l"]),
+    ("Cálculo inverso", ["ctrl+i"]),
+    ("Memória de cálculo", ["ctrl+m"]),
     ("Sobre...", ["alt+a", "s"]),
 ]
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Drives the built program on a real X server (Xvfb) with real X events, as a user would:
-# the typical calculation, a chained one, the calendar, the clipboard read from outside,
-# F1 reaching the desktop launcher (a recording stand-in for xdg-open on PATH), and the
-# inverse calculation opened with Ctrl+I.
+# the typical calculation, a chained one, the memory of calculations, the calendar, the
+# clipboard read from outside, F1 reaching the desktop launcher (a recording stand-in for
+# xdg-open on PATH), and the inverse calculation opened with Ctrl+I.
 set -euo pipefail
 programa=$(readlink -f "$1")
 trabalho=$(mktemp -d)
@@ -67,6 +67,29 @@ espera 10 area_e "$primeiro" || falha "área de transferência: '$(area)' em vez
 tecla Return; digita "-1/3"; tecla Return
 segundo=" 7 anos,  0 mês e  0 dia, e  77 dias-multa"
 espera 10 area_e "$segundo" || falha "área de transferência: '$(area)' em vez de '$segundo'"
+
+# The memory of calculations: Ctrl+M opens it, Alt+C copies it whole; each result sentence
+# and each operation as typed is a line of its own. Escape gives the main window back.
+tecla ctrl+m
+espera 10 visivel "Memória de cálculo" || falha "a memória de cálculo não abriu"
+memoria=$(janela "Memória de cálculo")
+xdotool windowfocus --sync "$memoria"
+tecla alt+c
+linha_na_area() { area | grep -qxF -- "$1"; }
+copiou_memoria() {
+  linha_na_area "1. Aumento de 1/6 (+ 1/6)" && linha_na_area "   Resultado: $primeiro" &&
+    linha_na_area "2. Diminuição de 1/3 (- 1/3)" && linha_na_area "   Resultado: $segundo"
+}
+espera 10 copiou_memoria || falha "memória copiada: '$(area)'"
+# VEREDA_CAPTURA_MEMORIA names a PNG file for a picture of the window as it stands now.
+if [ -n "${VEREDA_CAPTURA_MEMORIA:-}" ]; then
+  import -window "$memoria" "$VEREDA_CAPTURA_MEMORIA"
+fi
+tecla Escape
+fechada() { ! visivel "Memória de cálculo"; }
+espera 10 fechada || falha "Escape não fechou a memória de cálculo"
+foco_na_principal() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$principal" ]; }
+espera 10 foco_na_principal || falha "o foco não voltou à janela principal"
 
 tecla alt+l
 espera 10 visivel "Calendário" || falha "o calendário não abriu"

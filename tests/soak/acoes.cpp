@@ -2,7 +2,9 @@
 
 #include "sessao.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include "edit.h"
 #include "janela_principal.h"
 #include "maskedit.h"
+#include "memoria_janela.h"
 #include "sobre.h"
 
 namespace soak {
@@ -39,6 +42,7 @@ void TSessao::MontaAcoes() {
     AcoesDeTeclado();
     AcoesDeMouse();
     AcoesDeJanelas();
+    AcoesDaMemoria();
 }
 
 void TSessao::AcoesDeTeclado() {
@@ -230,15 +234,75 @@ void TSessao::AcoesDeJanelas() {
                      }});
 }
 
+// The memory's window opened from the main window, by key or menu, and its buttons by their
+// accelerators; Escape closes it. Its print and file dialogs come up only from a focused
+// button, by Enter or a space.
+void TSessao::AcoesDaMemoria() {
+    const auto sempre = [] { return true; };
+    const auto aberta = [this] { return Memoria() && Memoria()->isVisible(); };
+    acoes.push_back({2, sempre, [this] {
+                         ++aberturasMemoria;
+                         if (Sorteia(2)) {
+                             form1->FerramentasMemoria->trigger();
+                             return std::string("menu Ferramentas > Memória de cálculo");
+                         }
+                         Ativa(form1.get());
+                         return Tecla(Qt::Key_M, Qt::ControlModifier, "Ctrl+M");
+                     }});
+    acoes.push_back({3, aberta, [this] {
+                         Ativa(Memoria());
+                         podeCopiarMemoria = true;
+                         const std::pair<Qt::Key, const char*> t =
+                             Um<std::pair<Qt::Key, const char*>>({{Qt::Key_C, "Alt+C"},
+                                                                  {Qt::Key_L, "Alt+L"},
+                                                                  {Qt::Key_F, "Alt+F"},
+                                                                  {Qt::Key_Escape, "Escape"}});
+                         const auto mod =
+                             t.first == Qt::Key_Escape ? Qt::NoModifier : Qt::AltModifier;
+                         return "memória: " + Tecla(t.first, mod, t.second);
+                     }});
+}
+
+// The memory's question before emptying gets Sim or Não; its print and file dialogs are
+// cancelled. False for a modal window that is not the memory's.
+bool TSessao::RespondeAMemoria(QWidget* modal) {
+    if (!Memoria() || modal->parentWidget() != Memoria())
+        return false;
+    if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
+        const bool sim = Sorteia(2) != 0;
+        for (QAbstractButton* botao : caixa->buttons())
+            if (botao->text() == (sim ? QStringLiteral("&Sim") : QStringLiteral("&Não"))) {
+                limpouNoPasso = limpouNoPasso || sim;
+                limpezas += sim ? 1 : 0;
+                QTest::mouseClick(botao, Qt::LeftButton);
+                return true;
+            }
+        problemas.push_back("a pergunta de Limpar não tem Sim e Não");
+        caixa->reject();
+        return true;
+    }
+    ++dialogosDaMemoria;
+    if (auto* dialogo = qobject_cast<QDialog*>(modal))
+        dialogo->reject();
+    else
+        modal->close();
+    return true;
+}
+
 // Answers whatever modal window is up: the about box gets a few keys and clicks before it
-// is closed; the error display is read and closed with Enter.
+// is closed; the memory's windows are answered apart; the error display is read and closed
+// with Enter.
 void TSessao::Vigia() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal)
         return;
     if (modal == sobre.get()) {
         AgeNoSobre();
-    } else if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
+        return;
+    }
+    if (RespondeAMemoria(modal))
+        return;
+    if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
         ++caixas;
         caixasNoPasso << caixa->text();
         QTest::keyClick(caixa, Qt::Key_Return);

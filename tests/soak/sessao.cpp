@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <sstream>
 
@@ -17,6 +20,8 @@
 #include "inverso_janela.h"
 #include "janela_principal.h"
 #include "maskedit.h"
+#include "memoria.h"
+#include "memoria_janela.h"
 #include "sobre.h"
 #include "termino.h"
 #include "vereda_config.h"
@@ -83,19 +88,27 @@ bool TSessao::NoCalendario() const {
     return Alvo()->window() == form3.get();
 }
 
+TFormMemoria* TSessao::Memoria() const {
+    return form1->FormMemoria;
+}
+
+bool TSessao::NaMemoria() const {
+    return Memoria() && Alvo()->window() == Memoria();
+}
+
+// Activation is asynchronous, and Qt counts a window as active while a window transient for
+// it is: the session waits until this very window is the active one.
 void TSessao::Ativa(QWidget* janela) {
     janela->activateWindow();
-    static_cast<void>(QTest::qWaitForWindowActive(janela, 200));
+    static_cast<void>(
+        QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; }, 200));
 }
 
 bool TSessao::AlgumBotaoAbaixado() const {
-    for (QWidget* janela :
-         {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form3.get()),
-          static_cast<QWidget*>(sobre.get()), static_cast<QWidget*>(inverso.get())})
-        if (janela)
-            for (const QAbstractButton* botao : janela->findChildren<QAbstractButton*>())
-                if (botao->isDown())
-                    return true;
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        for (const QAbstractButton* botao : janela->findChildren<QAbstractButton*>())
+            if (botao->isDown())
+                return true;
     return false;
 }
 
@@ -118,6 +131,12 @@ std::string TSessao::Passo() {
         QTest::keyClick(form1->Button6, Qt::Key_Tab);
     auto* linha = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     selecaoAntes = linha ? linha->selectedText() : QString();
+    if (auto* texto = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()))
+        selecaoAntes = texto->textCursor().selection().toPlainText();
+    // Alt+C, Enter or a space in the memory's window may copy the whole memory.
+    podeCopiarMemoria = NaMemoria();
+    limpouNoPasso = false;
+    memoriaVisivelAntes = Memoria() && Memoria()->isVisible();
     int total = 0;
     for (const TAcao& a : acoes)
         total += a.Possivel() ? a.Peso : 0;
@@ -178,15 +197,27 @@ std::string TSessao::DepoisDoCalcula() {
     if (Texto(area) != esperado.Texto || form1->Edit2->text() != area)
         return "resultado '" + Texto(form1->Edit2->text()) + "', área de transferência '" +
                Texto(area) + "', os campos dão '" + esperado.Texto + "'";
+    // A result is the last line of a step of the memory; a refusal leaves the memory alone.
+    const std::string memoria = form1->Memoria.TextoPlano();
+    const bool registrado =
+        memoria.find("   Resultado: " + esperado.Texto + "\n") != std::string::npos;
+    if (esperado.Sucesso ? !registrado : memoria != memoriaAnterior)
+        return "a memória não acompanhou o Calcula de '" + esperado.Texto + "'";
+    memoriaAnterior = memoria;
     return {};
 }
 
-// Otherwise the clipboard changes only by a copy of the selection.
+// Otherwise the clipboard changes only by a copy of the selection, or by a copy of the whole
+// memory, as text and as HTML, from its window.
 std::string TSessao::ConfereAreaDeTransferencia() {
     const QString area = QGuiApplication::clipboard()->text();
     const bool mudou = area != areaAnterior;
     areaAnterior = area;
-    if (mudou && !(copiaNoPasso && area == selecaoAntes))
+    const QMimeData* dados = QGuiApplication::clipboard()->mimeData();
+    const bool memoriaInteira = podeCopiarMemoria && dados &&
+                                Texto(area) == form1->Memoria.TextoPlano() &&
+                                Texto(dados->html()) == form1->Memoria.Html();
+    if (mudou && !(copiaNoPasso && area == selecaoAntes) && !memoriaInteira)
         return "a área de transferência mudou sem Calcula nem cópia: '" + Texto(area) + "'";
     return {};
 }
@@ -223,6 +254,10 @@ std::string TSessao::DepoisDoCalculaNoCalendario() {
     if (!soak::DataValida(fim) || termino.Resultado != vereda::rtCalculado ||
         Texto(fim) != termino.TextoData)
         return "data final '" + Texto(fim) + "', o motor dá '" + termino.TextoData + "'";
+    const std::string memoria = form1->Memoria.TextoPlano();
+    if (memoria.find(" → último dia " + termino.TextoData + "\n") == std::string::npos)
+        return "a memória não registrou o término " + termino.TextoData;
+    memoriaAnterior = memoria;
     return {};
 }
 
@@ -253,6 +288,32 @@ std::string TSessao::ConfereShell() {
     return {};
 }
 
+// The memory changes only by a calculation (checked where it happens) or by Limpar; its
+// window, while up, shows the memory as it stands, and closing it gives the main window back.
+std::string TSessao::ConfereMemoria() {
+    const vereda::TMemoria& memoria = form1->Memoria;
+    const std::string texto = memoria.TextoPlano();
+    if (limpouNoPasso && !memoria.Vazia())
+        return "Limpar confirmado não esvaziou a memória";
+    if (!limpouNoPasso && memoria.Grupos().size() < gruposAnteriores)
+        return "a memória perdeu cálculos sem Limpar";
+    memoriaAnterior = texto;
+    gruposAnteriores = memoria.Grupos().size();
+    TFormMemoria* janela = Memoria();
+    if (!janela)
+        return {};
+    if (janela->isVisible()) {
+        if (Texto(janela->Texto->toPlainText()) != texto)
+            return "a janela da memória não mostra a memória";
+        if (janela->BotaoCopiar->isEnabled() == memoria.Vazia() ||
+            janela->BotaoLimpar->isEnabled() == memoria.Vazia())
+            return "Copiar e Limpar não seguem a memória vazia";
+    } else if (memoriaVisivelAntes && QApplication::activeWindow() != form1.get()) {
+        return "fechar a memória não devolveu a janela principal";
+    }
+    return {};
+}
+
 std::string TSessao::Confere() {
     if (!problemas.empty())
         return problemas.front();
@@ -260,7 +321,7 @@ std::string TSessao::Confere() {
         return "uma janela modal ficou aberta";
     for (const auto& conferencia :
          {&TSessao::ConfereJanelaPrincipal, &TSessao::ConfereAreaDeTransferencia,
-          &TSessao::ConfereCalendario, &TSessao::ConfereShell}) {
+          &TSessao::ConfereCalendario, &TSessao::ConfereShell, &TSessao::ConfereMemoria}) {
         const std::string problema = (this->*conferencia)();
         if (!problema.empty())
             return problema;
@@ -275,7 +336,10 @@ std::string TSessao::Resumo() const {
       << " \"Erro!\", " << caixas << " caixas de erro; " << aberturasSobre
       << " aberturas da caixa Sobre, " << colagens << " colagens, " << shell.Pedidos.size()
       << " pedidos ao shell; cálculo inverso: " << aberturasInverso << " aberturas, "
-      << exatosInverso << " respostas exatas, " << usosInverso << " usos";
+      << exatosInverso << " respostas exatas, " << usosInverso << " usos"
+      << "; memória: " << aberturasMemoria << " aberturas, " << limpezas << " limpezas, "
+      << dialogosDaMemoria << " diálogos cancelados, " << form1->Memoria.Grupos().size()
+      << " cálculos no fim";
     return s.str();
 }
 

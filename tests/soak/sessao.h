@@ -1,6 +1,6 @@
 #pragma once
-// The soak's session: the program's windows, a seeded draw of user actions on them,
-// and the checks made after each action.
+// The soak's session: the program's windows, a seeded draw of user actions on them, and the
+// checks made after each action.
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +21,7 @@ class TForm1;
 class TAboutBox;
 class TForm3;
 class TFormInverso;
+class TFormMemoria;
 class QWidget;
 
 namespace soak {
@@ -68,9 +69,16 @@ private:
     std::vector<std::string> problemas;
     std::string ultimaOperacao; // the inverse calculation's best, for Usar
 
+    // The memory of calculations: its text after the last check, whether the step could copy
+    // it whole, whether it was emptied, and whether its window was up before the step.
+    std::string memoriaAnterior;
+    std::size_t gruposAnteriores = 0;
+    bool podeCopiarMemoria = false, limpouNoPasso = false, memoriaVisivelAntes = false;
+
     // Counts for the summary.
     int resultados = 0, mensagens = 0, datas = 0, errosNoCalendario = 0, caixas = 0,
-        aberturasSobre = 0, colagens = 0, aberturasInverso = 0, exatosInverso = 0, usosInverso = 0;
+        aberturasSobre = 0, colagens = 0, aberturasInverso = 0, exatosInverso = 0, usosInverso = 0,
+        aberturasMemoria = 0, limpezas = 0, dialogosDaMemoria = 0;
 
     int Sorteia(int n) { return std::uniform_int_distribution<int>(0, n - 1)(sorteio); }
     template <typename T> const T& Um(std::initializer_list<T> opcoes) {
@@ -79,6 +87,8 @@ private:
 
     QWidget* Alvo() const;
     bool NoCalendario() const;
+    TFormMemoria* Memoria() const;
+    bool NaMemoria() const;
     void Ativa(QWidget* janela);
     void Assenta();
     bool AlgumBotaoAbaixado() const;
@@ -86,6 +96,7 @@ private:
     void AcoesDeTeclado();
     void AcoesDeMouse();
     void AcoesDeJanelas();
+    void AcoesDaMemoria();
     std::string Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod, const char* nome);
     void Vigia();
     void AgeNoSobre();
@@ -94,6 +105,7 @@ private:
     std::array<QString, 4> SorteiaTermo();
     std::array<QString, 4> ParaDe(const std::array<QString, 4>& de);
     void DigitaLinha(const std::array<QString, 4>& termo);
+    bool RespondeAMemoria(QWidget* modal);
 
     void Anota(const std::string& problema) {
         if (!problema.empty())
@@ -107,6 +119,7 @@ private:
     std::string ConfereShell();
     std::string DepoisDoInverso();
     std::string DepoisDoUsar();
+    std::string ConfereMemoria();
 };
 
 } // namespace soak

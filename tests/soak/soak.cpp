@@ -1,7 +1,7 @@
 // A long random session on the real windows: thousands of keystrokes, clicks, accelerators
-// and openings of the calendar, the about box and the inverse calculation, as a user could make
-// them, checking after each one that the program is still whole and shows nothing its inputs
-// do not give.
+// and openings of the calendar, the about box, the inverse calculation and the memory of
+// calculations, as a user could make them, checking after each one that the program is still
+// whole and shows nothing its inputs do not give.
 //
 // Seeded and reproducible: VEREDA_SOAK_SEMENTE picks the seed and VEREDA_SOAK_PASSOS the
 // number of steps; a failure prints both, the step and the steps that led to it.

@@ -46,10 +46,8 @@ protected:
         janela = std::make_unique<TForm1>();
         janela->LigaInverso([this] {
             ++construcoes;
-            if (!inverso) {
+            if (!inverso)
                 inverso = std::make_unique<TFormInverso>();
-                inverso->DefineMemoria(&memoria);
-            }
             return inverso.get();
         });
         janela->show();
@@ -106,7 +104,6 @@ protected:
     }
 
     vereda::TShellRegistrador shell;
-    vereda::TMemoria memoria;
     std::unique_ptr<TForm1> janela;
     std::unique_ptr<TFormInverso> inverso;
     int construcoes = 0;
@@ -121,7 +118,8 @@ TEST_F(Inverso, FerramentasFicaEntreEditarEAjuda) {
     EXPECT_EQ(menus, (QStringList{"&Sair", "&Editar", "&Ferramentas", "&Ajuda"}));
     EXPECT_EQ(janela->CalculoInverso->text(), QStringLiteral("Cálculo &inverso"));
     EXPECT_EQ(janela->CalculoInverso->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
-    EXPECT_EQ(janela->menuBar()->actions()[2]->menu()->actions().front(), janela->CalculoInverso);
+    EXPECT_TRUE(
+        janela->menuBar()->actions()[2]->menu()->actions().contains(janela->CalculoInverso));
 }
 
 TEST_F(Inverso, SoEFeitaNaPrimeiraAbertura) {
@@ -288,7 +286,7 @@ TEST_F(Inverso, RecusaMostraAMensagemEPoeOFocoNoCampoDaLinha) {
         EXPECT_FALSE(inverso->Button2->isEnabled());
         inverso->close();
     }
-    EXPECT_TRUE(memoria.Vazia());
+    EXPECT_TRUE(janela->Memoria.Vazia());
 }
 
 TEST_F(Inverso, SemFracaoExataDizIssoENaoDeixaUsar) {
@@ -297,7 +295,7 @@ TEST_F(Inverso, SemFracaoExataDizIssoENaoDeixaUsar) {
     EXPECT_EQ(LinhasDoResultado(), QStringList{QString::fromUtf8(vereda::MensagemSemFracaoExata)});
     EXPECT_EQ(Clipboard(), QString::fromUtf8(vereda::MensagemSemFracaoExata));
     EXPECT_FALSE(inverso->Button2->isEnabled());
-    EXPECT_TRUE(memoria.Vazia());
+    EXPECT_TRUE(janela->Memoria.Vazia());
 }
 
 TEST_F(Inverso, CadaRespostaExataEntraNaMemoria) {
@@ -305,7 +303,8 @@ TEST_F(Inverso, CadaRespostaExataEntraNaMemoria) {
     Tecla(Qt::Key_Return);
     const std::string linha = "Cálculo inverso: de 9 anos,  0 mês e  0 dia, e 100 dias-multa "
                               "para 10 anos,  6 meses e  0 dia, e 116 dias-multa = + 1/6";
-    EXPECT_NE(memoria.TextoPlano().find(linha), std::string::npos) << memoria.TextoPlano();
+    const std::string texto = janela->Memoria.TextoPlano();
+    EXPECT_NE(texto.find(linha), std::string::npos) << texto;
 }
 
 TEST_F(Inverso, EscapeEFecharFecham) {
@@ -352,6 +351,7 @@ TEST_F(Inverso, F1NumCampoPedeAAjuda) {
     Tecla(Qt::Key_F1);
     ASSERT_EQ(shell.Pedidos.size(), 1u);
     EXPECT_EQ(shell.Pedidos.front().Arquivo, QStringLiteral("hh.exe"));
+    EXPECT_EQ(shell.Pedidos.front().Parametros, QStringLiteral("vereda.chm::/index.html#inverso"));
 }
 
 } // namespace

@@ -1,0 +1,377 @@
+// The memory of calculations on screen, driven from the main window with real keys: the
+// chain goes in as it is calculated, Ctrl+M opens it, its buttons copy, print and empty it,
+// Escape gives the focus back; and its PDF, read back with pdftotext.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "calendario.h"
+#include "impressao_qt.h"
+#include "janela_principal.h"
+#include "memoria.h"
+#include "memoria_janela.h"
+#include "shell.h"
+#include "sobre.h"
+
+using namespace std::chrono;
+
+namespace {
+
+QString ParaQString(const std::string& texto) {
+    return QString::fromStdString(texto);
+}
+
+const QString Primeiro = QStringLiteral("10 anos,  6 meses e  0 dia, e 116 dias-multa");
+const QString Segundo = QStringLiteral(" 7 anos,  0 mês e  0 dia, e  77 dias-multa");
+
+const QStringList CadeiaTipica{
+    "Cálculo 1",
+    "Pena inicial: 9 anos,  0 mês e  0 dia, e 100 dias-multa",
+    "1. Aumento de 1/6 (+ 1/6)",
+    "   Conta: 3.240 dias + 540 dias = 3.780 dias; 100 + 16,67 = 116,67 → 116 dias-multa",
+    "   Resultado: " + Primeiro,
+    "2. Diminuição de 1/3 (- 1/3)",
+    "   Conta: 3.780 dias - 1.260 dias = 2.520 dias; 116 - 38,67 = 77,33 → 77 dias-multa",
+    "   Resultado: " + Segundo,
+};
+
+// Runs `resposta` on the modal window that the next step opens, from inside its own loop,
+// once that window has the keyboard.
+void QuandoAbrirModal(std::function<void(QWidget*)> resposta) {
+    QTimer::singleShot(10, qApp, [resposta] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || QApplication::activeWindow() != modal) {
+            QuandoAbrirModal(resposta);
+            return;
+        }
+        resposta(modal);
+    });
+}
+
+class MemoriaNaTela : public testing::Test {
+protected:
+    void SetUp() override {
+        vereda::DefineShell(&shell);
+        QApplication::setQuitOnLastWindowClosed(false);
+        TForm3::DefineRelogio([] { return 2026y / December / 12d; });
+        QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+        janela = std::make_unique<TForm1>();
+        janela->LigaJanelas([] { return nullptr; },
+                            [this] {
+                                if (!calendario)
+                                    calendario = std::make_unique<TForm3>(janela->Calculo);
+                                return calendario.get();
+                            });
+        janela->show();
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
+    void TearDown() override {
+        calendario.reset();
+        janela.reset();
+        TForm3::DefineRelogio(nullptr);
+        vereda::DefineShell(nullptr);
+    }
+
+    void Digita(const QString& teclas) { QTest::keyClicks(QApplication::focusWidget(), teclas); }
+    void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), tecla, mod);
+    }
+    // An accelerator clicks its button after a short animation: this waits for the click.
+    void Alt(Qt::Key tecla) {
+        Tecla(tecla, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] {
+                for (const QWidget* janela : QApplication::topLevelWidgets())
+                    for (const QAbstractButton* botao : janela->findChildren<QAbstractButton*>())
+                        if (botao->isDown())
+                            return false;
+                return true;
+            },
+            2000));
+    }
+
+    // The typical chain as a user types it, from the years field.
+    void CadeiaComTeclas() {
+        Digita("9");
+        for (int i = 0; i < 3; ++i)
+            Tecla(Qt::Key_Tab);
+        Digita("100");
+        Tecla(Qt::Key_Tab);
+        Digita("+1/6");
+        Tecla(Qt::Key_Return);
+        Tecla(Qt::Key_Return);
+        Digita("-1/3");
+        Tecla(Qt::Key_Return);
+        ASSERT_EQ(janela->Edit2->text(), Segundo);
+    }
+
+    TFormMemoria* AbreComCtrlM() {
+        Tecla(Qt::Key_M, Qt::ControlModifier);
+        TFormMemoria* memoria = janela->FormMemoria;
+        EXPECT_TRUE(Ativa(memoria));
+        return memoria;
+    }
+
+    // Activation is asynchronous, and Qt counts a window as active while a window transient
+    // for it is (a dialog): the test waits until this very window is the active one.
+    static bool Ativa(QWidget* janela) {
+        return janela &&
+               QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; });
+    }
+
+    QStringList Linhas(const TFormMemoria* memoria) const {
+        return memoria->Texto->toPlainText().split('\n');
+    }
+
+    vereda::TShellRegistrador shell;
+    std::unique_ptr<TForm1> janela;
+    std::unique_ptr<TForm3> calendario;
+};
+
+TEST_F(MemoriaNaTela, FerramentasFicaEntreEditarEAjuda) {
+    QStringList menus;
+    for (const QAction* acao : janela->menuBar()->actions())
+        menus << acao->text();
+    EXPECT_EQ(menus, (QStringList{"&Sair", "&Editar", "&Ferramentas", "&Ajuda"}));
+    EXPECT_EQ(janela->FerramentasMemoria->text(), QStringLiteral("&Memória de cálculo"));
+    EXPECT_EQ(janela->FerramentasMemoria->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    EXPECT_EQ(janela->FormMemoria, nullptr); // made on first use only
+}
+
+TEST_F(MemoriaNaTela, CtrlMMostraACadeiaDigitada) {
+    CadeiaComTeclas();
+    TFormMemoria* memoria = AbreComCtrlM();
+    ASSERT_NE(memoria, nullptr);
+    EXPECT_EQ(memoria->windowTitle(), QStringLiteral("Memória de cálculo"));
+    EXPECT_FALSE(memoria->isModal());
+    EXPECT_EQ(QApplication::focusWidget(), memoria->Texto);
+    EXPECT_TRUE(memoria->Texto->isReadOnly());
+    EXPECT_EQ(memoria->Texto->toPlainText(), ParaQString(janela->Memoria.TextoPlano()));
+    EXPECT_EQ(Linhas(memoria).mid(0, CadeiaTipica.size()), CadeiaTipica);
+}
+
+TEST_F(MemoriaNaTela, AcompanhaCadaCalculoComAJanelaAberta) {
+    TFormMemoria* memoria = AbreComCtrlM();
+    ASSERT_NE(memoria, nullptr);
+    EXPECT_EQ(memoria->Texto->toPlainText(), QString());
+    EXPECT_FALSE(memoria->BotaoCopiar->isEnabled());
+
+    janela->activateWindow();
+    ASSERT_TRUE(Ativa(janela.get()));
+    CadeiaComTeclas();
+    EXPECT_EQ(Linhas(memoria).mid(0, CadeiaTipica.size()), CadeiaTipica);
+    EXPECT_TRUE(memoria->BotaoCopiar->isEnabled());
+
+    Alt(Qt::Key_N); // Novo cálculo: the next step starts "Cálculo 2"
+    Digita("2");
+    for (int i = 0; i < 4; ++i)
+        Tecla(Qt::Key_Tab);
+    Digita("x3");
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(Linhas(memoria).contains(QStringLiteral("Cálculo 2")));
+    EXPECT_TRUE(Linhas(memoria).contains(QStringLiteral("1. Multiplicação por 3 (x 3)")));
+    EXPECT_EQ(memoria->Texto->toPlainText(), ParaQString(janela->Memoria.TextoPlano()));
+}
+
+TEST_F(MemoriaNaTela, CalendarioAcrescentaOTermino) {
+    CadeiaComTeclas();
+    Alt(Qt::Key_L); // Calendário, with 7 years from the last result
+    ASSERT_NE(calendario, nullptr);
+    ASSERT_TRUE(Ativa(calendario.get()));
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(calendario->MaskEdit2->Text(), QStringLiteral("11/12/2033"));
+    Tecla(Qt::Key_Return); // Sair: back to the main window
+    ASSERT_TRUE(Ativa(janela.get()));
+
+    TFormMemoria* memoria = AbreComCtrlM();
+    ASSERT_NE(memoria, nullptr);
+    QStringList esperado = CadeiaTipica;
+    esperado << "Término: início em 12/12/2026, 7 anos, 0 mês e 0 dia → último dia 11/12/2033";
+    EXPECT_EQ(Linhas(memoria).mid(0, esperado.size()), esperado);
+}
+
+TEST_F(MemoriaNaTela, CopiarPoeTextoEHtmlComOMesmoConteudo) {
+    CadeiaComTeclas();
+    TFormMemoria* memoria = AbreComCtrlM();
+    ASSERT_NE(memoria, nullptr);
+    Alt(Qt::Key_C);
+    const QMimeData* dados = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(dados, nullptr);
+    EXPECT_EQ(dados->text(), ParaQString(janela->Memoria.TextoPlano()));
+    ASSERT_TRUE(dados->hasHtml());
+    EXPECT_EQ(dados->html(), ParaQString(janela->Memoria.Html()));
+    for (const QString& frase : {Primeiro, Segundo}) {
+        EXPECT_TRUE(dados->text().contains("   Resultado: " + frase + "\n"));
+        EXPECT_TRUE(dados->html().contains("Resultado: " + frase));
+    }
+}
+
+TEST_F(MemoriaNaTela, CtrlCCopiaSoOTrechoSelecionado) {
+    CadeiaComTeclas();
+    TFormMemoria* memoria = AbreComCtrlM();
+    ASSERT_NE(memoria, nullptr);
+    Tecla(Qt::Key_Home, Qt::ControlModifier);
+    Tecla(Qt::Key_Down); // the line of the initial term
+    Tecla(Qt::Key_End, Qt::ShiftModifier);
+    Tecla(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), CadeiaTipica[1]);
+}
+
+TEST_F(MemoriaNaTela, LimparSoDepoisDoSim) {
+    CadeiaComTeclas();
+    TFormMemoria* memoria = AbreComCtrlM();
+    ASSERT_NE(memoria, nullptr);
+    QString pergunta;
+    QuandoAbrirModal([&pergunta](QWidget* modal) {
+        auto* caixa = qobject_cast<QMessageBox*>(modal);
+        pergunta = caixa ? caixa->text() : QString();
+        QTest::keyClick(modal, Qt::Key_Return); // Não is the default
+    });
+    Alt(Qt::Key_L);
+    EXPECT_EQ(pergunta, QStringLiteral("Apagar toda a memória de cálculo desta sessão?"));
+    EXPECT_FALSE(janela->Memoria.Vazia());
+    EXPECT_EQ(Linhas(memoria).mid(0, CadeiaTipica.size()), CadeiaTipica);
+    ASSERT_TRUE(Ativa(memoria)); // the question gives the window back
+
+    QuandoAbrirModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_S, Qt::AltModifier); });
+    Alt(Qt::Key_L);
+    EXPECT_TRUE(janela->Memoria.Vazia());
+    EXPECT_EQ(memoria->Texto->toPlainText(), QString());
+    EXPECT_FALSE(memoria->BotaoLimpar->isEnabled());
+    ASSERT_TRUE(Ativa(memoria));
+    EXPECT_EQ(QApplication::focusWidget(), memoria->Texto);
+}
+
+TEST_F(MemoriaNaTela, EscapeEFecharDevolvemOFoco) {
+    CadeiaComTeclas();
+    ASSERT_EQ(QApplication::focusWidget(), janela->MaskEdit5);
+    struct TFechamento {
+        const char* nome;
+        std::function<void(TFormMemoria*)> fecha;
+    };
+    const TFechamento fechamentos[] = {
+        {"Escape", [this](TFormMemoria*) { Tecla(Qt::Key_Escape); }},
+        {"Alt+F", [this](TFormMemoria*) { Alt(Qt::Key_F); }},
+        {"caixa de fechar", [](TFormMemoria* memoria) { memoria->close(); }},
+    };
+    for (const auto& f : fechamentos) {
+        SCOPED_TRACE(f.nome);
+        TFormMemoria* memoria = AbreComCtrlM();
+        ASSERT_NE(memoria, nullptr);
+        ASSERT_NE(QApplication::focusWidget(), janela->MaskEdit5);
+        f.fecha(memoria);
+        EXPECT_FALSE(memoria->isVisible());
+        EXPECT_TRUE(Ativa(janela.get()));
+        EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit5);
+    }
+    EXPECT_FALSE(janela->Memoria.Vazia()); // closing keeps the memory
+}
+
+TEST_F(MemoriaNaTela, TodoControleTemNomeAcessivelETeclaPropria) {
+    TFormMemoria* memoria = AbreComCtrlM();
+    ASSERT_NE(memoria, nullptr);
+    EXPECT_FALSE(memoria->accessibleName().isEmpty());
+    EXPECT_FALSE(memoria->Texto->accessibleName().isEmpty());
+    const std::pair<QPushButton*, const char*> botoes[] = {
+        {memoria->BotaoCopiar, "&Copiar"},     {memoria->BotaoImprimir, "&Imprimir..."},
+        {memoria->BotaoPdf, "Salvar &PDF..."}, {memoria->BotaoLimpar, "&Limpar"},
+        {memoria->BotaoFechar, "&Fechar"},
+    };
+    for (const auto& [botao, legenda] : botoes) {
+        EXPECT_EQ(botao->text(), QString::fromUtf8(legenda));
+        EXPECT_FALSE(botao->accessibleName().isEmpty()) << legenda;
+    }
+    // Tab goes from the text to Fechar, the only button of an empty memory; Enter presses it.
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), memoria->BotaoFechar);
+    Tecla(Qt::Key_Return);
+    EXPECT_FALSE(memoria->isVisible());
+}
+
+TEST_F(MemoriaNaTela, ImprimirAbreODialogoDoSistema) {
+    CadeiaComTeclas();
+    TFormMemoria* memoria = AbreComCtrlM();
+    ASSERT_NE(memoria, nullptr);
+    // Qt Print Support is loaded by the first Imprimir, not before.
+    const auto impressaoCarregada = [] {
+        QFile mapa(QStringLiteral("/proc/self/maps"));
+        return mapa.open(QIODevice::ReadOnly) && mapa.readAll().contains("libQt6PrintSupport");
+    };
+    EXPECT_FALSE(impressaoCarregada());
+    bool dialogo = false;
+    QuandoAbrirModal([&dialogo](QWidget* modal) {
+        dialogo = modal->inherits("QPrintDialog");
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    Alt(Qt::Key_I);
+    EXPECT_TRUE(dialogo);
+    EXPECT_TRUE(impressaoCarregada());
+}
+
+// pdftotext keeps the page's lines (-layout) but not the exact runs of spaces, and a long
+// line of the page breaks where it must, a hyphen included: texts are compared with all
+// their white space, line breaks included, taken out.
+QString SemBrancos(QString texto) {
+    texto.remove(QRegularExpression(QStringLiteral("\\s+")));
+    return texto;
+}
+
+TEST(MemoriaEmPdf, TrazTituloMomentoCadaLinhaERodape) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing";
+    vereda::TMemoria memoria;
+    vereda::TCalculo calculo;
+    memoria.RegistraCalculo(calculo, vereda::Calcula(calculo, "9", "", "", "100", "+ 1 /6  "));
+    memoria.RegistraCalculo(calculo, vereda::Calcula(calculo, "10", "6", "", "116", "- 1 /3  "));
+
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString arquivo = pasta.filePath(QStringLiteral("memoria.pdf"));
+    const QDateTime momento(QDate(2026, 12, 12), QTime(15, 30));
+    ASSERT_TRUE(GravaPdfDaMemoria(memoria, arquivo, momento));
+
+    QProcess leitura;
+    leitura.start(pdftotext, {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                              QStringLiteral("UTF-8"), arquivo, QStringLiteral("-")});
+    ASSERT_TRUE(leitura.waitForFinished(30000));
+    ASSERT_EQ(leitura.exitCode(), 0) << leitura.readAllStandardError().toStdString();
+    const QString texto = SemBrancos(QString::fromUtf8(leitura.readAllStandardOutput()));
+
+    QStringList esperado{"Memória de cálculo", "Impresso em 12/12/2026 às 15:30",
+                         "Vereda, versão 6.4.0.1 BETA", "Página 1 de 1"};
+    for (const vereda::TSecaoMemoria& secao : memoria.Secoes()) {
+        esperado << ParaQString(secao.Titulo);
+        for (const std::string& linha : secao.Linhas)
+            esperado << ParaQString(linha);
+    }
+    for (const QString& frase : {Primeiro, Segundo})
+        ASSERT_TRUE(esperado.contains("   Resultado: " + frase));
+    for (const QString& linha : esperado)
+        EXPECT_TRUE(texto.contains(SemBrancos(linha))) << linha.toStdString();
+}
+
+TEST(MemoriaEmPdf, NomeQueNaoSePodeGravarFalha) {
+    vereda::TMemoria memoria;
+    EXPECT_FALSE(GravaPdfDaMemoria(memoria, QStringLiteral("/nao/existe/memoria.pdf")));
+}
+
+} // namespace

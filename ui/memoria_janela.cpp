@@ -1,0 +1,383 @@
+#include "memoria_janela.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLibrary>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "ajuda.h"
+#include "aplicacao.h"
+#include "impressao.h"
+#include "memoria.h"
+#include "vereda_config.h"
+
+namespace {
+
+const QString Titulo = QStringLiteral("Memória de cálculo");
+
+QString ParaQString(const std::string& texto) {
+    return QString::fromStdString(texto);
+}
+
+// The sentences are padded for a fixed-width face; the memory keeps that alignment.
+QFont FonteFixa(qreal pontos) {
+    QFont fonte = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fonte.setStyleHint(QFont::Monospace);
+    fonte.setPointSizeF(pontos);
+    return fonte;
+}
+
+QFont FonteNegrito(QFont fonte) {
+    fonte.setBold(true);
+    return fonte;
+}
+
+QPushButton* CriaBotao(const QString& legenda, const QString& nomeAcessivel, QWidget* janela) {
+    auto* botao = new QPushButton(legenda, janela);
+    botao->setFont(FonteJanela(12, true));
+    botao->setAccessibleName(nomeAcessivel);
+    return botao;
+}
+
+// ---- paper ----------------------------------------------------------------
+
+QString Rodape() {
+    return QStringLiteral("Vereda, versão %1 BETA — %2")
+        .arg(QStringLiteral(VEREDA_VERSAO), TituloAplicacao());
+}
+
+QString MomentoDaImpressao(const QDateTime& momento) {
+    return QStringLiteral("Impresso em %1 às %2")
+        .arg(momento.toString(QStringLiteral("dd/MM/yyyy")),
+             momento.toString(QStringLiteral("HH:mm")));
+}
+
+void Acrescenta(QTextCursor& cursor, const QString& texto, const QFont& fonte, qreal espacoAntes) {
+    QTextBlockFormat bloco;
+    bloco.setTopMargin(espacoAntes);
+    QTextCharFormat letra;
+    letra.setFont(fonte);
+    if (cursor.position() > 0)
+        cursor.insertBlock(bloco, letra);
+    else
+        cursor.setBlockFormat(bloco);
+    cursor.insertText(texto, letra);
+}
+
+// Fonts are in points: the layout scales them to the paper's resolution.
+void MontaDocumento(QTextDocument& documento, const vereda::TMemoria& memoria,
+                    const QDateTime& momento) {
+    const QFont fonteTitulo = FonteNegrito(QFont(QStringLiteral("Sans Serif"), 16));
+    const QFont fonteMomento(QStringLiteral("Sans Serif"), 9);
+    const QFont fonteSecao = FonteNegrito(QFont(QStringLiteral("Sans Serif"), 12));
+    const QFont fonteLinha = FonteFixa(9); // some 90 characters a line on A4
+    QTextCursor cursor(&documento);
+    Acrescenta(cursor, Titulo, fonteTitulo, 0);
+    Acrescenta(cursor, MomentoDaImpressao(momento), fonteMomento, 0);
+    const qreal linha =
+        QFontMetricsF(fonteLinha, documento.documentLayout()->paintDevice()).height();
+    for (const vereda::TSecaoMemoria& secao : memoria.Secoes()) {
+        Acrescenta(cursor, ParaQString(secao.Titulo), fonteSecao, linha);
+        for (const std::string& texto : secao.Linhas)
+            Acrescenta(cursor, ParaQString(texto), fonteLinha, 0);
+    }
+}
+
+void DesenhaRodape(QPainter& pintor, const QRectF& area, int pagina, int paginas) {
+    pintor.save();
+    pintor.setFont(QFont(QStringLiteral("Sans Serif"), 8));
+    pintor.drawText(area, Qt::AlignLeft | Qt::AlignBottom, Rodape());
+    pintor.drawText(area, Qt::AlignRight | Qt::AlignBottom,
+                    QStringLiteral("Página %1 de %2").arg(pagina).arg(paginas));
+    pintor.restore();
+}
+
+// ---- printing ------------------------------------------------------------------
+
+// Loaded once, on the first Imprimir; the library stays loaded until the program ends.
+TImprime CarregaImpressao() {
+    static const TImprime imprime = [] {
+        const QDir programa(QCoreApplication::applicationDirPath());
+        QStringList lugares{programa.path()};
+#ifdef VEREDA_MODULOS_INSTALADOS
+        lugares << programa.filePath(QStringLiteral(VEREDA_MODULOS_INSTALADOS));
+#endif
+#ifdef VEREDA_MODULOS_CONSTRUCAO
+        lugares << QStringLiteral(VEREDA_MODULOS_CONSTRUCAO);
+#endif
+        for (const QString& lugar : lugares) {
+            QLibrary modulo(QDir(lugar).filePath(QLatin1String(ModuloImpressao)));
+            if (const auto funcao = modulo.resolve(FuncaoImprime))
+                return reinterpret_cast<TImprime>(funcao);
+        }
+        return TImprime{nullptr};
+    }();
+    return imprime;
+}
+
+// ---- where the window opens ---------------------------------------------------
+
+// Right of the neighbour, else left of it, else against the screen's right edge, covering
+// as little of it as the screen allows; centred when there is no neighbour.
+QPoint PosicaoAoLado(const QSize& tamanho, const QRect& vizinha, const QRect& tela) {
+    QRect area(QPoint(), tamanho);
+    area.moveCenter(tela.center());
+    if (!vizinha.isValid())
+        return area.topLeft();
+    area.moveTop(vizinha.top());
+    if (vizinha.right() + tamanho.width() <= tela.right())
+        area.moveLeft(vizinha.right() + 1);
+    else if (vizinha.left() - tamanho.width() >= tela.left())
+        area.moveRight(vizinha.left() - 1);
+    else
+        area.moveRight(tela.right());
+    if (area.bottom() > tela.bottom())
+        area.moveBottom(tela.bottom());
+    if (area.top() < tela.top())
+        area.moveTop(tela.top());
+    return area.topLeft();
+}
+
+} // namespace
+
+void DesenhaMemoria(const vereda::TMemoria& memoria, QPagedPaintDevice& folha,
+                    const QDateTime& momento) {
+    QTextDocument documento;
+    documento.documentLayout()->setPaintDevice(&folha);
+    MontaDocumento(documento, memoria, momento);
+    QPainter pintor(&folha);
+    if (!pintor.isActive())
+        return;
+    const QRectF area(0, 0, folha.width(), folha.height());
+    const qreal rodape = QFontMetricsF(QFont(QStringLiteral("Sans Serif"), 8), &folha).height();
+    const QSizeF pagina(area.width(), area.height() - 2 * rodape);
+    documento.setPageSize(pagina);
+    const int paginas = documento.pageCount();
+    for (int i = 0; i < paginas; ++i) {
+        if (i > 0)
+            folha.newPage();
+        const QRectF trecho(QPointF(0, i * pagina.height()), pagina);
+        pintor.save();
+        pintor.translate(0, -trecho.top());
+        documento.drawContents(&pintor, trecho);
+        pintor.restore();
+        DesenhaRodape(pintor, area, i + 1, paginas);
+    }
+}
+
+bool GravaPdfDaMemoria(const vereda::TMemoria& memoria, const QString& arquivo,
+                       const QDateTime& momento) {
+    QPdfWriter pdf(arquivo);
+    if (!pdf.setPageSize(QPageSize(QPageSize::A4)))
+        return false;
+    pdf.setPageMargins(QMarginsF(18, 18, 18, 15), QPageLayout::Millimeter);
+    pdf.setResolution(300);
+    pdf.setTitle(Titulo);
+    pdf.setCreator(QStringLiteral("Vereda %1").arg(QStringLiteral(VEREDA_VERSAO)));
+    {
+        QPainter teste(&pdf); // opens the file: a name that cannot be written fails here
+        if (!teste.isActive())
+            return false;
+    }
+    DesenhaMemoria(memoria, pdf, momento);
+    return true;
+}
+
+// ---- the window ---------------------------------------------------------------
+
+TFormMemoria::TFormMemoria(vereda::TMemoria& memoria) : memoria(memoria) {
+    setWindowTitle(Titulo);
+    setAccessibleName(Titulo);
+    setFont(FonteJanela(12));
+    resize(720, 520);
+    CriaControles();
+    LigaEventos();
+    Atualiza();
+    memoria.AoMudar([this] { Atualiza(); });
+}
+
+TFormMemoria::~TFormMemoria() {
+    memoria.AoMudar(nullptr);
+}
+
+void TFormMemoria::CriaControles() {
+    Texto = new QPlainTextEdit(this);
+    Texto->setReadOnly(true);
+    // Read-only, but the keyboard can move in the text and select part of it.
+    Texto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Texto->setTabChangesFocus(true);
+    Texto->setUndoRedoEnabled(false);
+    Texto->setFont(FonteFixa(10));
+    Texto->setPlaceholderText(
+        QStringLiteral("Nenhum cálculo nesta sessão. Cada resultado aparece aqui."));
+    Texto->setAccessibleName(QStringLiteral("Texto da memória de cálculo"));
+    NomeiaRolagens(Texto);
+    DefineContextoAjuda(Texto, ContextoMemoria);
+
+    BotaoCopiar = CriaBotao(QStringLiteral("&Copiar"), QStringLiteral("Copiar a memória"), this);
+    BotaoImprimir =
+        CriaBotao(QStringLiteral("&Imprimir..."), QStringLiteral("Imprimir a memória"), this);
+    BotaoPdf = CriaBotao(QStringLiteral("Salvar &PDF..."),
+                         QStringLiteral("Salvar a memória em PDF"), this);
+    BotaoLimpar = CriaBotao(QStringLiteral("&Limpar"), QStringLiteral("Limpar a memória"), this);
+    BotaoFechar = CriaBotao(QStringLiteral("&Fechar"), QStringLiteral("Fechar a janela"), this);
+
+    auto* botoes = new QHBoxLayout;
+    for (QPushButton* botao : {BotaoCopiar, BotaoImprimir, BotaoPdf, BotaoLimpar})
+        botoes->addWidget(botao);
+    botoes->addStretch(1);
+    botoes->addWidget(BotaoFechar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Texto, 1);
+    layout->addLayout(botoes);
+}
+
+void TFormMemoria::LigaEventos() {
+    connect(BotaoCopiar, &QPushButton::clicked, this, &TFormMemoria::CopiarClick);
+    connect(BotaoImprimir, &QPushButton::clicked, this, &TFormMemoria::ImprimirClick);
+    connect(BotaoPdf, &QPushButton::clicked, this, &TFormMemoria::SalvarPdfClick);
+    connect(BotaoLimpar, &QPushButton::clicked, this, &TFormMemoria::LimparClick);
+    connect(BotaoFechar, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void TFormMemoria::Abre(const QRect& vizinha) {
+    if (!jaMostrada) {
+        const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (tela)
+            move(PosicaoAoLado(frameGeometry().size(), vizinha, tela->availableGeometry()));
+        jaMostrada = true;
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    if (desatualizada)
+        Atualiza();
+    raise();
+    activateWindow();
+    Texto->setFocus();
+}
+
+// The text is the model's plain text, so that what the window shows, what Copiar gives and
+// what a selection copies agree; only the headings are set in bold. A hidden window is
+// brought up to date when it is shown again.
+void TFormMemoria::Atualiza() {
+    for (QPushButton* botao : {BotaoCopiar, BotaoImprimir, BotaoPdf, BotaoLimpar})
+        botao->setEnabled(!memoria.Vazia());
+    desatualizada = !isVisible();
+    if (desatualizada)
+        return;
+    const std::vector<vereda::TSecaoMemoria> secoes = memoria.Secoes();
+    Texto->setPlainText(ParaQString(vereda::TextoPlanoDaMemoria(secoes)));
+    DestacaTitulos(secoes);
+    Texto->moveCursor(QTextCursor::End);
+    Texto->ensureCursorVisible();
+}
+
+// Each section is its heading, its lines and a blank line, as the plain text writes it.
+void TFormMemoria::DestacaTitulos(const std::vector<vereda::TSecaoMemoria>& secoes) {
+    QTextCharFormat negrito;
+    negrito.setFontWeight(QFont::Bold);
+    int bloco = 0;
+    for (const vereda::TSecaoMemoria& secao : secoes) {
+        QTextCursor cursor(Texto->document()->findBlockByNumber(bloco));
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(negrito);
+        bloco += 1 + int(secao.Linhas.size()) + 1;
+    }
+}
+
+// The whole memory, as plain text and as HTML with the same content: a word processor
+// takes the HTML and keeps the headings and the line breaks.
+void TFormMemoria::CopiarClick() {
+    auto* dados = new QMimeData;
+    dados->setText(ParaQString(memoria.TextoPlano()));
+    dados->setHtml(ParaQString(memoria.Html()));
+    if (QClipboard* area = QGuiApplication::clipboard())
+        area->setMimeData(dados);
+    else
+        delete dados;
+}
+
+void TFormMemoria::ImprimirClick() {
+    const TImprime imprime = CarregaImpressao();
+    if (!imprime) {
+        QMessageBox::warning(this, Titulo,
+                             QStringLiteral("Não foi possível abrir a impressão: falta o módulo "
+                                            "%1 do programa.")
+                                 .arg(QLatin1String(ModuloImpressao)));
+        return;
+    }
+    imprime(this, QStringLiteral("Imprimir a memória de cálculo"), Titulo,
+            [this](QPagedPaintDevice& folha) {
+                DesenhaMemoria(memoria, folha, QDateTime::currentDateTime());
+            });
+    activateWindow();
+}
+
+void TFormMemoria::SalvarPdfClick() {
+    const QString sugestao = QDir::home().filePath(QStringLiteral("memoria-de-calculo.pdf"));
+    QString arquivo =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Salvar a memória de cálculo em PDF"),
+                                     sugestao, QStringLiteral("PDF (*.pdf)"));
+    activateWindow();
+    if (arquivo.isEmpty())
+        return;
+    if (!arquivo.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        arquivo += QStringLiteral(".pdf");
+    if (!GravaPdfDaMemoria(memoria, arquivo))
+        QMessageBox::warning(this, Titulo,
+                             QStringLiteral("Não foi possível gravar o arquivo %1.")
+                                 .arg(QDir::toNativeSeparators(arquivo)));
+}
+
+// Emptying cannot be undone: it is asked first, and No is what Enter answers.
+void TFormMemoria::LimparClick() {
+    QMessageBox pergunta(QMessageBox::Question, Titulo,
+                         QStringLiteral("Apagar toda a memória de cálculo desta sessão?"),
+                         QMessageBox::NoButton, this);
+    QPushButton* sim = pergunta.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+    QPushButton* nao = pergunta.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+    sim->setAccessibleName(QStringLiteral("Sim, apagar a memória"));
+    nao->setAccessibleName(QStringLiteral("Não apagar"));
+    pergunta.setDefaultButton(nao);
+    pergunta.setEscapeButton(nao);
+    pergunta.exec();
+    activateWindow();
+    if (pergunta.clickedButton() != sim)
+        return;
+    memoria.Limpa();
+    Texto->setFocus();
+}
+
+// The text passes on the keys it does not use: F1 there opens the manual at this window's
+// section, like F1 in the other windows' fields.
+void TFormMemoria::keyPressEvent(QKeyEvent* evento) {
+    if (QApplication::focusWidget() == Texto)
+        AjudaNaTecla(this, Texto, evento->key(), evento->isAutoRepeat());
+    if (!padrao.Executa(evento))
+        QWidget::keyPressEvent(evento);
+}
+
+void TFormMemoria::closeEvent(QCloseEvent* evento) {
+    QWidget::closeEvent(evento);
+    if (evento->isAccepted())
+        emit Fechada();
+}
