@@ -83,8 +83,33 @@ void DefineExecutaShell(TExecutaShell executa) {
     executaAtual = executa;
 }
 
+std::optional<std::string> PaginaDoPedidoAjuda(std::string_view arquivo,
+                                               std::string_view parametros) {
+    constexpr std::string_view arquivoAjuda = "vereda.chm";
+    constexpr std::string_view topico = "::/index.html";
+    if (!IgualSemCaixa(arquivo, "hh.exe") || !ComecaSemCaixa(parametros, arquivoAjuda))
+        return std::nullopt;
+    std::string_view resto = parametros.substr(arquivoAjuda.size());
+    if (resto.empty())
+        return std::string(PaginaAjuda);
+    if (!ComecaSemCaixa(resto, topico))
+        return std::nullopt;
+    resto.remove_prefix(topico.size());
+    if (resto.empty())
+        return std::string(PaginaAjuda);
+    // Only a plain anchor: nothing of the request may reach the address unchecked.
+    const auto simples = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == '_';
+    };
+    if (resto.size() < 2 || resto.front() != '#' ||
+        !std::all_of(resto.begin() + 1, resto.end(), simples))
+        return std::nullopt;
+    return std::string(PaginaAjuda) + std::string(resto);
+}
+
 bool EhPedidoAjuda(std::string_view arquivo, std::string_view parametros) {
-    return IgualSemCaixa(arquivo, "hh.exe") && IgualSemCaixa(parametros, "vereda.chm");
+    return PaginaDoPedidoAjuda(arquivo, parametros).has_value();
 }
 
 bool EhEndereco(std::string_view arquivo) {
@@ -125,9 +150,9 @@ std::wstring ParaLargo(std::string_view utf8) {
 // Addresses go as they were asked for, made safe for the handler's command line.
 // Anything else is dropped: the launcher never starts a program.
 void LancaPedido(const TPedidoShell& pedido, std::string_view dirManual) {
-    if (EhPedidoAjuda(pedido.Arquivo, pedido.Parametros)) {
+    if (const auto pagina = PaginaDoPedidoAjuda(pedido.Arquivo, pedido.Parametros)) {
         if (!dirManual.empty())
-            Executa(pedido.Dono, pedido.Verbo, EnderecoPagina(dirManual, PaginaAjuda), {},
+            Executa(pedido.Dono, pedido.Verbo, EnderecoPagina(dirManual, *pagina), {},
                     pedido.Diretorio, pedido.Mostra);
         return;
     }

@@ -6,6 +6,7 @@
 // request and never starts a program: the help viewer on the program's help file becomes
 // the HTML manual, and "mailto:" and web addresses go to the mail program and browser.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,11 @@ void LancaPedido(const TPedidoShell& pedido, std::string_view dirManual);
 
 // The pieces, for tests.
 bool EhPedidoAjuda(std::string_view arquivo, std::string_view parametros);
+// The manual's page that a help request asks for: the help file alone is the top of the
+// manual; a topic "vereda.chm::/index.html#section" (hh.exe's own syntax, which the windows
+// use for F1 in a field) is that section. Empty for anything else.
+std::optional<std::string> PaginaDoPedidoAjuda(std::string_view arquivo,
+                                               std::string_view parametros);
 bool EhEndereco(std::string_view arquivo);
 // A "mailto:" or web address with every byte that RFC 3986 does not allow in an address
 // (blanks, quotes, bytes of accented letters) percent-encoded; existing escapes are kept.

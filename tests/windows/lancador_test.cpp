@@ -77,6 +77,18 @@ TEST_F(Lancador, AjudaNumaPastaComAcentos) {
     EXPECT_EQ(chamadas[0].Arquivo, L"file:///C:/Usu\u00E1rios/Jo\u00E3o/Vereda/help/index.html");
 }
 
+// F1 in a field asks for its section of the manual, in hh.exe's topic syntax.
+TEST_F(Lancador, AjudaDeUmCampoAbreASecao) {
+    LancaPedido({Janela, "open", "hh.exe", "vereda.chm::/index.html#calendario", "", SW_SHOWNORMAL},
+                Manual);
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_EQ(chamadas[0].Arquivo,
+              L"file:///C:/Arquivos%20de%20Programas/Vereda/bin/help/index.html#calendario");
+    for (const char* estranho : {"vereda.chm::/outra.html", "vereda.chm::/index.html#a b",
+                                 "vereda.chm::/index.html#", "vereda.chmx"})
+        EXPECT_FALSE(EhPedidoAjuda("hh.exe", estranho)) << estranho;
+}
+
 TEST_F(Lancador, AjudaSemManualNaoChamaOShell) {
     LancaPedido({Janela, "open", "hh.exe", "vereda.chm", "", SW_SHOWNORMAL}, "");
     EXPECT_TRUE(chamadas.empty());
