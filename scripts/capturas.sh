@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the screenshots of docs/ from the built program on Xvfb, driven with real X events:
-#   docs/janela-principal@2x.png  the main window after a calculation, at scale factor 2;
+#   docs/janela-principal.png     the main window after a calculation, at its design size;
+#   docs/janela-principal@2x.png  the same at scale factor 2;
 #   docs/botao-padrao.png         the buttons after a click on Calcula, at scale factor 2:
 #                                 Calcula has the focus (highlighted frame), Continua o mesmo
 #                                 cálculo is the default (dark frame).
@@ -54,11 +55,15 @@ abre() {
 }
 fecha() { kill "$vereda"; wait "$vereda" 2>/dev/null || true; }
 
-abre 2
-digita 9; tecla Tab Tab Tab; digita 100; tecla Tab; digita "+1/6"; tecla Return
-sleep 0.5
-import -window "$principal" docs/janela-principal@2x.png
-fecha
+# The main window after the typical calculation, at its design size and at scale factor 2.
+for escala in 1 2; do
+  abre "$escala"
+  digita 9; tecla Tab Tab Tab; digita 100; tecla Tab; digita "+1/6"; tecla Return
+  sleep 0.5
+  if [ "$escala" = 1 ]; then destino=docs/janela-principal.png; else destino=docs/janela-principal@2x.png; fi
+  import -window "$principal" "$destino"
+  fecha
+done
 
 abre 2
 digita 1; tecla Tab Tab; digita 6; tecla Tab Tab; digita "+1/1"
@@ -70,4 +75,4 @@ xdotool mousemove --window "$principal" $((2 * 63)) $((2 * (menu + 186))) click 
 sleep 0.5
 import -window "$principal" -crop 840x136+40+$((2 * (menu + 166))) +repage docs/botao-padrao.png
 fecha
-echo "capturas: docs/janela-principal@2x.png docs/botao-padrao.png"
+echo "capturas: docs/janela-principal.png docs/janela-principal@2x.png docs/botao-padrao.png"
