@@ -19,29 +19,9 @@ limpa() {
 }
 trap limpa EXIT
 
-espera() {
-  local limite=$1; shift
-  local fim=$((SECONDS + limite))
-  until "$@"; do
-    [ "$SECONDS" -lt "$fim" ] || return 1
-    sleep 0.1
-  done
-}
-
-tela=
-for n in $(seq 170 199); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then tela=":$n"; break; fi
-done
-[ -n "$tela" ] || { echo "nenhum display livre" >&2; exit 1; }
-Xvfb "$tela" -screen 0 1600x1200x24 -nolisten tcp -noreset >"$trabalho/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=$tela
-espera 20 xdpyinfo >/dev/null 2>&1
-
-janela() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-visivel() { [ -n "$(janela "$1")" ]; }
-tecla() { xdotool key --delay 40 "$@"; }
-digita() { xdotool type --delay 40 -- "$1"; }
+falha() { echo "$*" >&2; exit 1; }
+source scripts/x_comum.sh
+inicia_xvfb 170 1600x1200
 
 # One run of the program at a scale factor; leaves its pid in $vereda and its window in $principal.
 abre() {

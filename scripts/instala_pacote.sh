@@ -35,14 +35,7 @@ limpa() {
 trap limpa EXIT
 
 # Polls a command until it succeeds, for at most $1 seconds.
-espera() {
-  local limite=$1; shift
-  local fim=$((SECONDS + limite))
-  until "$@"; do
-    [ "$SECONDS" -lt "$fim" ] || return 1
-    sleep 0.1
-  done
-}
+source scripts/x_comum.sh
 
 # The package, from a build directory as the README makes it, or from test.sh's.
 [ -f "$dir/CMakeCache.txt" ] ||
@@ -78,33 +71,17 @@ instalado || falha "o pacote não ficou instalado"
 pagina=$(dpkg -L vereda | grep '/index\.html$')
 [ -f "$pagina" ] || falha "o manual não foi instalado"
 
-# A display of its own: no lock file and no socket.
-tela=
-for n in $(seq 93 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then tela=":$n"; break; fi
-done
-[ -n "$tela" ] || falha "nenhum display livre"
-Xvfb "$tela" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$trabalho/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=$tela
-espera 20 xdpyinfo >/dev/null 2>&1 || falha "Xvfb não respondeu"
+inicia_xvfb 93
 
-mkdir "$trabalho/bin"
-cat >"$trabalho/bin/xdg-open" <<EOS
-#!/bin/sh
-echo "\$@" >>"$trabalho/lancados"
-EOS
-chmod +x "$trabalho/bin/xdg-open"
+cria_lancador_gravador
 
 env -u XDG_CURRENT_DESKTOP -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM \
   PATH="$trabalho/bin:$PATH" vereda >"$trabalho/vereda.log" 2>&1 &
 programa=$!
 pids+=("$programa")
 
-janela() { xdotool search --onlyvisible --name '^Vereda$' 2>/dev/null | head -n 1; }
-visivel() { [ -n "$(janela)" ]; }
-espera 20 visivel || { cat "$trabalho/vereda.log" >&2; falha "a janela principal não apareceu"; }
-xdotool windowfocus --sync "$(janela)"
+espera 20 visivel Vereda || { cat "$trabalho/vereda.log" >&2; falha "a janela principal não apareceu"; }
+xdotool windowfocus --sync "$(janela Vereda)"
 
 xdotool key F1
 lancou() { [ -s "$trabalho/lancados" ]; }

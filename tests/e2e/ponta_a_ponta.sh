@@ -16,49 +16,23 @@ trap limpa EXIT
 
 falha() { echo "FALHOU: $*" >&2; exit 1; }
 
-# Polls a command until it succeeds, for at most $1 seconds.
-espera() {
-  local limite=$1; shift
-  local fim=$((SECONDS + limite))
-  until "$@"; do
-    [ "$SECONDS" -lt "$fim" ] || return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/../../scripts/x_comum.sh"
 
-# A free display: no lock file and no socket.
-tela=
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then tela=":$n"; break; fi
-done
-[ -n "$tela" ] || falha "nenhum display livre"
-Xvfb "$tela" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$trabalho/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=$tela
-espera 20 xdpyinfo >/dev/null 2>&1 || falha "Xvfb não respondeu"
+inicia_xvfb 90
 
 # The launcher stand-in records what the program hands to the desktop.
-mkdir "$trabalho/bin"
-cat >"$trabalho/bin/xdg-open" <<EOS
-#!/bin/sh
-echo "\$@" >>"$trabalho/lancados"
-EOS
-chmod +x "$trabalho/bin/xdg-open"
+cria_lancador_gravador
 
 env -u XDG_CURRENT_DESKTOP -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM \
   PATH="$trabalho/bin:$PATH" "$programa" >"$trabalho/vereda.log" 2>&1 &
 pids+=($!)
 
-janela() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-visivel() { [ -n "$(janela "$1")" ]; }
 espera 20 visivel "Vereda" || falha "a janela principal não apareceu"
 principal=$(janela "Vereda")
 xdotool windowfocus --sync "$principal"
 
 area() { xclip -selection clipboard -o 2>/dev/null || true; }
 area_e() { [ "$(area)" = "$1" ]; }
-digita() { xdotool type --delay 40 -- "$1"; }
-tecla() { xdotool key --delay 40 "$@"; }
 
 digita 9; tecla Tab Tab Tab; digita 100; tecla Tab; digita "+1/6"; tecla Return
 primeiro="10 anos,  6 meses e  0 dia, e 116 dias-multa"
