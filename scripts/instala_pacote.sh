@@ -87,7 +87,8 @@ xdotool key F1
 lancou() { [ -s "$trabalho/lancados" ]; }
 espera 10 lancou || falha "F1 não chegou ao lançador"
 lancado=$(cat "$trabalho/lancados")
-[ "$lancado" = "file://$pagina" ] || falha "F1 lançou '$lancado' em vez de 'file://$pagina'"
+# F1 in the years field: the manual installed, at the section on the fields.
+[ "$lancado" = "file://$pagina#campos" ] || falha "F1 lançou '$lancado' em vez de 'file://$pagina#campos'"
 
 # Sai (Alt+S) ends the program.
 xdotool key alt+s
@@ -110,4 +111,4 @@ comm -13 "$trabalho/antes" "$trabalho/depois" | while read -r novo; do
 done
 
 echo "pacote: ok ($(basename "$pacote"), $(stat -c %s "$pacote") bytes; lintian limpo;" \
-  "janela em $tela; F1 -> $lancado; removido sem restos)"
+  "janela em $DISPLAY; F1 -> $lancado; removido sem restos)"
