@@ -12,15 +12,14 @@ programa=$(readlink -f "${1:-build/ui/vereda}")
 command -v import >/dev/null || { echo "falta o import do ImageMagick (pacote imagemagick)" >&2; exit 1; }
 trabalho=$(mktemp -d)
 pids=()
+source scripts/x_comum.sh
 limpa() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  encerra_processos
   rm -rf "$trabalho"
 }
 trap limpa EXIT
 
 falha() { echo "$*" >&2; exit 1; }
-source scripts/x_comum.sh
 inicia_xvfb 170 1600x1200
 
 # One run of the program at a scale factor; leaves its pid in $vereda and its window in $principal.

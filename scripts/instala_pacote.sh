@@ -25,17 +25,14 @@ dir=${1:-build}
 trabalho=$(mktemp -d)
 pids=()
 removeu=sim
+source scripts/x_comum.sh
 limpa() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  encerra_processos
   [ "$removeu" = sim ] || apt-get -o DPkg::Lock::Timeout=600 purge -y -qq vereda \
     >/dev/null 2>&1 || true
   rm -rf "$trabalho"
 }
 trap limpa EXIT
-
-# Polls a command until it succeeds, for at most $1 seconds.
-source scripts/x_comum.sh
 
 # The package, from a build directory as the README makes it, or from test.sh's.
 [ -f "$dir/CMakeCache.txt" ] ||

@@ -1,6 +1,13 @@
 # What the scripts that drive the program on Xvfb share. Sourced; the caller defines
 # `falha`, keeps the processes it starts in the array `pids` and its files in `$trabalho`.
 
+# Ends every process the script started, and waits for them.
+encerra_processos() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+
 # Polls a command until it succeeds, for at most $1 seconds.
 espera() {
   local limite=$1; shift

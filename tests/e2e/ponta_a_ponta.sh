@@ -7,16 +7,14 @@ set -euo pipefail
 programa=$(readlink -f "$1")
 trabalho=$(mktemp -d)
 pids=()
+source "$(dirname "$0")/../../scripts/x_comum.sh"
 limpa() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  encerra_processos
   rm -rf "$trabalho"
 }
 trap limpa EXIT
 
 falha() { echo "FALHOU: $*" >&2; exit 1; }
-
-source "$(dirname "$0")/../../scripts/x_comum.sh"
 
 inicia_xvfb 90
 
