@@ -213,7 +213,6 @@ void TForm1::CriaMenuFerramentas() {
     FerramentasMemoria = Ferramentas->addAction(QStringLiteral("&Memória de cálculo"));
     FerramentasMemoria->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     FerramentasMemoria->setToolTip(QStringLiteral("Mostra a memória de cálculo (Ctrl M)"));
-    connect(FerramentasMemoria, &QAction::triggered, this, &TForm1::FerramentasMemoriaExecute);
     CalculoInverso = Ferramentas->addAction(QStringLiteral("Cálculo &inverso"));
     CalculoInverso->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 }
@@ -240,6 +239,7 @@ void TForm1::LigaEventos() {
     connect(EditCopy1, &QAction::triggered, this, &TForm1::CopiaSelecao);
     connect(HelpContents, &QAction::triggered, this, &TForm1::HelpContentsExecute);
     connect(HelpAbout, &QAction::triggered, this, &TForm1::HelpAboutExecute);
+    connect(FerramentasMemoria, &QAction::triggered, this, &TForm1::FerramentasMemoriaExecute);
     connect(CalculoInverso, &QAction::triggered, this, &TForm1::CalculoInversoExecute);
 }
 
@@ -542,15 +542,14 @@ void TForm1::CalculoInversoExecute() {
         return;
     const TTermoCampos de{MaskEdit1->Text(), MaskEdit2->Text(), MaskEdit3->Text(),
                           MaskEdit4->Text()};
-    TTermoCampos para;
-    if (!Calculo.ResAnos.empty() || !Calculo.ResMeses.empty() || !Calculo.ResDias.empty()) {
-        const auto campo = [](std::string texto) {
-            std::erase(texto, ' ');
-            return texto == "0" ? QString() : QString::fromStdString(texto);
-        };
-        para = {campo(Calculo.ResAnos), campo(Calculo.ResMeses), campo(Calculo.ResDias),
-                campo(Calculo.ResDiasMulta)};
-    }
+    // Without a result every result text is empty, and so is PARA; a zero shows blank, as
+    // in PoeNoCampo.
+    const auto campo = [](const std::string& texto) {
+        const QString normalizado = QString::fromStdString(vereda::NormalizaCampo(texto).Texto);
+        return normalizado == QLatin1String("0") ? QString() : normalizado;
+    };
+    const TTermoCampos para{campo(Calculo.ResAnos), campo(Calculo.ResMeses), campo(Calculo.ResDias),
+                            campo(Calculo.ResDiasMulta)};
     inverso->Abre(de, para);
 }
 
