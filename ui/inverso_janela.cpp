@@ -15,6 +15,7 @@
 #include "ajuda.h"
 #include "aplicacao.h"
 #include "inverso.h"
+#include "inverso_memoria.h"
 #include "maskedit.h"
 
 namespace {
@@ -288,8 +289,7 @@ void TFormInverso::Button1Click() {
     }
     const std::string& melhor = resposta.Candidatos.front().Operacao;
     if (memoria)
-        memoria->RegistraInverso(vereda::PenaDoTermo(lidosDe.Termo()),
-                                 vereda::PenaDoTermo(lidosPara.Termo()), melhor);
+        memoria->Registra(vereda::ItemDoInverso(resposta));
     deCalculado = de;
     melhorOperacao = QString::fromStdString(melhor);
     Button2->setEnabled(true);

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
-#include <ctime>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace vereda;
@@ -64,17 +64,6 @@ std::string FimEsperado(const Civil& inicio, long long anos, long long meses, lo
 
 sys_days Dia(int a, unsigned m, unsigned d) {
     return sys_days{std::chrono::year{a} / std::chrono::month{m} / std::chrono::day{d}};
-}
-
-int AnoLocal() {
-    const std::time_t agora = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &agora);
-#else
-    localtime_r(&agora, &local);
-#endif
-    return local.tm_year + 1900;
 }
 
 constexpr const char* ForaDoCalendario = "Invalid argument to date encode";
@@ -229,8 +218,10 @@ TEST(TextoParaData, LeDiaMesEAnoComJanelaDoSeculo) {
     }
 }
 
-TEST(TextoParaData, SemAnoUsaOAnoDoRelogio) {
-    EXPECT_EQ(DataParaTexto(TextoParaData("01/02")).substr(6), std::to_string(AnoLocal()));
+TEST(TextoParaData, SemAnoUsaOAnoAtual) {
+    for (int ano : {1, 2026, 9999})
+        EXPECT_EQ(DataParaTexto(TextoParaData("01/02", ano)).substr(6),
+                  DataParaTexto(Dia(ano, 1, 1)).substr(6));
 }
 
 // Every day of the calendar reads and writes back, and lands on its Julian day.
@@ -399,12 +390,31 @@ TEST(CalculaTermino, ErrosDeConversao) {
     for (const Caso& c : casos) {
         const std::string rotulo =
             std::string(c.inicio) + " | " + c.anos + " | " + c.meses + " | " + c.dias;
-        try {
-            CalculaTermino(c.inicio, c.anos, c.meses, c.dias, 2026);
-            ADD_FAILURE() << rotulo << " gave an end date";
-        } catch (const ErroConversao& e) {
-            EXPECT_STREQ(e.what(), c.mensagem) << rotulo;
-        }
+        TTermino t;
+        EXPECT_NO_THROW(t = CalculaTermino(c.inicio, c.anos, c.meses, c.dias, 2026)) << rotulo;
+        EXPECT_EQ(t.Resultado, rtErroConversao) << rotulo;
+        EXPECT_EQ(t.Mensagem, c.mensagem) << rotulo;
+        EXPECT_EQ(t.TextoData, "") << rotulo;
+    }
+}
+
+// The answer carries the start and the term as read, for the memory of calculations.
+TEST(CalculaTermino, TrazOInicioEOPrazoLidos) {
+    struct Caso {
+        const char *inicio, *anos, *meses, *dias;
+        sys_days data;
+        int a, m, d;
+    };
+    const Caso casos[] = {
+        {"10/05/2021", "2", "3", "10", Dia(2021, 5, 10), 2, 3, 10},
+        {"01/02/20  ", " 1", "", "0x1F", Dia(2020, 2, 1), 1, 0, 31},
+        {"12/12/2026", "1a", "2", "", Dia(2026, 12, 12), 1, 2, 0},
+    };
+    for (const Caso& c : casos) {
+        const TTermino t = CalculaTermino(c.inicio, c.anos, c.meses, c.dias, 2026);
+        ASSERT_EQ(t.Resultado, rtCalculado) << c.inicio;
+        EXPECT_EQ(t.Inicio, c.data) << c.inicio;
+        EXPECT_EQ(std::tie(t.Anos, t.Meses, t.Dias), std::tie(c.a, c.m, c.d)) << c.inicio;
     }
 }
 

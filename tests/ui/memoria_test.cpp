@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "calendario.h"
 #include "impressao_qt.h"
@@ -340,8 +341,11 @@ TEST(MemoriaEmPdf, TrazTituloMomentoCadaLinhaERodape) {
     ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing";
     vereda::TMemoria memoria;
     vereda::TCalculo calculo;
-    memoria.RegistraCalculo(calculo, vereda::Calcula(calculo, "9", "", "", "100", "+ 1 /6  "));
-    memoria.RegistraCalculo(calculo, vereda::Calcula(calculo, "10", "6", "", "116", "- 1 /3  "));
+    for (const auto& [anos, meses, multa, operacao] :
+         {std::tuple{"9", "", "100", "+ 1 /6  "}, std::tuple{"10", "6", "116", "- 1 /3  "}}) {
+        const auto resposta = vereda::Calcula(calculo, anos, meses, "", multa, operacao);
+        memoria.Registra(vereda::TPassoMemoria{calculo, resposta});
+    }
 
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
