@@ -15,8 +15,8 @@
 #include "ajuda.h"
 #include "aplicacao.h"
 #include "inverso.h"
-#include "inverso_memoria.h"
 #include "maskedit.h"
+#include "memoria.h"
 
 namespace {
 
