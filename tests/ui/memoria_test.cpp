@@ -45,7 +45,7 @@ const QString Segundo = QStringLiteral(" 7 anos,  0 mês e  0 dia, e  77 dias-mu
 
 const QStringList CadeiaTipica{
     "Cálculo 1",
-    "Pena inicial: 9 anos,  0 mês e  0 dia, e 100 dias-multa",
+    "Pena inicial: 9 anos, 0 meses e 0 dias, e 100 dias-multa",
     "1. Aumento de 1/6 (+ 1/6)",
     "   Conta: 3.240 dias + 540 dias = 3.780 dias; 100 + 16,67 = 116,67 → 116 dias-multa",
     "   Resultado: " + Primeiro,
@@ -206,7 +206,7 @@ TEST_F(MemoriaNaTela, CalendarioAcrescentaOTermino) {
     TFormMemoria* memoria = AbreComCtrlM();
     ASSERT_NE(memoria, nullptr);
     QStringList esperado = CadeiaTipica;
-    esperado << "Término: início em 12/12/2026, 7 anos, 0 mês e 0 dia → último dia 11/12/2033";
+    esperado << "Término: início em 12/12/2026, 7 anos, 0 meses e 0 dias → último dia 11/12/2033";
     EXPECT_EQ(Linhas(memoria).mid(0, esperado.size()), esperado);
 }
 
