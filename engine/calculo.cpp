@@ -13,12 +13,8 @@ namespace vereda {
 
 namespace {
 
-constexpr double DiasPorAno = 360;
-constexpr double DiasPorMes = 30;
-constexpr double MaximoMeses = 11;
-constexpr double MaximoDias = 29;
-constexpr double MinimoMulta = 10;
-constexpr double MaximoMulta = 66666;
+constexpr double MaximoMeses = CamposPena[CampoMeses].Maximo;
+constexpr double MaximoDias = CamposPena[CampoDias].Maximo;
 
 // Indexed by TRecusa.
 constexpr std::string_view TextosRecusa[] = {
@@ -57,7 +53,7 @@ void TomaCampo(std::string_view texto, std::string& destino, double& valor) {
 }
 
 std::optional<TFalhaCampo> ConfereMulta(TCalculo& c) {
-    if (c.DiasMulta != 0 && c.DiasMulta < MinimoMulta) {
+    if (c.DiasMulta != 0 && c.DiasMulta < MinimoDiasMulta) {
         c.MultaAbaixoMinimo = true;
         return Falha(RecusaMultaMinima, CampoDiasMulta);
     }
@@ -154,10 +150,10 @@ void ConfereFracao(TCalculo& c) {
 // the division and the sum then round by some 1e-8 of a day, far less than 1/999, the least
 // distance from a fraction with a three-digit denominator to a whole number, so the days
 // dropped are the ones exact arithmetic drops. The fine-days are a smaller quantity.
-constexpr double MaiorAnos = 999; // three digits in the years field
+constexpr double MaiorAnos = CamposPena[CampoAnos].Maximo; // three digits in the years field
 constexpr double MaiorPrazo = MaiorAnos * DiasPorAno + MaximoMeses * DiasPorMes + MaximoDias;
-constexpr double MaiorNumerador = 999;
-constexpr double MaiorFator = 1 + 99.0 / 1;
+constexpr double MaiorNumerador = MaximoDenominador;
+constexpr double MaiorFator = 1 + double(MaximoNumerador) / 1;
 constexpr double LimiteExato =
     static_cast<double>(std::uint64_t{1} << std::numeric_limits<double>::digits);
 static_assert(MaiorPrazo == 359999 && MaximoMulta < MaiorPrazo);
@@ -170,11 +166,14 @@ double AplicaFracao(const TCalculo& c, double quantidade, double& parcela) {
 }
 
 void EscrevePrazo(TCalculo& c, double anos, double meses, double dias) {
-    if (anos > 1)
+    c.Resultado.Anos = anos;
+    c.Resultado.Meses = meses;
+    c.Resultado.Dias = dias;
+    if (PluralNaFrase(anos))
         c.UnidadeAnos = " anos";
-    if (meses > 1)
+    if (PluralNaFrase(meses))
         c.UnidadeMeses = " meses";
-    if (dias > 1)
+    if (PluralNaFrase(dias))
         c.UnidadeDias = " dias";
     c.ResAnos = FormataNumero(anos, 2);
     c.ResMeses = FormataNumero(meses, 2);
@@ -199,22 +198,22 @@ std::string_view TextoRecusa(TRecusa recusa) {
     return TextosRecusa[recusa];
 }
 
-void ZeraCalculo(TCalculo& c) {
-    for (std::string* texto : {&c.TextoAnos, &c.TextoMeses, &c.TextoDias, &c.TextoDiasMulta,
-                               &c.TextoOperacao, &c.TextoNumerador, &c.TextoDenominador, &c.ResAnos,
-                               &c.ResMeses, &c.ResDias, &c.ResDiasMulta})
-        texto->clear();
-    c.UnidadeAnos = " ano";
-    c.UnidadeMeses = " mês";
-    c.UnidadeDias = " dia";
-    c.UnidadeDiasMulta = " dia-multa";
-    for (double* numero :
-         {&c.Anos, &c.Meses, &c.Dias, &c.DiasMulta, &c.Numerador, &c.Denominador, &c.TotalDias,
-          &c.ParcelaDias, &c.ResultadoDias, &c.ParcelaMulta, &c.ResultadoMulta})
-        *numero = 0;
-    for (bool* flag : {&c.MesesExcedido, &c.DiasExcedido, &c.MultaAbaixoMinimo, &c.MultaAcimaMaximo,
-                       &c.ModoComplemento, &c.ModoSoma, &c.ModoMultiplicacao, &c.OperacaoInvalida})
-        *flag = false;
+bool MesmoPrazo(const TPena& a, const TPena& b) {
+    return a.Anos == b.Anos && a.Meses == b.Meses && a.Dias == b.Dias;
+}
+
+bool MesmaPena(const TPena& a, const TPena& b) {
+    return MesmoPrazo(a, b) && a.DiasMulta == b.DiasMulta;
+}
+
+TFormaPena FormaDaPena(const TPena& p) {
+    const bool multa = p.DiasMulta != 0;
+    const bool prazo = p.Anos != 0 || p.Meses != 0 || p.Dias != 0;
+    return {prazo || !multa, multa};
+}
+
+TPena EntradaDe(const TCalculo& c) {
+    return {c.Anos, c.Meses, c.Dias, c.DiasMulta};
 }
 
 TCampoNormalizado NormalizaCampo(std::string_view texto) {
@@ -266,14 +265,16 @@ void CalculaPrazo(TCalculo& c) {
 }
 
 void CalculaMulta(TCalculo& c) {
-    c.ResultadoMulta = AplicaFracao(c, c.DiasMulta, c.ParcelaMulta);
+    c.ResultadoMultaBruto = AplicaFracao(c, c.DiasMulta, c.ParcelaMulta);
+    c.ResultadoMulta = c.ResultadoMultaBruto;
     // The cap is applied without a word: a result above the largest fine the law allows
     // is written as that largest fine, and no message tells the user it was cut.
     if (c.ResultadoMulta > MaximoMulta)
         c.ResultadoMulta = MaximoMulta;
     c.ResultadoMulta = std::trunc(c.ResultadoMulta);
+    c.Resultado.DiasMulta = c.ResultadoMulta;
     // The word follows the number as it is written, after the fraction is dropped.
-    if (c.ResultadoMulta > 1)
+    if (PluralNaFrase(c.ResultadoMulta))
         c.UnidadeDiasMulta = " dias-multa";
     c.ResDiasMulta = FormataNumero(c.ResultadoMulta, 3);
 }
@@ -290,18 +291,17 @@ std::string FormataNumero(double numero, int largura) {
 }
 
 std::string MontaResultado(const TCalculo& c) {
-    const bool temPrazo = c.Anos != 0 || c.Meses != 0 || c.Dias != 0;
-    const bool temMulta = c.DiasMulta != 0;
+    const TFormaPena forma = FormaDaPena(EntradaDe(c));
     std::string frase;
     frase.reserve(64);
-    if (temPrazo || !temMulta) {
+    if (forma.Prazo) {
         frase.append(c.ResAnos).append(c.UnidadeAnos).append(", ");
         frase.append(c.ResMeses).append(c.UnidadeMeses).append(" e ");
         frase.append(c.ResDias).append(c.UnidadeDias);
     }
-    if (temPrazo && temMulta)
+    if (forma.Prazo && forma.Multa)
         frase.append(", e ");
-    if (temMulta)
+    if (forma.Multa)
         frase.append(c.ResDiasMulta).append(c.UnidadeDiasMulta);
     return frase;
 }
@@ -319,7 +319,7 @@ std::optional<TRecusa> PreparaContinuacao(TCalculo& c) {
 TRespostaCalculo Calcula(TCalculo& c, std::string_view anos, std::string_view meses,
                          std::string_view dias, std::string_view diasMulta,
                          std::string_view operacao) {
-    ZeraCalculo(c);
+    c = TCalculo{};
     if (const auto falha = LeCampos(c, anos, meses, dias, diasMulta))
         return {false, std::string(falha->Mensagem), falha->Campo, falha->Recusa};
     LeOperacao(c, operacao);
@@ -328,20 +328,6 @@ TRespostaCalculo Calcula(TCalculo& c, std::string_view anos, std::string_view me
     CalculaPrazo(c);
     CalculaMulta(c);
     return {true, MontaResultado(c), CampoAnos};
-}
-
-std::string MontaPena(double anos, double meses, double dias, double diasMulta) {
-    TCalculo c;
-    ZeraCalculo(c);
-    c.Anos = anos;
-    c.Meses = meses;
-    c.Dias = dias;
-    c.DiasMulta = diasMulta;
-    EscrevePrazo(c, anos, meses, dias);
-    if (diasMulta > 1)
-        c.UnidadeDiasMulta = " dias-multa";
-    c.ResDiasMulta = FormataNumero(diasMulta, 3);
-    return MontaResultado(c);
 }
 
 } // namespace vereda

@@ -8,11 +8,44 @@
 #include <string>
 #include <string_view>
 
+#include "campos_pena.h"
+
 namespace vereda {
 
+// The sentence's calendar: a year of 360 days and a month of 30, in every fraction of a pena.
+inline constexpr double DiasPorAno = 360;
+inline constexpr double DiasPorMes = 30;
+// No fine-days result passes this: the largest fine of Lei 11.343/06 raised to its maximum.
+inline constexpr double MaximoMulta = CamposPena[3].Maximo;
+
+// A term and its fine-days as numbers.
+struct TPena {
+    double Anos = 0;
+    double Meses = 0;
+    double Dias = 0;
+    double DiasMulta = 0;
+};
+
+bool MesmoPrazo(const TPena& a, const TPena& b);
+bool MesmaPena(const TPena& a, const TPena& b);
+
+// The sentence's shape: the term unless only fine-days were entered, the fine-days when there
+// are any. Both the result sentence and the memory's arithmetic follow it.
+struct TFormaPena {
+    bool Prazo;
+    bool Multa;
+};
+TFormaPena FormaDaPena(const TPena& entrada);
+
+// The result sentences put the unit word in the plural only above 1 ("0 dia", "1 dia",
+// "2 dias"), and the main window's texts have always read so.
+constexpr bool PluralNaFrase(double valor) {
+    return valor > 1;
+}
+
 // Everything about the latest calculation. The main window owns one for the life of the
-// program; every Calcula resets it and fills it again, and the window's commands read the
-// normalised input texts and the result texts back afterwards.
+// program; every Calcula resets it (to TCalculo{}) and fills it again, and the window's
+// commands read the normalised input texts and the result texts back afterwards.
 struct TCalculo {
     // Input texts, spaces removed; the operation also without its sign character.
     std::string TextoAnos;
@@ -34,6 +67,7 @@ struct TCalculo {
     double ParcelaDias = 0;
     double ResultadoDias = 0;
     double ParcelaMulta = 0;
+    double ResultadoMultaBruto = 0; // before the cap and the dropped fraction
     double ResultadoMulta = 0;
 
     // Result numbers as written (right-aligned) and the unit word after each.
@@ -41,10 +75,12 @@ struct TCalculo {
     std::string ResMeses;
     std::string ResDias;
     std::string ResDiasMulta;
-    std::string UnidadeAnos;
-    std::string UnidadeMeses;
-    std::string UnidadeDias;
-    std::string UnidadeDiasMulta;
+    std::string UnidadeAnos = " ano";
+    std::string UnidadeMeses = " mês";
+    std::string UnidadeDias = " dia";
+    std::string UnidadeDiasMulta = " dia-multa";
+    // The same result as numbers, so that no reader parses the padded texts back.
+    TPena Resultado;
 
     // Broken limits and the operation's mode.
     bool MesesExcedido = false;
@@ -96,7 +132,8 @@ struct TCampoNormalizado {
     double Valor = 0;
 };
 
-void ZeraCalculo(TCalculo& calculo);
+// The entered term and fine-days, as the record read them.
+TPena EntradaDe(const TCalculo& calculo);
 
 // Never fails: a text that is not a plain run of digits is worth its leading run of
 // digits, or 0 when it has none.
@@ -122,7 +159,7 @@ std::string MontaResultado(const TCalculo& calculo);
 
 // The widest years result that Continua o mesmo cálculo carries back: the ANOS field
 // holds three characters.
-constexpr std::size_t LarguraCampoAnos = 3;
+constexpr std::size_t LarguraCampoAnos = CamposPena[0].Largura;
 
 // Continua o mesmo cálculo: the result texts lose their padding, ready to be the next
 // inputs. A years result wider than its field would come back cut, so it is refused and
@@ -133,9 +170,5 @@ std::optional<TRecusa> PreparaContinuacao(TCalculo& calculo);
 TRespostaCalculo Calcula(TCalculo& calculo, std::string_view anos, std::string_view meses,
                          std::string_view dias, std::string_view diasMulta,
                          std::string_view operacao);
-
-// The sentence of a term and its fine-days, in the shape and with the unit words that
-// MontaResultado gives a result: the memory of calculations writes the starting term with it.
-std::string MontaPena(double anos, double meses, double dias, double diasMulta);
 
 } // namespace vereda

@@ -8,13 +8,13 @@
 #include <optional>
 #include <tuple>
 
+#include "numeros.h"
+
 namespace vereda {
 
 namespace {
 
-constexpr int MaximoNumerador = 99;
-constexpr int MaximoDenominador = 999;
-constexpr std::int64_t TetoMulta = 66666;
+constexpr auto TetoMulta = static_cast<std::int64_t>(MaximoMulta);
 
 // Far beyond any term the three-digit years field can hold, and low enough that every product
 // below stays exact in 64 bits and in the doubles of Calcula.
@@ -44,6 +44,7 @@ std::int64_t DivideParaCima(std::int64_t a, std::int64_t b) {
 // One sentence as Calcula reads it, and as Calcula writes it back with the identity operation.
 struct TTermoLido {
     TRespostaCalculo Resposta;
+    TPena Pena;
     double TotalDias = 0;
     double DiasMulta = 0;
     std::string ResAnos, ResMeses, ResDias, ResDiasMulta;
@@ -53,6 +54,7 @@ TTermoLido LeTermo(TCalculo& calculo, const TTextosTermo& termo) {
     TTermoLido lido;
     lido.Resposta =
         Calcula(calculo, termo.Anos, termo.Meses, termo.Dias, termo.DiasMulta, Identidade);
+    lido.Pena = EntradaDe(calculo);
     lido.TotalDias = calculo.TotalDias;
     lido.DiasMulta = calculo.DiasMulta;
     lido.ResAnos = calculo.ResAnos;
@@ -335,38 +337,24 @@ TRespostaInversa Busca(TBusca& b) {
     return Respondida(riSemFracaoExata, BuscaProximos(b));
 }
 
-std::string Quantidade(std::int64_t quantidade, std::string_view singular,
-                       std::string_view plural) {
-    return std::to_string(quantidade).append(" ").append(quantidade == 1 ? singular : plural);
-}
-
-std::string Diferenca(std::int64_t diferenca, std::string_view singular, std::string_view plural) {
-    return Quantidade(std::abs(diferenca), singular, plural)
+std::string Diferenca(std::int64_t diferenca, const TUnidade& unidade) {
+    return Quantidade(static_cast<double>(std::abs(diferenca)), unidade)
         .append(diferenca < 0 ? " a menos" : " a mais");
 }
 
 std::string LinhaProximo(const TCandidatoInverso& c) {
     std::string diferencas;
     if (c.DiferencaDias != 0)
-        diferencas = Diferenca(c.DiferencaDias, "dia", "dias");
+        diferencas = Diferenca(c.DiferencaDias, UnidadeDia);
     if (c.DiferencaMulta != 0) {
         diferencas.append(diferencas.empty() ? "" : ", ")
-            .append(Diferenca(c.DiferencaMulta, "dia-multa", "dias-multa"));
+            .append(Diferenca(c.DiferencaMulta, UnidadeMulta));
     }
     return diferencas.empty() ? c.Operacao : c.Operacao + " (" + diferencas + ")";
 }
 
-} // namespace
-
-TRespostaInversa CalculaInverso(const TTextosTermo& de, const TTextosTermo& para) {
-    TBusca b;
-    b.De = de;
-    const TTermoLido lidoDe = LeTermo(b.Calculo, de);
-    if (!lidoDe.Resposta.Sucesso)
-        return Recusada(LinhaDe, lidoDe.Resposta);
-    b.Para = LeTermo(b.Calculo, para);
-    if (!b.Para.Resposta.Sucesso)
-        return Recusada(LinhaPara, b.Para.Resposta);
+// The search from both rows as read; a row too long for exact whole numbers finds nothing.
+TRespostaInversa BuscaLidos(TBusca& b, const TTermoLido& lidoDe) {
     if (!(lidoDe.TotalDias <= LimiteDias && b.Para.TotalDias <= LimiteDias))
         return Respondida(riSemFracaoExata, {});
     b.DiasDe = static_cast<std::int64_t>(lidoDe.TotalDias);
@@ -375,6 +363,25 @@ TRespostaInversa CalculaInverso(const TTextosTermo& de, const TTextosTermo& para
     b.MultaPara = static_cast<std::int64_t>(b.Para.DiasMulta);
     b.ComparaMulta = b.MultaDe != 0 || b.MultaPara != 0;
     return Busca(b);
+}
+
+} // namespace
+
+TRespostaInversa CalculaInverso(const TTextosTermo& de, const TTextosTermo& para) {
+    TBusca b;
+    b.De = de;
+    const TTermoLido lidoDe = LeTermo(b.Calculo, de);
+    if (!lidoDe.Resposta.Sucesso) {
+        TRespostaInversa resposta = Recusada(LinhaDe, lidoDe.Resposta);
+        resposta.De = lidoDe.Pena;
+        return resposta;
+    }
+    b.Para = LeTermo(b.Calculo, para);
+    TRespostaInversa resposta =
+        b.Para.Resposta.Sucesso ? BuscaLidos(b, lidoDe) : Recusada(LinhaPara, b.Para.Resposta);
+    resposta.De = lidoDe.Pena;
+    resposta.Para = b.Para.Pena;
+    return resposta;
 }
 
 std::vector<std::string> LinhasInverso(const TRespostaInversa& resposta) {
@@ -402,12 +409,6 @@ std::string TextoInverso(const TRespostaInversa& resposta) {
     for (std::size_t i = 0; i < linhas.size(); ++i)
         texto.append(i == 0 ? "" : "\n").append(linhas[i]);
     return texto;
-}
-
-TPena PenaDoTermo(const TTextosTermo& termo) {
-    TCalculo calculo;
-    Calcula(calculo, termo.Anos, termo.Meses, termo.Dias, termo.DiasMulta, Identidade);
-    return {calculo.Anos, calculo.Meses, calculo.Dias, calculo.DiasMulta};
 }
 
 } // namespace vereda

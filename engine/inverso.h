@@ -4,7 +4,6 @@
 #pragma once
 
 #include "calculo.h"
-#include "memoria.h"
 
 #include <cstdint>
 #include <string>
@@ -49,6 +48,9 @@ struct TRespostaInversa {
     TLinhaInversa Linha = LinhaDe; // riRecusado only: the row at fault
     TRespostaCalculo Recusa;       // riRecusado only: as Calcula refused that row
     std::vector<TCandidatoInverso> Candidatos;
+    // Both rows as Calcula read them; PARA is left empty when DE was refused.
+    TPena De;
+    TPena Para;
 };
 
 // At most five exact candidates, or three nearest ones.
@@ -57,11 +59,12 @@ inline constexpr std::size_t MaximoCandidatosProximos = 3;
 
 inline constexpr std::string_view MensagemSemFracaoExata = "Nenhuma fração exata leva DE a PARA.";
 
-// Searches every factor that the OPERAÇÃO field can write (numerator 1 to 99, denominator 1 to
-// 999), each once, in the first of its forms in the order "+", "-", no sign, "x", in lowest
-// terms. A candidate counts when Calcula on DE with it gives PARA's years, months and days,
-// and its fine-days when either row has any. The best has the smaller denominator, then the
-// smaller numerator as shown, then the smaller change to the sentence (so "1/1" comes before
+// Searches every factor that the OPERAÇÃO field can write (numerator 1 to MaximoNumerador,
+// denominator 1 to MaximoDenominador), each once, in the first of its forms in the order "+", "-",
+// no sign, "x", in lowest terms. A candidate counts when Calcula on DE with it gives PARA's years,
+// months and days, and its fine-days when either row has any. The best has the smaller denominator,
+// then the smaller numerator as shown, then the smaller change to the sentence (so "1/1" comes
+// before
 // "+ 1/1" and "- 1/1" when all three fit). Without an exact one, the nearest come first by the
 // difference in days, then in fine-days, then in the same order.
 // DE is checked before PARA; each with the limits and messages of Calcula.
@@ -70,13 +73,10 @@ TRespostaInversa CalculaInverso(const TTextosTermo& de, const TTextosTermo& para
 // The answer as the window shows and copies it, one line each: the message of a refusal; the
 // exact candidates; or MensagemSemFracaoExata followed by the nearest ones, each with its
 // difference, as in "+ 1/6 (2 dias a menos)" or "- 1/3 (1 dia a mais, 3 dias-multa a menos)".
+// The numbers carry the thousands dot: "179.640 dias a menos".
 std::vector<std::string> LinhasInverso(const TRespostaInversa& resposta);
 
 // The same lines joined by "\n", with no newline after the last.
 std::string TextoInverso(const TRespostaInversa& resposta);
-
-// One sentence as Calcula reads it, for the memory of calculations. The texts must be within
-// the fields' limits, as both rows of an answer that was not refused are.
-TPena PenaDoTermo(const TTextosTermo& termo);
 
 } // namespace vereda

@@ -1,66 +1,33 @@
 // The memory of calculations: every successful step of the session, grouped into cálculos,
 // with the arithmetic that a reader can check, written out as plain text and as HTML from
-// one set of phrases.
+// one set of phrases. The kinds of item are listed in itens_memoria.h.
 //
 // Grouping:
 // - A sentence step continues the current cálculo when its entered term and fine-days are
-//   the result of that cálculo's last step; it replaces that step when it takes exactly the
-//   same inputs (Volta, then another operation); otherwise it starts a new cálculo.
+//   that cálculo's last result; it replaces the last step when it takes exactly the same
+//   inputs (Volta, then another operation), and the lines made from the replaced result go
+//   with it. A step made from a cálculo inverso just written (Usar, then Calcula) joins the
+//   cálculo of that line. Otherwise it starts a new cálculo.
 // - After NovoCalculo the next sentence step starts a new cálculo whatever its inputs.
-// - A term-end line and a cálculo inverso line go to the cálculo that holds their term (the
-//   current one first, then the latest); when none holds it they make a cálculo of their own.
-//   They are never the last step that a sentence step continues or corrects.
+// - Any other item joins the first cálculo that it says it belongs to (JuntaSe), the current
+//   one first, then the latest; when none, it makes a cálculo of its own. An item with a
+//   title of its own is always a cálculo alone.
+// - A repeat with the same inputs (MesmaEntrada) replaces its line instead of adding one.
 #pragma once
 
-#include "calculo.h"
-#include "termino.h"
+#include "itens_memoria.h"
 
-#include <chrono>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
-#include <variant>
 #include <vector>
 
 namespace vereda {
 
-// A term and its fine-days as numbers.
-struct TPena {
-    double Anos = 0;
-    double Meses = 0;
-    double Dias = 0;
-    double DiasMulta = 0;
-};
-
-// A successful sentence calculation: the record as Calcula left it and the sentence it gave.
-struct TPassoMemoria {
-    TCalculo Calculo;
-    std::string Frase;
-};
-
-// A successful term-end calculation.
-struct TTerminoMemoria {
-    std::chrono::sys_days Inicio{};
-    int Anos = 0;
-    int Meses = 0;
-    int Dias = 0;
-    std::string UltimoDia; // the TextoData that CalculaTermino gave
-};
-
-// A cálculo inverso: the operation that turns one pena into another.
-struct TInversoMemoria {
-    TPena De;
-    TPena Para;
-    std::string Operacao;
-};
-
-using TItemMemoria = std::variant<TPassoMemoria, TTerminoMemoria, TInversoMemoria>;
-
 struct TGrupoMemoria {
-    std::optional<TPena> Inicial; // the entered pena of a cálculo started by a sentence step
+    std::optional<TPena> Inicial; // the entered pena of a cálculo's first sentence step
     std::vector<TItemMemoria> Itens;
 };
 
@@ -72,18 +39,8 @@ struct TSecaoMemoria {
 
 class TMemoria {
 public:
-    // A sentence calculation with what Calcula gave back for it. A refused calculation
-    // (Sucesso false) is not a step and is ignored. The sentence is taken from the answer,
-    // byte for byte; the record may already have lost the spaces of its result texts.
-    void RegistraCalculo(const TCalculo& calculo, const TRespostaCalculo& resposta);
-
-    // A term-end calculation: the start date, the term as read and the outcome; only
-    // rtCalculado is a step.
-    void RegistraTermino(std::chrono::sys_days inicio, int anos, int meses, int dias,
-                         const TTermino& termino);
-
-    // A cálculo inverso, written "Cálculo inverso: de <pena> para <pena> = <operacao>".
-    void RegistraInverso(const TPena& de, const TPena& para, std::string_view operacao);
+    // Any item; one whose answer refused its inputs (Vale false) is not a step and is ignored.
+    void Registra(TItemMemoria item);
 
     // The next sentence step starts a new cálculo; nothing is erased.
     void NovoCalculo();
@@ -101,18 +58,26 @@ public:
     // every space. Without its tags and entities, the body reads as TextoPlano.
     std::string Html() const;
 
-    // Called after every change to the written memory.
-    void AoMudar(std::function<void()> aviso) { Aviso_ = std::move(aviso); }
+    // Each listener is called after every change to the written memory, until its handle is
+    // given back to DeixaDeAvisar; every window that shows the memory keeps its own.
+    using TOuvinte = std::size_t;
+    TOuvinte AoMudar(std::function<void()> aviso);
+    void DeixaDeAvisar(TOuvinte ouvinte);
 
 private:
-    TPassoMemoria* UltimoPasso();
-    void Acrescenta(TItemMemoria item, const std::function<bool(const TPena&)>& contem);
+    void RegistraPasso(TPassoMemoria passo);
+    void RegistraOutro(TItemMemoria item);
+    void Acrescenta(std::size_t grupo, TItemMemoria item);
+    void Substitui(std::size_t grupo, std::size_t posicao, TItemMemoria item);
+    void NovoGrupo(std::optional<TPena> inicial, TItemMemoria item);
     void Avisa() const;
 
     std::vector<TGrupoMemoria> Grupos_;
-    std::optional<std::size_t> GrupoAtual_; // the cálculo of the last sentence step
+    std::optional<std::size_t> GrupoAtual_;  // the cálculo of the last sentence step
+    std::optional<std::size_t> UltimoGrupo_; // the cálculo that took the last item
     bool NovoPendente_ = false;
-    std::function<void()> Aviso_;
+    std::map<TOuvinte, std::function<void()>> Ouvintes_;
+    TOuvinte ProximoOuvinte_ = 0;
 };
 
 // The memory's two formats, from the same sections.

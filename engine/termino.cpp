@@ -318,19 +318,33 @@ std::string DataParaTexto(sys_days data) {
 
 TTermino CalculaTermino(std::string_view inicio, std::string_view anos, std::string_view meses,
                         std::string_view dias, int anoAtual) {
-    if (!InicioValido(inicio))
-        return {rtInicioInvalido, {}};
-    const sys_days partida = TextoParaData(inicio, anoAtual);
-    const TPrazo prazo{ConverteInteiro(anos), ConverteInteiro(meses), ConverteInteiro(dias)};
-    // A negative length is no term at all: refuse it before any date arithmetic.
-    if (PrazoNegativo(prazo, anos, meses, dias))
-        return {rtSemPrazo, {}};
-    // A step that leaves the calendar raises even when the term is then refused.
-    const sys_days fim = SomaPrazo(partida, prazo);
-    if (PrazoRejeitado(prazo))
-        return {rtSemPrazo, {}};
-    // Only the last day has to lie within the calendar; DataParaTexto raises otherwise.
-    return {rtCalculado, DataParaTexto(SomaDias(fim, -1))};
+    TTermino termino;
+    if (!InicioValido(inicio)) {
+        termino.Resultado = rtInicioInvalido;
+        return termino;
+    }
+    try {
+        const sys_days partida = TextoParaData(inicio, anoAtual);
+        const TPrazo prazo{ConverteInteiro(anos), ConverteInteiro(meses), ConverteInteiro(dias)};
+        // A negative length is no term at all: refuse it before any date arithmetic.
+        if (PrazoNegativo(prazo, anos, meses, dias))
+            return termino;
+        // A step that leaves the calendar fails even when the term is then refused.
+        const sys_days fim = SomaPrazo(partida, prazo);
+        if (PrazoRejeitado(prazo))
+            return termino;
+        // Only the last day has to lie within the calendar; DataParaTexto raises otherwise.
+        termino.TextoData = DataParaTexto(SomaDias(fim, -1));
+        termino.Resultado = rtCalculado;
+        termino.Inicio = partida;
+        termino.Anos = prazo.Anos.Valor;
+        termino.Meses = prazo.Meses.Valor;
+        termino.Dias = prazo.Dias.Valor;
+    } catch (const ErroConversao& erro) {
+        termino.Resultado = rtErroConversao;
+        termino.Mensagem = erro.what();
+    }
+    return termino;
 }
 
 TTermino CalculaTermino(std::string_view inicio, std::string_view anos, std::string_view meses,

@@ -11,7 +11,9 @@
 
 namespace vereda {
 
-enum TResultadoTermino { rtCalculado, rtInicioInvalido, rtSemPrazo };
+// rtErroConversao: a date text that cannot be read, or a step that leaves the calendar;
+// Mensagem then says which, as ErroConversao would.
+enum TResultadoTermino { rtCalculado, rtInicioInvalido, rtSemPrazo, rtErroConversao };
 
 // A date text that cannot be read, or a date that leaves the calendar's range.
 class ErroConversao : public std::exception {
@@ -23,9 +25,16 @@ private:
     std::string Mensagem;
 };
 
+// The outcome and, for rtCalculado, what was read: the start date and the term as numbers,
+// so that the memory of calculations takes the answer as it is.
 struct TTermino {
-    TResultadoTermino Resultado;
+    TResultadoTermino Resultado = rtSemPrazo;
     std::string TextoData; // filled only for rtCalculado
+    std::string Mensagem;  // filled only for rtErroConversao
+    std::chrono::sys_days Inicio{};
+    int Anos = 0;
+    int Meses = 0;
+    int Dias = 0;
 };
 
 // Codigo is 0 when the whole text was read, otherwise the 1-based position of the
@@ -58,6 +67,8 @@ std::chrono::sys_days SomaAnos(std::chrono::sys_days data, std::int32_t anos);
 // Raises ErroConversao for a date outside 01/01/0001..31/12/9999.
 std::string DataParaTexto(std::chrono::sys_days data);
 
+// Never throws: every failure is a TResultadoTermino, with its message for rtErroConversao.
+// anoAtual places a year of one or two digits; the overload without it takes the clock's.
 TTermino CalculaTermino(std::string_view inicio, std::string_view anos, std::string_view meses,
                         std::string_view dias, int anoAtual);
 TTermino CalculaTermino(std::string_view inicio, std::string_view anos, std::string_view meses,

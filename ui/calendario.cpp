@@ -285,21 +285,19 @@ void TForm3::keyPressEvent(QKeyEvent* evento) {
 void TForm3::Button2Click() {
     MaskEdit2->SetEditMask(MascaraData);
     PoliticaEnter(TMomentoEnter::CalculoFeito);
-    const std::string anos = Edit1->text().toStdString();
-    const std::string meses = Edit2->text().toStdString();
-    const std::string dias = Edit3->text().toStdString();
-    const std::string inicio = MaskEdit1->Text().toStdString();
-    // The only errors of the date arithmetic; Qt lets no exception cross the event loop,
-    // so they are shown here, leaving the end date under the date mask and the focus put.
-    try {
-        const int anoAtual = int(Relogio()().year());
-        const vereda::TTermino termino =
-            vereda::CalculaTermino(inicio, anos, meses, dias, anoAtual);
-        MostraTermino(termino);
-        RegistraTermino(inicio, anos, meses, dias, termino, anoAtual);
-    } catch (const vereda::ErroConversao& erro) {
-        MostraExcecao(erro);
+    const int anoAtual = int(Relogio()().year());
+    const vereda::TTermino termino =
+        vereda::CalculaTermino(MaskEdit1->Text().toStdString(), Edit1->text().toStdString(),
+                               Edit2->text().toStdString(), Edit3->text().toStdString(), anoAtual);
+    // The date arithmetic's own errors get the general error box, leaving the end date under
+    // the date mask and the focus where it was.
+    if (termino.Resultado == vereda::rtErroConversao) {
+        MostraExcecao(vereda::ErroConversao(termino.Mensagem));
+        return;
     }
+    MostraTermino(termino);
+    if (memoria)
+        memoria->Registra(vereda::TTerminoMemoria{termino}); // only rtCalculado is a line
 }
 
 void TForm3::MostraTermino(const vereda::TTermino& termino) {
@@ -312,6 +310,8 @@ void TForm3::MostraTermino(const vereda::TTermino& termino) {
         MostraErro();
         MaskEdit2->setFocus();
         break;
+    case vereda::rtErroConversao: // Button2Click shows it in the error box
+        break;
     case vereda::rtCalculado:
         DefineSeparadorData(QLatin1Char('/'));
         MaskEdit2->SetText(Texto(termino.TextoData));
@@ -319,17 +319,6 @@ void TForm3::MostraTermino(const vereda::TTermino& termino) {
         break;
     }
     AnunciaTexto(MaskEdit2, antes);
-}
-
-// The memory takes the start and the term as CalculaTermino read them.
-void TForm3::RegistraTermino(const std::string& inicio, const std::string& anos,
-                             const std::string& meses, const std::string& dias,
-                             const vereda::TTermino& termino, int anoAtual) {
-    if (!memoria || termino.Resultado != vereda::rtCalculado)
-        return;
-    memoria->RegistraTermino(
-        vereda::TextoParaData(inicio, anoAtual), vereda::ConverteInteiro(anos).Valor,
-        vereda::ConverteInteiro(meses).Valor, vereda::ConverteInteiro(dias).Valor, termino);
 }
 
 void TForm3::MostraErro() {

@@ -85,9 +85,6 @@ private:
     void NomeiaPartesDoCalendario();
     void PreencheTermo();
     void MostraTermino(const vereda::TTermino& termino);
-    void RegistraTermino(const std::string& inicio, const std::string& anos,
-                         const std::string& meses, const std::string& dias,
-                         const vereda::TTermino& termino, int anoAtual);
     void MostraErro();
     void FormKeyDown(int tecla, Qt::KeyboardModifiers estado, bool repeticao);
 

@@ -16,6 +16,7 @@
 #include "aplicacao.h"
 #include "inverso.h"
 #include "maskedit.h"
+#include "memoria.h"
 
 namespace {
 
@@ -288,8 +289,7 @@ void TFormInverso::Button1Click() {
     }
     const std::string& melhor = resposta.Candidatos.front().Operacao;
     if (memoria)
-        memoria->RegistraInverso(vereda::PenaDoTermo(lidosDe.Termo()),
-                                 vereda::PenaDoTermo(lidosPara.Termo()), melhor);
+        memoria->Registra(vereda::ItemDoInverso(resposta));
     deCalculado = de;
     melhorOperacao = QString::fromStdString(melhor);
     Button2->setEnabled(true);

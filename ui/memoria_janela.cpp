@@ -210,11 +210,11 @@ TFormMemoria::TFormMemoria(vereda::TMemoria& memoria) : memoria(memoria) {
     CriaControles();
     LigaEventos();
     Atualiza();
-    memoria.AoMudar([this] { Atualiza(); });
+    ouvinte = memoria.AoMudar([this] { Atualiza(); });
 }
 
 TFormMemoria::~TFormMemoria() {
-    memoria.AoMudar(nullptr);
+    memoria.DeixaDeAvisar(ouvinte);
 }
 
 void TFormMemoria::CriaControles() {

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QWidget>
+#include <cstddef>
 #include <vector>
 
 #include "padrao.h"
@@ -54,6 +55,7 @@ protected:
 
 private:
     vereda::TMemoria& memoria;
+    std::size_t ouvinte = 0; // the handle AoMudar gave, given back on destruction
     TBotaoPadrao padrao; // no default: Enter presses the focused button, as in the other windows
     bool jaMostrada = false;
     bool desatualizada = true; // the model changed while the window was hidden

@@ -241,30 +241,22 @@ void EsperaSemResultado(const TCalculo& c) {
     EsperaUnidadesNoSingular(c);
 }
 
-TEST(EstadoDoCalculo, ComecaVazio) {
-    const TCalculo c;
-    for (const std::string* texto :
-         {&c.TextoAnos, &c.TextoOperacao, &c.TextoDenominador, &c.ResDiasMulta, &c.UnidadeAnos,
-          &c.UnidadeMeses, &c.UnidadeDias, &c.UnidadeDiasMulta})
-        EXPECT_EQ(*texto, "");
-    EXPECT_EQ(c.Numerador, 0);
-    EXPECT_EQ(c.ResultadoMulta, 0);
-    EXPECT_FALSE(c.OperacaoInvalida || c.ModoSoma || c.MesesExcedido);
-}
-
-TEST(EstadoDoCalculo, ZeraApagaTudoEPoeUnidadesNoSingular) {
+// A refused Calcula keeps nothing of the calculation before it: the window's commands would
+// otherwise read an old result back.
+TEST(EstadoDoCalculo, CalculaRecusadoNadaGuardaDoAnterior) {
     TCalculo c;
     ASSERT_TRUE(Calcula(c, "9", "6", "20", "100", "x 3/").Sucesso);
-    c.MesesExcedido = c.DiasExcedido = c.OperacaoInvalida = true;
-    ZeraCalculo(c);
-    for (const std::string* texto : {&c.TextoAnos, &c.TextoMeses, &c.TextoDias, &c.TextoDiasMulta,
-                                     &c.TextoOperacao, &c.TextoNumerador, &c.TextoDenominador})
+    c.DiasExcedido = c.OperacaoInvalida = true;
+    ASSERT_FALSE(Calcula(c, "", "12", "", "", "").Sucesso);
+    EXPECT_EQ(c.TextoAnos, "0");
+    for (const std::string* texto : {&c.TextoDias, &c.TextoDiasMulta, &c.TextoOperacao,
+                                     &c.TextoNumerador, &c.TextoDenominador})
         EXPECT_EQ(*texto, "");
-    for (double numero : {c.Anos, c.Meses, c.Dias, c.DiasMulta, c.Numerador, c.Denominador,
-                          c.ParcelaDias, c.ParcelaMulta})
+    for (double numero :
+         {c.Anos, c.Dias, c.DiasMulta, c.Numerador, c.Denominador, c.ParcelaDias, c.ParcelaMulta})
         EXPECT_EQ(numero, 0);
-    for (bool flag : {c.MesesExcedido, c.DiasExcedido, c.MultaAbaixoMinimo, c.MultaAcimaMaximo,
-                      c.ModoComplemento, c.ModoSoma, c.ModoMultiplicacao, c.OperacaoInvalida})
+    for (bool flag : {c.DiasExcedido, c.MultaAbaixoMinimo, c.MultaAcimaMaximo, c.ModoComplemento,
+                      c.ModoSoma, c.ModoMultiplicacao, c.OperacaoInvalida})
         EXPECT_FALSE(flag);
     EsperaSemResultado(c);
 }
@@ -436,7 +428,6 @@ class OperacaoLida : public testing::TestWithParam<CasoLeitura> {};
 TEST_P(OperacaoLida, PreencheTextosValoresEModos) {
     const CasoLeitura& caso = GetParam();
     TCalculo c;
-    ZeraCalculo(c);
     LeOperacao(c, caso.texto);
     EXPECT_EQ(c.TextoOperacao, caso.operacao);
     EXPECT_EQ(c.TextoNumerador, caso.numerador);
@@ -499,7 +490,6 @@ INSTANTIATE_TEST_SUITE_P(Numeros, NumeroFormatado,
 
 TEST(MontaResultado, FormaEscolhidaPelosValoresEntradosNaoPelosResultados) {
     TCalculo c;
-    ZeraCalculo(c);
     c.ResAnos = " 0";
     c.ResMeses = " 0";
     c.ResDias = " 0";

@@ -206,7 +206,10 @@ private:
 
     static std::string Quanto(std::int64_t diferenca, const char* singular, const char* plural) {
         const std::int64_t n = std::abs(diferenca);
-        return std::to_string(n) + " " + (n == 1 ? singular : plural) +
+        std::string numero = std::to_string(n);
+        for (auto i = static_cast<std::ptrdiff_t>(numero.size()) - 3; i > 0; i -= 3)
+            numero.insert(static_cast<std::size_t>(i), ".");
+        return numero + " " + (n == 1 ? singular : plural) +
                (diferenca < 0 ? " a menos" : " a mais");
     }
 
@@ -319,8 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinhas{{"", "", "", ""}, {"", "", "", "10"}, {Nenhuma}},
         CasoLinhas{{"1", "", "", ""},
                    {"999", "", "", ""},
-                   {Nenhuma, "+ 99/1 (323640 dias a menos)", "+ 98/1 (324000 dias a menos)",
-                    "+ 97/1 (324360 dias a menos)"}}));
+                   {Nenhuma, "+ 99/1 (323.640 dias a menos)", "+ 98/1 (324.000 dias a menos)",
+                    "+ 97/1 (324.360 dias a menos)"}}));
 
 struct CasoPrimeira {
     Termo de;
@@ -462,7 +465,7 @@ TEST(EntradaEstranha, TermoEnormeNaoTravaNemQuebra) {
 
 // The memory of calculations writes each row as Calcula read it: blanks as zero, leading zeros
 // and scattered digits as the fields give them.
-TEST(PenaDoTermo, LeCadaLinhaComoOCalcula) {
+TEST(RespostaInversa, TrazCadaLinhaComoOCalculaLeu) {
     const std::pair<Termo, TPena> casos[] = {
         {{"9  ", "  ", "  ", "100  "}, {9, 0, 0, 100}},
         {{"10 ", "6 ", "  ", "116  "}, {10, 6, 0, 116}},
@@ -471,9 +474,10 @@ TEST(PenaDoTermo, LeCadaLinhaComoOCalcula) {
     };
     for (const auto& [termo, pena] : casos) {
         SCOPED_TRACE(testing::PrintToString(termo));
-        const TPena lida = PenaDoTermo(Textos(termo));
-        EXPECT_EQ(std::tie(lida.Anos, lida.Meses, lida.Dias, lida.DiasMulta),
-                  std::tie(pena.Anos, pena.Meses, pena.Dias, pena.DiasMulta));
+        const TRespostaInversa resposta = CalculaInverso(Textos(termo), Textos(termo));
+        for (const TPena& lida : {resposta.De, resposta.Para})
+            EXPECT_EQ(std::tie(lida.Anos, lida.Meses, lida.Dias, lida.DiasMulta),
+                      std::tie(pena.Anos, pena.Meses, pena.Dias, pena.DiasMulta));
     }
 }
 

@@ -20,7 +20,7 @@ TRespostaCalculo Executa(TMemoria& memoria, const Campos& c) {
     TCalculo calculo;
     const TRespostaCalculo resposta =
         Calcula(calculo, c.anos, c.meses, c.dias, c.multa, c.operacao);
-    memoria.RegistraCalculo(calculo, resposta);
+    memoria.Registra(TPassoMemoria{calculo, resposta});
     return resposta;
 }
 
@@ -29,11 +29,14 @@ TRespostaCalculo Executa(TMemoria& memoria, const Campos& c) {
 const Campos Aumento{"9  ", "  ", "  ", "100  ", "+ 1 /6  "};
 const Campos Diminuicao{"10", "6", "", "116", "- 1 /3  "};
 
+// The calendar's Calcula: the answer goes to the memory as it is.
 void Termino(TMemoria& memoria, const char* inicio, int anos, int meses, int dias) {
-    const sys_days data = TextoParaData(inicio);
-    memoria.RegistraTermino(
-        data, anos, meses, dias,
-        CalculaTermino(inicio, std::to_string(anos), std::to_string(meses), std::to_string(dias)));
+    memoria.Registra(TTerminoMemoria{CalculaTermino(
+        inicio, std::to_string(anos), std::to_string(meses), std::to_string(dias), 2026)});
+}
+
+void Inverso(TMemoria& memoria, const TPena& de, const TPena& para, const char* operacao) {
+    memoria.Registra(TInversoMemoria{de, para, operacao});
 }
 
 std::vector<std::string> LinhasDo(const TMemoria& memoria, std::size_t secao) {
@@ -54,7 +57,7 @@ const char* const Convencoes =
     "4.000 × 5/3 × 10 = 66.666,67; desprezada a fração, 66.666.\n";
 
 const std::vector<std::string> CadeiaTipica{
-    "Pena inicial: 9 anos,  0 mês e  0 dia, e 100 dias-multa",
+    "Pena inicial: 9 anos, 0 meses e 0 dias, e 100 dias-multa",
     "1. Aumento de 1/6 (+ 1/6)",
     "   Conta: 3.240 dias + 540 dias = 3.780 dias; 100 + 16,67 = 116,67 → 116 dias-multa",
     "   Resultado: 10 anos,  6 meses e  0 dia, e 116 dias-multa",
@@ -76,7 +79,7 @@ TEST(MemoriaDeCalculo, CadeiaTipicaComContasFrasesEConvencoes) {
     const std::string segunda = Executa(memoria, Diminuicao).Texto;
     EXPECT_EQ(memoria.TextoPlano(),
               "Cálculo 1\n"
-              "Pena inicial: 9 anos,  0 mês e  0 dia, e 100 dias-multa\n"
+              "Pena inicial: 9 anos, 0 meses e 0 dias, e 100 dias-multa\n"
               "1. Aumento de 1/6 (+ 1/6)\n"
               "   Conta: 3.240 dias + 540 dias = 3.780 dias; 100 + 16,67 = 116,67 → 116 "
               "dias-multa\n"
@@ -157,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPasso{{"", "", "", "10", " 1/6"},
                   "Fração de 1/6 da pena (1/6)",
                   "10 × 1/6 = 1,67 → 1 dia-multa"},
-        CasoPasso{{"", "", "", "", "+ 1/6"}, "Aumento de 1/6 (+ 1/6)", "0 dia + 0 dia = 0 dia"},
+        CasoPasso{{"", "", "", "", "+ 1/6"}, "Aumento de 1/6 (+ 1/6)", "0 dias + 0 dias = 0 dias"},
         CasoPasso{{"999", "11", "29", "66666", "x 99/"},
                   "Multiplicação por 99 (x 99)",
                   "359.999 dias × 99 = 35.639.901 dias; 66.666 × 99 = 6.599.934 → 66.666 "
@@ -194,7 +197,7 @@ TEST(MemoriaDeCalculo, NumerosNovosAbremOutroCalculo) {
     EXPECT_EQ(secoes[1].Titulo, "Cálculo 2");
     EXPECT_EQ(secoes[2].Titulo, "Convenções");
     EXPECT_EQ(secoes[1].Linhas,
-              (std::vector<std::string>{"Pena inicial: 6 anos,  0 mês e  0 dia",
+              (std::vector<std::string>{"Pena inicial: 6 anos, 0 meses e 0 dias",
                                         "1. Aumento de 1/6 (+ 1/6)",
                                         "   Conta: 2.160 dias + 360 dias = 2.520 dias",
                                         "   Resultado:  7 anos,  0 mês e  0 dia"}));
@@ -222,7 +225,7 @@ TEST(MemoriaDeCalculo, NovoCalculoAbreOutroCalculoSemApagar) {
     Executa(memoria, {"10", "6", "", "116", "+ 1/2"});
     ASSERT_EQ(memoria.Grupos().size(), 3u);
     EXPECT_EQ(LinhasDo(memoria, 0).size(), 4u);
-    EXPECT_EQ(LinhasDo(memoria, 1).at(0), "Pena inicial: 10 anos,  6 meses e  0 dia, e 116 "
+    EXPECT_EQ(LinhasDo(memoria, 1).at(0), "Pena inicial: 10 anos, 6 meses e 0 dias, e 116 "
                                           "dias-multa");
     EXPECT_EQ(LinhasDo(memoria, 2).at(1), "1. Aumento de 1/2 (+ 1/2)");
     // Only the next step: the one after it chains again.
@@ -242,7 +245,7 @@ TEST(MemoriaDeCalculo, LimparEsvaziaERecomecaDoCalculo1) {
     const std::vector<TSecaoMemoria> secoes = memoria.Secoes();
     ASSERT_EQ(secoes.size(), 2u);
     EXPECT_EQ(secoes[0].Titulo, "Cálculo 1");
-    EXPECT_EQ(secoes[0].Linhas.at(0), "Pena inicial: 10 anos,  6 meses e  0 dia, e 116 "
+    EXPECT_EQ(secoes[0].Linhas.at(0), "Pena inicial: 10 anos, 6 meses e 0 dias, e 116 "
                                       "dias-multa");
 }
 
@@ -258,8 +261,8 @@ TEST(MemoriaDeCalculo, TerminoVaiParaOCalculoQueTemOPrazo) {
     Termino(memoria, "10/05/2021", 2, 3, 10);
     std::vector<std::string> esperado = CadeiaTipica;
     esperado.insert(esperado.begin() + 4, "Término: início em 12/12/2026, 10 anos, 6 meses e "
-                                          "0 dia → último dia 11/06/2037");
-    esperado.push_back("Término: início em 01/03/2025, 9 anos, 0 mês e 0 dia → último dia "
+                                          "0 dias → último dia 11/06/2037");
+    esperado.push_back("Término: início em 01/03/2025, 9 anos, 0 meses e 0 dias → último dia "
                        "28/02/2034");
     EXPECT_EQ(LinhasDo(memoria, 0), esperado);
     const std::vector<TSecaoMemoria> secoes = memoria.Secoes();
@@ -269,23 +272,24 @@ TEST(MemoriaDeCalculo, TerminoVaiParaOCalculoQueTemOPrazo) {
                                                           "anos, 3 meses e 10 dias → último "
                                                           "dia 19/08/2023"}));
     // A refused term end is no line.
-    memoria.RegistraTermino(sys_days{2021y / 5 / 10}, 0, 0, 0, {rtSemPrazo, {}});
-    memoria.RegistraTermino(sys_days{2021y / 5 / 10}, 1, 0, 0, {rtInicioInvalido, {}});
+    Termino(memoria, "10/05/2021", 0, 0, 0);
+    memoria.Registra(TTerminoMemoria{CalculaTermino("31/04/2021", "1", "", "", 2026)});
+    memoria.Registra(TTerminoMemoria{CalculaTermino("31/12/9999", "1", "", "", 2026)});
     EXPECT_EQ(memoria.Secoes().size(), 3u);
     EXPECT_EQ(memoria.Secoes()[1].Linhas.size(), 1u);
 }
 
-TEST(MemoriaDeCalculo, InversoVaiParaOCalculoQueTemAPena) {
+TEST(MemoriaDeCalculo, InversoVaiParaOCalculoDeCujoResultadoPartiu) {
     TMemoria memoria;
     Executa(memoria, Aumento);
-    memoria.RegistraInverso({9, 0, 0, 100}, {10, 6, 0, 116}, "+ 1/6");
-    memoria.RegistraInverso({1, 0, 0, 0}, {2, 0, 0, 0}, "x 2");
+    Inverso(memoria, {10, 6, 0, 116}, {7, 0, 0, 77}, "- 1/3");
+    Inverso(memoria, {1, 0, 0, 0}, {2, 0, 0, 0}, "x 2");
     EXPECT_EQ(LinhasDo(memoria, 0).back(),
-              "Cálculo inverso: de 9 anos,  0 mês e  0 dia, e 100 dias-multa para 10 anos,  6 "
-              "meses e  0 dia, e 116 dias-multa = + 1/6");
-    EXPECT_EQ(LinhasDo(memoria, 1), (std::vector<std::string>{"Cálculo inverso: de 1 ano,  0 "
-                                                              "mês e  0 dia para 2 anos,  0 "
-                                                              "mês e  0 dia = x 2"}));
+              "Cálculo inverso: de 10 anos, 6 meses e 0 dias, e 116 dias-multa para 7 anos, 0 "
+              "meses e 0 dias, e 77 dias-multa = - 1/3");
+    EXPECT_EQ(LinhasDo(memoria, 1), (std::vector<std::string>{"Cálculo inverso: de 1 ano, 0 "
+                                                              "meses e 0 dias para 2 anos, 0 "
+                                                              "meses e 0 dias = x 2"}));
 }
 
 // The HTML body without its tags, its entities read back.
@@ -317,7 +321,7 @@ TEST(MemoriaDeCalculo, HtmlTemAsMesmasFrasesEscapadas) {
     Executa(memoria, Aumento);
     Executa(memoria, Diminuicao);
     Termino(memoria, "12/12/2026", 3, 0, 0);
-    memoria.RegistraInverso({1, 0, 0, 0}, {2, 0, 0, 0}, "<b>\"x\" & 2</b>");
+    Inverso(memoria, {1, 0, 0, 0}, {2, 0, 0, 0}, "<b>\"x\" & 2</b>");
     const std::string html = memoria.Html();
     EXPECT_EQ(TextoDoHtml(html), memoria.TextoPlano());
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
@@ -328,8 +332,9 @@ TEST(MemoriaDeCalculo, HtmlTemAsMesmasFrasesEscapadas) {
     EXPECT_NE(html.find("= &lt;b&gt;&quot;x&quot; &amp; 2&lt;/b&gt;"), std::string::npos);
     EXPECT_EQ(html.find("<b>"), std::string::npos);
     // The padding spaces live in a block that keeps them.
-    EXPECT_NE(html.find("<pre style=\"white-space: pre-wrap\">Pena inicial: 9 anos,  0 mês"),
+    EXPECT_NE(html.find("<pre style=\"white-space: pre-wrap\">Pena inicial: 9 anos, 0 meses"),
               std::string::npos);
+    EXPECT_NE(html.find("Resultado:  7 anos,  0 mês e  0 dia"), std::string::npos);
 }
 
 TEST(MemoriaDeCalculo, AvisaACadaMudancaDoTexto) {
@@ -340,9 +345,150 @@ TEST(MemoriaDeCalculo, AvisaACadaMudancaDoTexto) {
     Executa(memoria, {"10", "12", "", "116", "- 1/3"});
     memoria.NovoCalculo();
     Termino(memoria, "12/12/2026", 3, 0, 0);
-    memoria.RegistraInverso({1, 0, 0, 0}, {2, 0, 0, 0}, "x 2");
+    Inverso(memoria, {1, 0, 0, 0}, {2, 0, 0, 0}, "x 2");
     memoria.Limpa();
     EXPECT_EQ(avisos, 4);
+}
+
+// Every window that shows the memory listens on its own; one leaving stops only its own.
+TEST(MemoriaDeCalculo, CadaOuvinteAteDeixarDeOuvir) {
+    TMemoria memoria;
+    int primeiro = 0, segundo = 0;
+    const auto ouvinte = memoria.AoMudar([&] { ++primeiro; });
+    memoria.AoMudar([&] { ++segundo; });
+    Executa(memoria, Aumento);
+    memoria.DeixaDeAvisar(ouvinte);
+    Executa(memoria, Diminuicao);
+    EXPECT_EQ(primeiro, 1);
+    EXPECT_EQ(segundo, 2);
+}
+
+// ---- the memory keeps only what follows from the chain -----------------------------
+
+// 9 years and 100 fine-days raised by 1/6, continued with "- 1/2": 5 years and 3 months.
+const Campos Metade{"10", "6", "", "116", "- 1/2"};
+
+// Volta, then "- 1/3": the lines made from the replaced result go with it; those made from
+// the result before it stay.
+TEST(MemoriaDeCalculo, VoltaLevaAsLinhasDoResultadoSubstituido) {
+    TMemoria memoria;
+    Executa(memoria, Aumento);
+    Termino(memoria, "12/12/2026", 10, 6, 0);
+    Executa(memoria, Metade);
+    Termino(memoria, "12/12/2026", 5, 3, 0);
+    Inverso(memoria, {5, 3, 0, 58}, {7, 0, 0, 77}, "+ 1/3");
+    Executa(memoria, Diminuicao);
+    std::vector<std::string> esperado = CadeiaTipica;
+    esperado.insert(esperado.begin() + 4, "Término: início em 12/12/2026, 10 anos, 6 meses e "
+                                          "0 dias → último dia 11/06/2037");
+    EXPECT_EQ(memoria.Grupos().size(), 1u);
+    EXPECT_EQ(LinhasDo(memoria, 0), esperado);
+}
+
+// A repeat with the same inputs, of any kind, rewrites its line in place.
+TEST(MemoriaDeCalculo, RepeticaoComAsMesmasEntradasNaoDuplicaALinha) {
+    using TAcao = void (*)(TMemoria&);
+    const std::pair<const char*, TAcao> casos[] = {
+        {"término", [](TMemoria& m) { Termino(m, "12/12/2026", 10, 6, 0); }},
+        {"término sem cálculo", [](TMemoria& m) { Termino(m, "12/12/2026", 2, 0, 0); }},
+        {"inverso do resultado",
+         [](TMemoria& m) {
+             Inverso(m, {10, 6, 0, 116}, {7, 0, 0, 77}, "- 1/3");
+         }},
+        {"inverso sem cálculo",
+         [](TMemoria& m) {
+             Inverso(m, {1, 0, 0, 0}, {2, 0, 0, 0}, "x 2");
+         }},
+        {"passo", [](TMemoria& m) { Executa(m, Diminuicao); }},
+    };
+    for (const auto& [nome, acao] : casos) {
+        SCOPED_TRACE(nome);
+        TMemoria memoria;
+        Executa(memoria, Aumento);
+        acao(memoria);
+        const std::string uma = memoria.TextoPlano();
+        acao(memoria);
+        EXPECT_EQ(memoria.TextoPlano(), uma);
+    }
+}
+
+TEST(MemoriaDeCalculo, InversoSoSeJuntaAoResultadoAtual) {
+    TMemoria memoria;
+    Executa(memoria, Aumento);
+    Executa(memoria, Diminuicao);
+    // From the cálculo's starting pena, not from its current result: apart.
+    Inverso(memoria, {9, 0, 0, 100}, {10, 6, 0, 116}, "+ 1/6");
+    // Two checks that share a pena, unrelated to any result: apart too.
+    Inverso(memoria, {1, 0, 0, 0}, {2, 0, 0, 0}, "x 2");
+    Inverso(memoria, {2, 0, 0, 0}, {3, 0, 0, 0}, "+ 1/2");
+    Inverso(memoria, {1, 0, 0, 0}, {3, 0, 0, 0}, "x 3");
+    // From the current result: joins.
+    Inverso(memoria, {7, 0, 0, 77}, {8, 2, 0, 89}, "+ 1/6");
+    const std::vector<TSecaoMemoria> secoes = memoria.Secoes();
+    ASSERT_EQ(secoes.size(), 6u);
+    EXPECT_EQ(secoes[0].Linhas.size(), CadeiaTipica.size() + 1);
+    EXPECT_EQ(secoes[0].Linhas.back(), "Cálculo inverso: de 7 anos, 0 meses e 0 dias, e 77 "
+                                       "dias-multa para 8 anos, 2 meses e 0 dias, e 89 "
+                                       "dias-multa = + 1/6");
+    for (std::size_t i = 1; i <= 4; ++i)
+        EXPECT_EQ(secoes[i].Linhas.size(), 1u) << secoes[i].Titulo;
+}
+
+// Usar puts DE and the operation in the main window; its Calcula continues that line's cálculo.
+TEST(MemoriaDeCalculo, UsarECalcularJuntaAoCalculoDoInverso) {
+    TMemoria memoria;
+    Executa(memoria, {"6", "", "", "", "+ 1/6"});
+    Inverso(memoria, {9, 0, 0, 100}, {10, 6, 0, 116}, "+ 1/6");
+    Executa(memoria, {"9", "", "", "100", "+ 1/6"});
+    const std::vector<TSecaoMemoria> secoes = memoria.Secoes();
+    ASSERT_EQ(secoes.size(), 3u);
+    EXPECT_EQ(secoes[1].Linhas,
+              (std::vector<std::string>{
+                  "Pena inicial: 9 anos, 0 meses e 0 dias, e 100 dias-multa",
+                  "Cálculo inverso: de 9 anos, 0 meses e 0 dias, e 100 dias-multa para 10 anos, "
+                  "6 meses e 0 dias, e 116 dias-multa = + 1/6",
+                  CadeiaTipica[1], CadeiaTipica[2], CadeiaTipica[3]}));
+    // And the chain goes on there.
+    Executa(memoria, Diminuicao);
+    EXPECT_EQ(memoria.Secoes()[1].Linhas.back(), CadeiaTipica.back());
+}
+
+// The memory's own lines: the thousands dot and the plural of zero. The quoted results stay
+// as the main window writes them.
+TEST(MemoriaDeCalculo, NumerosComMilharesEZeroNoPlural) {
+    struct Caso {
+        TPena de, para;
+        const char* operacao;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {{0, 0, 0, 60000},
+         {0, 0, 0, 40000},
+         "- 1/3",
+         "Cálculo inverso: de 60.000 dias-multa para 40.000 dias-multa = - 1/3"},
+        {{0, 0, 1, 0},
+         {0, 1, 0, 0},
+         "+ 29/1",
+         "Cálculo inverso: de 0 anos, 0 meses e 1 dia para 0 anos, 1 mês e 0 dias = + 29/1"},
+        {{1, 0, 0, 1000},
+         {0, 0, 3, 10},
+         "1/100",
+         "Cálculo inverso: de 1 ano, 0 meses e 0 dias, e 1.000 dias-multa para 0 anos, 0 meses "
+         "e 3 dias, e 10 dias-multa = 1/100"},
+    };
+    for (const Caso& c : casos) {
+        TMemoria memoria;
+        Inverso(memoria, c.de, c.para, c.operacao);
+        EXPECT_EQ(LinhasDo(memoria, 0), std::vector<std::string>{c.linha});
+    }
+    TMemoria memoria;
+    Executa(memoria, {"", "", "", "60000", "+ 1/2"});
+    Termino(memoria, "01/01/2020", 1000, 0, 1);
+    EXPECT_EQ(LinhasDo(memoria, 0).front(), "Pena inicial: 60.000 dias-multa");
+    EXPECT_EQ(LinhasDo(memoria, 0).back(), "   Resultado: 66666 dias-multa");
+    EXPECT_EQ(LinhasDo(memoria, 1).front(),
+              "Término: início em 01/01/2020, 1.000 anos, 0 meses e 1 dia → último dia "
+              "01/01/3020");
 }
 
 } // namespace

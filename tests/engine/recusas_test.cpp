@@ -1,4 +1,4 @@
-// The refusals of the sentence calculation: their texts, as the user must read them, and
+// The refusals of the sentence calculation: each with its text, as the user must read it, and
 // the rule that refuses to carry back a result wider than the fields.
 
 #include <gtest/gtest.h>
@@ -9,37 +9,27 @@ namespace {
 
 using namespace vereda;
 
-TEST(Recusas, CadaRecusaTemSeuTexto) {
-    const std::pair<TRecusa, std::string_view> textos[] = {
-        {RecusaMeses, "O número máximo de meses é 11."},
-        {RecusaDias, "O número máximo de dias é 29."},
-        {RecusaMultaMinima, "Será de 10 o mínimo de dias-multa."},
-        {RecusaMultaMaxima, "O máximo de dias-multa é 66.666 (Lei 11.343/06)."},
-        {RecusaOperacao, "Operação inválida!"},
-        {RecusaContinuacao, "O resultado excede 999 anos e não pode ser continuado."},
-    };
-    for (const auto& [recusa, texto] : textos)
-        EXPECT_EQ(TextoRecusa(recusa), texto) << recusa;
-}
-
 TEST(Recusas, CalculaDizQualRecusaDeu) {
     struct TCaso {
         const char *anos, *meses, *dias, *multa, *operacao;
         TRecusa recusa;
+        std::string_view texto;
     };
     const TCaso casos[] = {
-        {"1", "12", "", "", "+1/6", RecusaMeses},
-        {"1", "", "30", "", "+1/6", RecusaDias},
-        {"1", "", "", "9", "+1/6", RecusaMultaMinima},
-        {"1", "", "", "66667", "+1/6", RecusaMultaMaxima},
-        {"1", "", "", "", "", RecusaOperacao},
+        {"1", "12", "", "", "+1/6", RecusaMeses, "O número máximo de meses é 11."},
+        {"1", "", "30", "", "+1/6", RecusaDias, "O número máximo de dias é 29."},
+        {"1", "", "", "9", "+1/6", RecusaMultaMinima, "Será de 10 o mínimo de dias-multa."},
+        {"1", "", "", "66667", "+1/6", RecusaMultaMaxima,
+         "O máximo de dias-multa é 66.666 (Lei 11.343/06)."},
+        {"1", "", "", "", "", RecusaOperacao, "Operação inválida!"},
     };
     for (const auto& c : casos) {
         TCalculo calculo;
         const auto r = Calcula(calculo, c.anos, c.meses, c.dias, c.multa, c.operacao);
         ASSERT_FALSE(r.Sucesso);
         EXPECT_EQ(r.Recusa, c.recusa);
-        EXPECT_EQ(r.Texto, TextoRecusa(c.recusa));
+        EXPECT_EQ(r.Texto, c.texto);
+        EXPECT_EQ(TextoRecusa(c.recusa), c.texto);
     }
 }
 
@@ -64,6 +54,9 @@ TEST(Recusas, ContinuacaoTiraOsEspacosOuRecusaAnosLargosDemais) {
         const std::optional<TRecusa> esperada =
             c.recusada ? std::optional(RecusaContinuacao) : std::nullopt;
         EXPECT_EQ(PreparaContinuacao(calculo), esperada);
+        if (c.recusada)
+            EXPECT_EQ(TextoRecusa(RecusaContinuacao),
+                      "O resultado excede 999 anos e não pode ser continuado.");
         EXPECT_EQ(calculo.ResAnos, c.anosDepois);
         if (c.recusada) {
             EXPECT_EQ(calculo.ResMeses, antes.ResMeses);

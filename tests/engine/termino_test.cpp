@@ -6,9 +6,11 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
-#include <ctime>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "casos_termino.h"
 
 using namespace vereda;
 using std::chrono::sys_days;
@@ -66,18 +68,7 @@ sys_days Dia(int a, unsigned m, unsigned d) {
     return sys_days{std::chrono::year{a} / std::chrono::month{m} / std::chrono::day{d}};
 }
 
-int AnoLocal() {
-    const std::time_t agora = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &agora);
-#else
-    localtime_r(&agora, &local);
-#endif
-    return local.tm_year + 1900;
-}
-
-constexpr const char* ForaDoCalendario = "Invalid argument to date encode";
+using casos::ForaDoCalendario;
 
 } // namespace
 
@@ -229,8 +220,10 @@ TEST(TextoParaData, LeDiaMesEAnoComJanelaDoSeculo) {
     }
 }
 
-TEST(TextoParaData, SemAnoUsaOAnoDoRelogio) {
-    EXPECT_EQ(DataParaTexto(TextoParaData("01/02")).substr(6), std::to_string(AnoLocal()));
+TEST(TextoParaData, SemAnoUsaOAnoAtual) {
+    for (int ano : {1, 2026, 9999})
+        EXPECT_EQ(DataParaTexto(TextoParaData("01/02", ano)).substr(6),
+                  DataParaTexto(Dia(ano, 1, 1)).substr(6));
 }
 
 // Every day of the calendar reads and writes back, and lands on its Julian day.
@@ -304,107 +297,36 @@ TEST(SomaAnos, DozeMesesPorAno) {
 
 // ---- the term end date ----------------------------------------------------
 
-TEST(CalculaTermino, CasosDoCalendario) {
-    struct Caso {
-        const char *inicio, *anos, *meses, *dias;
-        int anoAtual;
-        TResultadoTermino resultado;
-        const char* fim;
-    };
-    const Caso casos[] = {
-        // clamping and the order of the steps
-        {"31/01/2020", "0", "1", "0", 2026, rtCalculado, "28/02/2020"},
-        {"29/02/2020", "1", "0", "0", 2026, rtCalculado, "27/02/2021"},
-        {"10/05/2021", "2", "3", "10", 2026, rtCalculado, "19/08/2023"},
-        {"25/01/2021", "0", "1", "5", 2026, rtCalculado, "27/02/2021"},
-        {"10/05/2021", "", "", "1", 2026, rtCalculado, "10/05/2021"},
-        {"31/12/2020", "", "", "2", 2026, rtCalculado, "01/01/2021"},
-        {"15/03/2020", "1", "", "", 2026, rtCalculado, "14/03/2021"},
-        {"01/01/0001", "", "", "1", 2026, rtCalculado, "01/01/0001"},
-        {"10/05/2021", "", "", "$A", 2026, rtCalculado, "19/05/2021"},
-        // the error rule and the lenient reading
-        {"15/03/2020", "", "", "", 2026, rtSemPrazo, ""},
-        {"15/03/2020", "0", "0", "0", 2026, rtSemPrazo, ""},
-        {"15/03/2020", "", "", "0", 2026, rtSemPrazo, ""},
-        {"15/03/2020", "1a", "", "", 2026, rtSemPrazo, ""},
-        {"15/03/2020", "1a", "0", "", 2026, rtCalculado, "14/03/2021"},
-        {"10/05/2021", "", "", " 5", 2026, rtCalculado, "14/05/2021"},
-        {"10/05/2021", "", "", "5 ", 2026, rtSemPrazo, ""},
-        {"10/05/2021", "0", "", "5 ", 2026, rtCalculado, "14/05/2021"},
-        {"10/05/2021", "", "0", "5a", 2026, rtCalculado, "14/05/2021"},
-        // a negative length is no term
-        {"10/05/2021", "", "", "-3", 2026, rtSemPrazo, ""},
-        {"10/05/2021", "-1", "2", "", 2026, rtSemPrazo, ""},
-        {"10/05/2021", "1", "-1", "10", 2026, rtSemPrazo, ""},
-        {"10/05/2021", "", "", "-2147483648", 2026, rtSemPrazo, ""},
-        {"15/06/9999", "9000", "", "-1", 2026, rtSemPrazo, ""}, // refused before any step
-        // a stopped reading loses its sign, but the term is still negative
-        {"10/05/2021", "-1 ", "0", "", 2026, rtSemPrazo, ""},
-        {"10/05/2021", "0", "", "-5a", 2026, rtSemPrazo, ""},
-        {"10/05/2021", "-0", "1", "", 2026, rtCalculado, "09/06/2021"},
-        // the start date, checked piece by piece
-        {"  /  /    ", "", "", "1", 2026, rtInicioInvalido, ""},
-        {"31/04/2021", "", "", "1", 2026, rtInicioInvalido, ""},
-        {"29/02/2021", "", "", "1", 2026, rtInicioInvalido, ""},
-        {"29/02/1900", "", "", "1", 2026, rtInicioInvalido, ""},
-        {"00/01/2020", "", "", "1", 2026, rtInicioInvalido, ""},
-        {"01/13/2020", "", "", "1", 2026, rtInicioInvalido, ""},
-        {"01/01/0000", "", "", "1", 2026, rtInicioInvalido, ""},
-        {"-1/01/2020", "", "", "1", 2026, rtInicioInvalido, ""},
-        {"1/5/2021", "", "", "1", 2026, rtInicioInvalido, ""},
-        {"", "", "", "1", 2026, rtInicioInvalido, ""},
-        {"31/04/2021", "", "", "", 2026, rtInicioInvalido, ""}, // before the term is looked at
-        {"29/02/2000", "", "", "1", 2026, rtCalculado, "29/02/2000"},
-        {"1 /02/2020", "", "", "1", 2026, rtCalculado, "01/02/2020"},
-        {" 1/ 2/2020", "", "", "1", 2026, rtCalculado, "01/02/2020"},
-        {"01/02/20  ", "", "", "1", 2026, rtCalculado, "01/02/2020"},
-        {"01/02/20  ", "", "", "1", 2080, rtCalculado, "01/02/2120"},
-        {"01/02/76  ", "", "", "1", 2026, rtCalculado, "01/02/1976"},
-        {"01/02/0020", "", "", "1", 2026, rtCalculado, "01/02/0020"},
-        // only the last day has to be in the calendar
-        {"31/12/9999", "", "", "1", 2026, rtCalculado, "31/12/9999"},
-        {"15/12/9999", "", "", "40a", 2026, rtSemPrazo, ""},
-    };
-    for (const Caso& c : casos) {
-        const TTermino t = CalculaTermino(c.inicio, c.anos, c.meses, c.dias, c.anoAtual);
-        const std::string rotulo =
-            std::string(c.inicio) + " | " + c.anos + " | " + c.meses + " | " + c.dias;
+// Every outcome, each with its last day or its message, and never a throw.
+TEST(CalculaTermino, CadaCasoDaTabela) {
+    for (const casos::CasoTermino& c : casos::CasosTermino) {
+        const std::string rotulo = std::string(c.inicio) + " | " + c.anos + " | " + c.meses +
+                                   " | " + c.dias + " | " + std::to_string(c.anoAtual);
+        TTermino t;
+        EXPECT_NO_THROW(t = CalculaTermino(c.inicio, c.anos, c.meses, c.dias, c.anoAtual))
+            << rotulo;
         EXPECT_EQ(t.Resultado, c.resultado) << rotulo;
-        EXPECT_EQ(t.TextoData, c.fim) << rotulo;
+        EXPECT_EQ(t.TextoData, c.resultado == rtCalculado ? c.texto : "") << rotulo;
+        EXPECT_EQ(t.Mensagem, c.resultado == rtErroConversao ? c.texto : "") << rotulo;
     }
 }
 
-TEST(CalculaTermino, ErrosDeConversao) {
+TEST(CalculaTermino, TrazOInicioEOPrazoLidos) {
     struct Caso {
-        const char *inicio, *anos, *meses, *dias, *mensagem;
+        const char *inicio, *anos, *meses, *dias;
+        sys_days data;
+        int a, m, d;
     };
     const Caso casos[] = {
-        {"01/02/2 20", "", "", "1", "'01/02/2 20' is not a valid date"},
-        {"x1/05/2021", "", "", "1", "'x1/05/2021' is not a valid date"},
-        {"01/02/2 20", "", "", "", "'01/02/2 20' is not a valid date"},
-        {"01/02/2 20", "", "", "-1", "'01/02/2 20' is not a valid date"},
-        {"15/06/9999", "1", "", "", ForaDoCalendario},
-        {"15/06/9999", "", "7", "", ForaDoCalendario},
-        {"15/06/9999", "1a", "", "", ForaDoCalendario}, // raised before the term is refused
-        {"31/12/9999", "", "", "2", ForaDoCalendario},
-        {"01/12/9999", "", "", "32", ForaDoCalendario},
-        {"01/12/9999", "", "1", "", ForaDoCalendario}, // a month step leaves the calendar
-        {"01/01/9999", "1", "", "", ForaDoCalendario},
-        {"01/01/2020", "", "", "2147483647", ForaDoCalendario},
-        {"01/01/2020", "", "1", "2147483647", ForaDoCalendario},
-        {"01/01/2020", "", "2147483647", "", ForaDoCalendario},
-        {"01/01/2020", "2147483647", "", "", ForaDoCalendario},
-        {"01/01/2020", "0x7FFFFFFF", "0x7FFFFFFF", "0x7FFFFFFF", ForaDoCalendario},
+        {"10/05/2021", "2", "3", "10", Dia(2021, 5, 10), 2, 3, 10},
+        {"01/02/20  ", " 1", "", "0x1F", Dia(2020, 2, 1), 1, 0, 31},
+        {"12/12/2026", "1a", "2", "", Dia(2026, 12, 12), 1, 2, 0},
     };
     for (const Caso& c : casos) {
-        const std::string rotulo =
-            std::string(c.inicio) + " | " + c.anos + " | " + c.meses + " | " + c.dias;
-        try {
-            CalculaTermino(c.inicio, c.anos, c.meses, c.dias, 2026);
-            ADD_FAILURE() << rotulo << " gave an end date";
-        } catch (const ErroConversao& e) {
-            EXPECT_STREQ(e.what(), c.mensagem) << rotulo;
-        }
+        const TTermino t = CalculaTermino(c.inicio, c.anos, c.meses, c.dias, 2026);
+        ASSERT_EQ(t.Resultado, rtCalculado) << c.inicio;
+        EXPECT_EQ(t.Inicio, c.data) << c.inicio;
+        EXPECT_EQ(std::tie(t.Anos, t.Meses, t.Dias), std::tie(c.a, c.m, c.d)) << c.inicio;
     }
 }
 

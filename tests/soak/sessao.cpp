@@ -231,14 +231,11 @@ std::string TSessao::DepoisDoCalculaNoCalendario() {
     const QStringList vistas = caixasNoPasso;
     caixasNoPasso.clear();
     std::string erroEsperado;
-    vereda::TTermino termino{};
-    try {
-        termino = vereda::CalculaTermino(Texto(form3->MaskEdit1->Text()),
-                                         Texto(form3->Edit1->text()), Texto(form3->Edit2->text()),
-                                         Texto(form3->Edit3->text()), int(Hoje.year()));
-    } catch (const vereda::ErroConversao& erro) {
-        erroEsperado = Texto(TextoDaExcecao(QString::fromUtf8(erro.what())));
-    }
+    const vereda::TTermino termino = vereda::CalculaTermino(
+        Texto(form3->MaskEdit1->Text()), Texto(form3->Edit1->text()), Texto(form3->Edit2->text()),
+        Texto(form3->Edit3->text()), int(Hoje.year()));
+    if (termino.Resultado == vereda::rtErroConversao)
+        erroEsperado = Texto(TextoDaExcecao(QString::fromStdString(termino.Mensagem)));
     if (!erroEsperado.empty() || !vistas.isEmpty()) {
         if (vistas.size() != 1 || Texto(vistas.front()) != erroEsperado)
             return "caixa de erro '" + Texto(vistas.join('|')) + "', esperada '" + erroEsperado +

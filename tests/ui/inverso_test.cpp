@@ -301,8 +301,8 @@ TEST_F(Inverso, SemFracaoExataDizIssoENaoDeixaUsar) {
 TEST_F(Inverso, CadaRespostaExataEntraNaMemoria) {
     PreencheInverso({"9", "", "", "100"}, {"10", "6", "", "116"});
     Tecla(Qt::Key_Return);
-    const std::string linha = "Cálculo inverso: de 9 anos,  0 mês e  0 dia, e 100 dias-multa "
-                              "para 10 anos,  6 meses e  0 dia, e 116 dias-multa = + 1/6";
+    const std::string linha = "Cálculo inverso: de 9 anos, 0 meses e 0 dias, e 100 dias-multa "
+                              "para 10 anos, 6 meses e 0 dias, e 116 dias-multa = + 1/6";
     const std::string texto = janela->Memoria.TextoPlano();
     EXPECT_NE(texto.find(linha), std::string::npos) << texto;
 }

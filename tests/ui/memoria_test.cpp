@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "calendario.h"
 #include "impressao_qt.h"
@@ -44,7 +45,7 @@ const QString Segundo = QStringLiteral(" 7 anos,  0 mês e  0 dia, e  77 dias-mu
 
 const QStringList CadeiaTipica{
     "Cálculo 1",
-    "Pena inicial: 9 anos,  0 mês e  0 dia, e 100 dias-multa",
+    "Pena inicial: 9 anos, 0 meses e 0 dias, e 100 dias-multa",
     "1. Aumento de 1/6 (+ 1/6)",
     "   Conta: 3.240 dias + 540 dias = 3.780 dias; 100 + 16,67 = 116,67 → 116 dias-multa",
     "   Resultado: " + Primeiro,
@@ -205,7 +206,7 @@ TEST_F(MemoriaNaTela, CalendarioAcrescentaOTermino) {
     TFormMemoria* memoria = AbreComCtrlM();
     ASSERT_NE(memoria, nullptr);
     QStringList esperado = CadeiaTipica;
-    esperado << "Término: início em 12/12/2026, 7 anos, 0 mês e 0 dia → último dia 11/12/2033";
+    esperado << "Término: início em 12/12/2026, 7 anos, 0 meses e 0 dias → último dia 11/12/2033";
     EXPECT_EQ(Linhas(memoria).mid(0, esperado.size()), esperado);
 }
 
@@ -340,8 +341,11 @@ TEST(MemoriaEmPdf, TrazTituloMomentoCadaLinhaERodape) {
     ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing";
     vereda::TMemoria memoria;
     vereda::TCalculo calculo;
-    memoria.RegistraCalculo(calculo, vereda::Calcula(calculo, "9", "", "", "100", "+ 1 /6  "));
-    memoria.RegistraCalculo(calculo, vereda::Calcula(calculo, "10", "6", "", "116", "- 1 /3  "));
+    for (const auto& [anos, meses, multa, operacao] :
+         {std::tuple{"9", "", "100", "+ 1 /6  "}, std::tuple{"10", "6", "116", "- 1 /3  "}}) {
+        const auto resposta = vereda::Calcula(calculo, anos, meses, "", multa, operacao);
+        memoria.Registra(vereda::TPassoMemoria{calculo, resposta});
+    }
 
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());

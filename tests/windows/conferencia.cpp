@@ -2,7 +2,8 @@
 // native one and the Windows one under Wine) can be compared byte for byte: the sentence
 // calculation with the working values it leaves in its record, and the term end date or
 // the message of its conversion error. The cases are the rows of the engine's test tables
-// and random cases drawn from a fixed seed.
+// (tests/casos/, one header per calculator: a new calculator adds its header there and one
+// loop in main) and random cases drawn from a fixed seed.
 //
 //   conferencia [casos sorteados de cada tipo]     (default 4000)
 //
@@ -10,6 +11,8 @@
 // the engine gives them, UTF-8 included. The number of cases goes to the error output.
 #include "calculo.h"
 #include "termino.h"
+
+#include "casos_termino.h"
 
 #include <charconv>
 #include <climits>
@@ -43,7 +46,7 @@ struct CasoTermino {
 // ---- writing ----------------------------------------------------------------
 
 std::string saida;
-long casos = 0;
+long contados = 0;
 
 void Escreve(std::string_view texto) {
     saida.append(texto);
@@ -87,7 +90,7 @@ void EscreveRegistro(const TCalculo& c) {
 }
 
 void ConfereCalculo(const CasoCalculo& caso) {
-    ++casos;
+    ++contados;
     Escreve("C ");
     for (const std::string* campo :
          {&caso.anos, &caso.meses, &caso.dias, &caso.multa, &caso.operacao})
@@ -106,25 +109,24 @@ void ConfereCalculo(const CasoCalculo& caso) {
 }
 
 void ConfereTermino(const CasoTermino& caso) {
-    ++casos;
+    ++contados;
     Escreve("T ");
     for (const std::string* campo : {&caso.inicio, &caso.anos, &caso.meses, &caso.dias})
         EscreveEntrada(*campo);
     EscreveInteiro(caso.anoAtual);
     Escreve(" ->");
-    try {
-        const vereda::TTermino termino =
-            vereda::CalculaTermino(caso.inicio, caso.anos, caso.meses, caso.dias, caso.anoAtual);
+    const vereda::TTermino termino =
+        vereda::CalculaTermino(caso.inicio, caso.anos, caso.meses, caso.dias, caso.anoAtual);
+    // The same line as when the conversion errors were thrown.
+    if (termino.Resultado == vereda::rtErroConversao) {
+        Escreve(" ErroConversao [");
+        Escreve(termino.Mensagem);
+    } else {
         EscreveInteiro(termino.Resultado);
         Escreve(" [");
         Escreve(termino.TextoData);
-        Escreve("]");
-    } catch (const vereda::ErroConversao& erro) {
-        Escreve(" ErroConversao [");
-        Escreve(erro.what());
-        Escreve("]");
     }
-    Escreve("\n");
+    Escreve("]\n");
 }
 
 // ---- the rows of the engine's test tables ------------------------------------
@@ -215,73 +217,10 @@ std::vector<CasoCalculo> CalculosDasTabelas() {
 }
 
 std::vector<CasoTermino> TerminosDasTabelas() {
-    return {
-        {"31/01/2020", "0", "1", "0", 2026},
-        {"29/02/2020", "1", "0", "0", 2026},
-        {"10/05/2021", "2", "3", "10", 2026},
-        {"25/01/2021", "0", "1", "5", 2026},
-        {"10/05/2021", "", "", "1", 2026},
-        {"31/12/2020", "", "", "2", 2026},
-        {"15/03/2020", "1", "", "", 2026},
-        {"01/01/0001", "", "", "1", 2026},
-        {"10/05/2021", "", "", "$A", 2026},
-        {"15/03/2020", "", "", "", 2026},
-        {"15/03/2020", "0", "0", "0", 2026},
-        {"15/03/2020", "", "", "0", 2026},
-        {"15/03/2020", "1a", "", "", 2026},
-        {"15/03/2020", "1a", "0", "", 2026},
-        {"10/05/2021", "", "", " 5", 2026},
-        {"10/05/2021", "", "", "5 ", 2026},
-        {"10/05/2021", "0", "", "5 ", 2026},
-        {"10/05/2021", "", "0", "5a", 2026},
-        {"10/05/2021", "", "", "-3", 2026},
-        {"10/05/2021", "-1", "2", "", 2026},
-        {"10/05/2021", "1", "-1", "10", 2026},
-        {"10/05/2021", "", "", "-2147483648", 2026},
-        {"15/06/9999", "9000", "", "-1", 2026},
-        {"10/05/2021", "-1 ", "0", "", 2026},
-        {"10/05/2021", "0", "", "-5a", 2026},
-        {"10/05/2021", "-0", "1", "", 2026},
-        {"  /  /    ", "", "", "1", 2026},
-        {"31/04/2021", "", "", "1", 2026},
-        {"29/02/2021", "", "", "1", 2026},
-        {"29/02/1900", "", "", "1", 2026},
-        {"00/01/2020", "", "", "1", 2026},
-        {"01/13/2020", "", "", "1", 2026},
-        {"01/01/0000", "", "", "1", 2026},
-        {"-1/01/2020", "", "", "1", 2026},
-        {"1/5/2021", "", "", "1", 2026},
-        {"", "", "", "1", 2026},
-        {"31/04/2021", "", "", "", 2026},
-        {"29/02/2000", "", "", "1", 2026},
-        {"1 /02/2020", "", "", "1", 2026},
-        {" 1/ 2/2020", "", "", "1", 2026},
-        {"01/02/20  ", "", "", "1", 2026},
-        {"01/02/20  ", "", "", "1", 2080},
-        {"01/02/76  ", "", "", "1", 2026},
-        {"01/02/0020", "", "", "1", 2026},
-        {"31/12/9999", "", "", "1", 2026},
-        {"15/12/9999", "", "", "40a", 2026},
-        // conversion errors
-        {"01/02/2 20", "", "", "1", 2026},
-        {"x1/05/2021", "", "", "1", 2026},
-        {"01/02/2 20", "", "", "", 2026},
-        {"01/02/2 20", "", "", "-1", 2026},
-        {"15/06/9999", "1", "", "", 2026},
-        {"15/06/9999", "", "7", "", 2026},
-        {"15/06/9999", "1a", "", "", 2026},
-        {"31/12/9999", "", "", "2", 2026},
-        {"01/12/9999", "", "", "32", 2026},
-        {"01/12/9999", "", "1", "", 2026},
-        {"01/01/9999", "1", "", "", 2026},
-        {"01/01/2020", "", "", "2147483647", 2026},
-        {"01/01/2020", "", "1", "2147483647", 2026},
-        {"01/01/2020", "", "2147483647", "", 2026},
-        {"01/01/2020", "2147483647", "", "", 2026},
-        {"01/01/2020", "0x7FFFFFFF", "0x7FFFFFFF", "0x7FFFFFFF", 2026},
-        {"01/02/20  ", "", "", "1", INT_MIN},
-        {"01/02/20  ", "", "", "1", INT_MAX},
-    };
+    std::vector<CasoTermino> terminos;
+    for (const casos::CasoTermino& c : casos::CasosTermino)
+        terminos.push_back({c.inicio, c.anos, c.meses, c.dias, c.anoAtual});
+    return terminos;
 }
 
 // ---- random cases -------------------------------------------------------------
@@ -454,6 +393,6 @@ int main(int argc, char** argv) {
         ConfereTermino(TerminoSorteado(gerador));
     }
     std::fwrite(saida.data(), 1, saida.size(), stdout);
-    std::fprintf(stderr, "%ld casos\n", casos);
+    std::fprintf(stderr, "%ld casos\n", contados);
     return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

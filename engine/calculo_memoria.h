@@ -1,0 +1,29 @@
+// A sentence calculation as a step of the memory of calculations.
+#pragma once
+
+#include "calculo.h"
+#include "item_memoria.h"
+
+namespace vereda {
+
+// The record as Calcula left it and what Calcula gave back; the sentence is quoted from the
+// answer, byte for byte.
+struct TPassoMemoria {
+    TCalculo Calculo;
+    TRespostaCalculo Resposta;
+
+    bool Vale() const { return Resposta.Sucesso; }
+    std::vector<TPena> Penas() const { return {EntradaDe(Calculo), Calculo.Resultado}; }
+    std::optional<TPena> Partida() const { return Calculo.Resultado; }
+    // A step continues the cálculo whose chain reaches its entered pena.
+    bool JuntaSe(const TVistaGrupo& vista) const;
+    std::optional<std::string> Titulo() const { return std::nullopt; }
+    std::vector<std::string> Linhas(int& passos) const;
+    std::vector<std::string_view> Convencoes() const { return {}; }
+    // Volta, then another operation: the same pena entered again corrects the step.
+    bool MesmaEntrada(const TPassoMemoria& outro) const;
+};
+
+static_assert(ItemMemoria<TPassoMemoria>);
+
+} // namespace vereda

@@ -1,0 +1,15 @@
+// Every kind of item the memory of calculations keeps: one entry per kind, each a struct
+// beside its own engine that satisfies ItemMemoria (see item_memoria.h).
+#pragma once
+
+#include <variant>
+
+#include "calculo_memoria.h"
+#include "inverso_memoria.h"
+#include "termino_memoria.h"
+
+namespace vereda {
+
+using TItemMemoria = std::variant<TPassoMemoria, TTerminoMemoria, TInversoMemoria>;
+
+} // namespace vereda

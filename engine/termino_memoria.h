@@ -1,0 +1,26 @@
+// A term-end calculation as a line of the memory of calculations.
+#pragma once
+
+#include "item_memoria.h"
+#include "termino.h"
+
+namespace vereda {
+
+// The answer of CalculaTermino; only rtCalculado is a line.
+struct TTerminoMemoria {
+    TTermino Termino;
+
+    bool Vale() const { return Termino.Resultado == rtCalculado; }
+    std::vector<TPena> Penas() const;
+    std::optional<TPena> Partida() const { return std::nullopt; }
+    // It goes to a cálculo that holds its term, whichever step gave it.
+    bool JuntaSe(const TVistaGrupo& vista) const;
+    std::optional<std::string> Titulo() const { return std::nullopt; }
+    std::vector<std::string> Linhas(int& passos) const;
+    std::vector<std::string_view> Convencoes() const { return {}; }
+    bool MesmaEntrada(const TTerminoMemoria& outro) const;
+};
+
+static_assert(ItemMemoria<TTerminoMemoria>);
+
+} // namespace vereda
