@@ -11,6 +11,8 @@
 // manual at its top, or one of its topics, "vereda.chm::/index.html#section", which hh.exe
 // opens at that section of the manual's page. The desktop backend reads the same text and
 // opens the installed page at the same anchor (shell_desktop.cpp).
+inline QString ParametrosSecao(const QString& secao);
+
 inline QString ParametrosAjuda(int contexto) {
     const char* secao = nullptr;
     switch (contexto) {
@@ -35,13 +37,23 @@ inline QString ParametrosAjuda(int contexto) {
     default:
         break;
     }
+    return ParametrosSecao(secao ? QLatin1String(secao) : QString());
+}
+
+// The same text for a section named directly: the tool windows carry their section's name.
+inline QString ParametrosSecao(const QString& secao) {
     const QString arquivo = QStringLiteral("vereda.chm");
-    return secao ? arquivo + QStringLiteral("::/index.html#") + QLatin1String(secao) : arquivo;
+    return secao.isEmpty() ? arquivo : arquivo + QStringLiteral("::/index.html#") + secao;
 }
 
 inline void LancaAjuda(QWidget* dono, int contexto = ContextoJanela) {
     vereda::Shell().ShellExecuteA(dono, QStringLiteral("open"), QStringLiteral("hh.exe"),
                                   ParametrosAjuda(contexto), QString(), vereda::MostraNormal);
+}
+
+inline void LancaAjudaNaSecao(QWidget* dono, const QString& secao) {
+    vereda::Shell().ShellExecuteA(dono, QStringLiteral("open"), QStringLiteral("hh.exe"),
+                                  ParametrosSecao(secao), QString(), vereda::MostraNormal);
 }
 
 // The key-down half of the launch: F1 whatever Shift, Ctrl and Alt say, at the section of

@@ -11,9 +11,10 @@
 #include "acessivel.h"
 #include "ajuda.h"
 #include "aplicacao.h"
+#include "area_transferencia.h"
 #include "calendario.h"
-#include "inverso_janela.h"
-#include "memoria_janela.h"
+#include "janela_ferramenta.h"
+#include "linha_pena.h"
 #include "padrao.h"
 #include "recursos.h"
 #include "rodape.h"
@@ -61,7 +62,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 // part is tearing the window down, after this part is gone.
 TForm1::~TForm1() {
     disconnect(qApp, nullptr, this, nullptr);
-    delete FormMemoria; // before the memory it shows
 }
 
 void TForm1::CriaRotulos(QWidget* area) {
@@ -206,15 +206,18 @@ void TForm1::CriaMenu() {
     DefineContextoAjuda(HelpAbout, ContextoJanela);
 }
 
-// The tools, between Editar and Ajuda.
+// The tools, between Editar and Ajuda, one item per registration (ferramentas.cpp).
 void TForm1::CriaMenuFerramentas() {
     Ferramentas = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
     DefineContextoAjuda(Ferramentas, ContextoJanela);
-    FerramentasMemoria = Ferramentas->addAction(QStringLiteral("&Memória de cálculo"));
-    FerramentasMemoria->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    FerramentasMemoria->setToolTip(QStringLiteral("Mostra a memória de cálculo (Ctrl M)"));
-    CalculoInverso = Ferramentas->addAction(QStringLiteral("Cálculo &inverso"));
-    CalculoInverso->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    for (TFerramentas::TItem& item : ferramentas.Itens()) {
+        const TFerramenta& registro = *item.Registro;
+        item.Acao = Ferramentas->addAction(QString::fromUtf8(registro.Legenda));
+        item.Acao->setShortcut(QKeySequence(registro.Atalho));
+        if (*registro.Dica)
+            item.Acao->setToolTip(QString::fromUtf8(registro.Dica));
+        connect(item.Acao, &QAction::triggered, this, [this, &item] { AbreFerramenta(item); });
+    }
 }
 
 void TForm1::LigaEventos() {
@@ -239,8 +242,6 @@ void TForm1::LigaEventos() {
     connect(EditCopy1, &QAction::triggered, this, &TForm1::CopiaSelecao);
     connect(HelpContents, &QAction::triggered, this, &TForm1::HelpContentsExecute);
     connect(HelpAbout, &QAction::triggered, this, &TForm1::HelpAboutExecute);
-    connect(FerramentasMemoria, &QAction::triggered, this, &TForm1::FerramentasMemoriaExecute);
-    connect(CalculoInverso, &QAction::triggered, this, &TForm1::CalculoInversoExecute);
 }
 
 // Screen readers say each field by the name its label gives it, and hear the label as the
@@ -278,18 +279,6 @@ TForm3* TForm1::Calendario() {
         PoliticaEnter(TMomentoEnter::CalendarioFechado);
     });
     return form3;
-}
-
-TFormInverso* TForm1::Inverso() {
-    if (formInverso || !fabricaInverso)
-        return formInverso;
-    formInverso = fabricaInverso();
-    if (formInverso) {
-        formInverso->DefineMemoria(&Memoria); // each exact answer is a step of the memory
-        connect(formInverso, &TFormInverso::Usou, this, &TForm1::UsaOperacao);
-        connect(formInverso, &TFormInverso::Fechada, this, [this] { activateWindow(); });
-    }
-    return formInverso;
 }
 
 // Like every field of the window the result shows its selection only while it has the
@@ -395,8 +384,7 @@ void TForm1::MostraNoResultado(const QString& texto) {
     const QString antes = Edit2->text();
     Edit2->setText(texto);
     Edit2->setSelection(int(texto.size()), -int(texto.size()));
-    if (QClipboard* area = QGuiApplication::clipboard())
-        area->setText(Edit2->selectedText());
+    PoeNaAreaDeTransferencia(Edit2->selectedText());
     AnunciaTexto(Edit2, antes);
 }
 
@@ -534,29 +522,36 @@ void TForm1::PedeAjudaDoRodape() {
     vereda::PedeAjudaContexto(ContextoJanela);
 }
 
-// DE is the term in the fields as they stand; PARA the last result, written as Continua
-// would carry it back, when there is one.
-void TForm1::CalculoInversoExecute() {
-    TFormInverso* inverso = Inverso();
-    if (!inverso)
-        return;
-    const TTermoCampos de{MaskEdit1->Text(), MaskEdit2->Text(), MaskEdit3->Text(),
-                          MaskEdit4->Text()};
-    // Without a result every result text is empty, and so is PARA; a zero shows blank, as
-    // in PoeNoCampo.
-    const auto campo = [](const std::string& texto) {
-        const QString normalizado = QString::fromStdString(vereda::NormalizaCampo(texto).Texto);
-        return normalizado == QLatin1String("0") ? QString() : normalizado;
+// What a tool window may take when it opens: the pena in the fields as they stand, and the last
+// result written as Continua would carry it back (every text empty without a result). Where
+// the window first opens, it should hide OPERAÇÃO and the result least of all.
+TAbertura TForm1::Abertura() {
+    const auto resultado = [](const std::string& texto) {
+        return ZeroEmBranco(vereda::NormalizaCampo(texto).Texto);
     };
-    const TTermoCampos para{campo(Calculo.ResAnos), campo(Calculo.ResMeses), campo(Calculo.ResDias),
-                            campo(Calculo.ResDiasMulta)};
-    inverso->Abre(de, para);
+    TAbertura abertura{{MaskEdit1->Text(), MaskEdit2->Text(), MaskEdit3->Text(), MaskEdit4->Text()},
+                       {resultado(Calculo.ResAnos), resultado(Calculo.ResMeses),
+                        resultado(Calculo.ResDias), resultado(Calculo.ResDiasMulta)},
+                       frameGeometry(),
+                       {},
+                       this};
+    const auto naTela = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint()), w->size()); };
+    for (const QWidget* campo : {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4})
+        abertura.Zonas.push_back({naTela(campo), 1});
+    for (const QWidget* campo : std::initializer_list<const QWidget*>{MaskEdit5, Edit2})
+        abertura.Zonas.push_back({naTela(campo), 8});
+    return abertura;
+}
+
+void TForm1::AbreFerramenta(TFerramentas::TItem& item) {
+    if (TJanelaFerramenta* janela = item.Janela.Obtem())
+        janela->Abre(Abertura());
 }
 
 // The operation found, for the term it was found for: a Calcula here then gives PARA. The
 // fields take the term position by position (the masks are the same); an operation without a
 // sign leaves the sign's position blank, which the mask would otherwise give to its first digit.
-void TForm1::UsaOperacao(const TTermoCampos& de, const QString& operacao) {
+void TForm1::UsaOperacao(const TTextosPena& de, const QString& operacao) {
     Edit1->setText(TextoCredito);
     const std::pair<TMaskEdit*, const QString*> destinos[] = {{MaskEdit1, &de.Anos},
                                                               {MaskEdit2, &de.Meses},
@@ -577,19 +572,4 @@ void TForm1::UsaOperacao(const TTermoCampos& de, const QString& operacao) {
 void TForm1::HelpAboutExecute() {
     if (TAboutBox* aboutBox = fabricaSobre ? fabricaSobre() : nullptr)
         aboutBox->exec();
-}
-
-// The memory opens in its own window; the field that had the focus gets it back on return.
-void TForm1::FerramentasMemoriaExecute() {
-    if (!FormMemoria) {
-        FormMemoria = new TFormMemoria(Memoria);
-        connect(FormMemoria, &TFormMemoria::Fechada, this, &TForm1::VoltaDaMemoria);
-    }
-    FormMemoria->Abre(frameGeometry());
-}
-
-void TForm1::VoltaDaMemoria() {
-    activateWindow();
-    if (QWidget* campo = focusWidget())
-        campo->setFocus();
 }
