@@ -1,10 +1,10 @@
 #pragma once
-// The help launch shared by the three windows: F1 in an input field, and the menu's
+// The help launch shared by the windows: F1 in an input field, and the menu's
 // "Conteúdo", ask the shell to start the help viewer on the program's help file.
 
 #include <QWidget>
 
-#include "aplicacao.h"
+#include "contexto_ajuda.h"
 #include "shell.h"
 
 // What the help viewer is given for a help context: the help file alone, which opens the
@@ -22,17 +22,11 @@ inline QString ParametrosAjuda(int contexto) {
     case ContextoResultado:
         secao = "exemplo";
         break;
-    case ContextoBotao: // of the controls that launch help, only the calendar's fields
+    case ContextoCalendario:
         secao = "calendario";
         break;
     case ContextoSobre:
         secao = "sobre";
-        break;
-    case ContextoInverso:
-        secao = "inverso";
-        break;
-    case ContextoMemoria:
-        secao = "memoria";
         break;
     default:
         break;

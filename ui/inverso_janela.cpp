@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "aplicacao.h"
+#include "fontes.h"
 #include "inverso.h"
 #include "maskedit.h"
 #include "memoria.h"

@@ -11,9 +11,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "acessivel.h"
 #include "ajuda.h"
-#include "aplicacao.h"
 #include "area_transferencia.h"
+#include "contexto_ajuda.h"
 #include "maskedit.h"
 
 namespace {

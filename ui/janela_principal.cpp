@@ -10,9 +10,10 @@
 
 #include "acessivel.h"
 #include "ajuda.h"
-#include "aplicacao.h"
 #include "area_transferencia.h"
 #include "calendario.h"
+#include "contexto_ajuda.h"
+#include "fontes.h"
 #include "janela_ferramenta.h"
 #include "linha_pena.h"
 #include "padrao.h"

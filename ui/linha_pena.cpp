@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "aplicacao.h"
+#include "fontes.h"
 #include "inverso.h"
 #include "maskedit.h"
 

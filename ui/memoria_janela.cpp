@@ -18,8 +18,10 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "acessivel.h"
 #include "aplicacao.h"
 #include "area_transferencia.h"
+#include "fontes.h"
 #include "impressao.h"
 #include "memoria.h"
 #include "vereda_config.h"

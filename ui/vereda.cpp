@@ -6,7 +6,6 @@
 #include <QStyle>
 #include <memory>
 
-#include "aplicacao.h"
 #include "calendario.h"
 #include "janela_principal.h"
 #include "recursos.h"
