@@ -28,7 +28,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The other two windows. They are made the first time a command opens them, so
+    // The about box and the calendar. They are made the first time a command opens them, so
     // that start-up builds only what it shows.
     using TFabricaSobre = std::function<TAboutBox*()>;
     using TFabricaCalendario = std::function<TForm3*()>;

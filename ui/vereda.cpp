@@ -1,4 +1,5 @@
-// The program's entry: the application object, the three windows, the event loop.
+// The program's entry: the application object, the main window and the windows it opens,
+// the event loop.
 
 #include <QApplication>
 #include <QFont>
