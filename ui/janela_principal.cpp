@@ -123,10 +123,11 @@ void TForm1::CriaCampos(QWidget* area) {
         int x, y, largura;
     };
     const TCampoMascara campos[] = {
-        {&TForm1::MaskEdit1, "999;1; ", 143, 104, 33},
-        {&TForm1::MaskEdit2, "99;1; ", 267, 104, 33},
-        {&TForm1::MaskEdit3, "99;1; ", 377, 104, 33},
-        {&TForm1::MaskEdit4, "99999;1; ", 143, 143, 48},
+        // The pena's four fields take their masks and widths from the one table of them.
+        {&TForm1::MaskEdit1, CamposPena[0].Mascara, 143, 104, CamposPena[0].Largura},
+        {&TForm1::MaskEdit2, CamposPena[1].Mascara, 267, 104, CamposPena[1].Largura},
+        {&TForm1::MaskEdit3, CamposPena[2].Mascara, 377, 104, CamposPena[2].Largura},
+        {&TForm1::MaskEdit4, CamposPena[3].Mascara, 143, 143, CamposPena[3].Largura},
         {&TForm1::MaskEdit5, "c\\ 99\\/999;1; ", 358, 143, 52},
     };
     for (const auto& c : campos) {
@@ -424,12 +425,8 @@ void TForm1::Button1Click() {
     PoliticaEnter(TMomentoEnter::CalculoAceito);
 }
 
-// A blank field and a lone zero look the same to the user: both show empty.
 void TForm1::PoeNoCampo(TMaskEdit* campo, const std::string& texto) {
-    if (texto == "0")
-        campo->Clear();
-    else
-        campo->SetText(QString::fromStdString(texto));
+    campo->SetText(ZeroEmBranco(texto));
 }
 
 void TForm1::PreparaNovaOperacao() {
@@ -476,10 +473,12 @@ void TForm1::Button4Click() {
                                                      {&Calculo.TextoMeses, MaskEdit2},
                                                      {&Calculo.TextoDias, MaskEdit3},
                                                      {&Calculo.TextoDiasMulta, MaskEdit4}};
+    // The record keeps the blank that the field shows for a zero.
     for (auto& [texto, campo] : origens) {
-        if (*texto == "0")
+        const QString mostrado = ZeroEmBranco(*texto);
+        if (mostrado.isEmpty())
             texto->clear();
-        campo->SetText(QString::fromStdString(*texto));
+        campo->SetText(mostrado);
     }
     PreparaNovaOperacao();
 }
