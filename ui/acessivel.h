@@ -3,9 +3,11 @@
 // field, the label that labels it, and the texts that the program writes where the focus
 // is not.
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 
 // Names a field for screen readers and makes the label beside it its buddy, so that the
 // labelled-by relation is there as well. The label's own text is not the name: it carries
@@ -27,4 +29,12 @@ inline void AnunciaTexto(QLineEdit* campo, const QString& antes) {
     QAccessibleTextUpdateEvent evento(campo, 0, texto, texto);
     evento.setCursorPosition(campo->cursorPosition());
     QAccessible::updateAccessibility(&evento);
+}
+
+// A text area's scroll bars speak to screen readers as the bars of what they scroll, shown
+// or not: the accessibility tree lists them either way.
+inline void NomeiaRolagens(QAbstractScrollArea* area) {
+    const QString nome = area->accessibleName();
+    area->verticalScrollBar()->setAccessibleName(nome + QStringLiteral(", rolagem vertical"));
+    area->horizontalScrollBar()->setAccessibleName(nome + QStringLiteral(", rolagem horizontal"));
 }

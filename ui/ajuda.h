@@ -1,16 +1,18 @@
 #pragma once
-// The help launch shared by the three windows: F1 in an input field, and the menu's
+// The help launch shared by the windows: F1 in an input field, and the menu's
 // "Conteúdo", ask the shell to start the help viewer on the program's help file.
 
 #include <QWidget>
 
-#include "aplicacao.h"
+#include "contexto_ajuda.h"
 #include "shell.h"
 
 // What the help viewer is given for a help context: the help file alone, which opens the
 // manual at its top, or one of its topics, "vereda.chm::/index.html#section", which hh.exe
 // opens at that section of the manual's page. The desktop backend reads the same text and
 // opens the installed page at the same anchor (shell_desktop.cpp).
+inline QString ParametrosSecao(const QString& secao);
+
 inline QString ParametrosAjuda(int contexto) {
     const char* secao = nullptr;
     switch (contexto) {
@@ -20,28 +22,32 @@ inline QString ParametrosAjuda(int contexto) {
     case ContextoResultado:
         secao = "exemplo";
         break;
-    case ContextoBotao: // of the controls that launch help, only the calendar's fields
+    case ContextoCalendario:
         secao = "calendario";
         break;
     case ContextoSobre:
         secao = "sobre";
         break;
-    case ContextoInverso:
-        secao = "inverso";
-        break;
-    case ContextoMemoria:
-        secao = "memoria";
-        break;
     default:
         break;
     }
+    return ParametrosSecao(secao ? QLatin1String(secao) : QString());
+}
+
+// The same text for a section named directly: the tool windows carry their section's name.
+inline QString ParametrosSecao(const QString& secao) {
     const QString arquivo = QStringLiteral("vereda.chm");
-    return secao ? arquivo + QStringLiteral("::/index.html#") + QLatin1String(secao) : arquivo;
+    return secao.isEmpty() ? arquivo : arquivo + QStringLiteral("::/index.html#") + secao;
 }
 
 inline void LancaAjuda(QWidget* dono, int contexto = ContextoJanela) {
     vereda::Shell().ShellExecuteA(dono, QStringLiteral("open"), QStringLiteral("hh.exe"),
                                   ParametrosAjuda(contexto), QString(), vereda::MostraNormal);
+}
+
+inline void LancaAjudaNaSecao(QWidget* dono, const QString& secao) {
+    vereda::Shell().ShellExecuteA(dono, QStringLiteral("open"), QStringLiteral("hh.exe"),
+                                  ParametrosSecao(secao), QString(), vereda::MostraNormal);
 }
 
 // The key-down half of the launch: F1 whatever Shift, Ctrl and Alt say, at the section of

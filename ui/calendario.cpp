@@ -15,7 +15,9 @@
 #include "ajuda.h"
 #include "aplicacao.h"
 #include "calculo.h"
+#include "contexto_ajuda.h"
 #include "edit.h"
+#include "fontes.h"
 #include "maskedit.h"
 #include "memoria.h"
 #include "padrao.h"
@@ -155,7 +157,7 @@ void TForm3::DefineContextosAjuda() {
     DefineContextoAjuda(this, ContextoJanela);
     QWidget* const campos[] = {MaskEdit1, Button2, Edit1, Edit2, Edit3, MaskEdit2};
     for (QWidget* controle : campos)
-        DefineContextoAjuda(controle, ContextoBotao);
+        DefineContextoAjuda(controle, ContextoCalendario);
 }
 
 void TForm3::DefineNomesAcessiveis() {

@@ -4,67 +4,43 @@
 // The search is the engine's CalculaInverso; this is layout and thin handlers.
 
 #include <QString>
-#include <QWidget>
-#include <array>
 
-#include "padrao.h"
+#include "janela_ferramenta.h"
+#include "linha_pena.h"
 
-class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class TMaskEdit;
 
-namespace vereda {
-class TMemoria;
-}
-
-// The four texts of a sentence's masked fields: years, months, days, fine-days.
-struct TTermoCampos {
-    QString Anos, Meses, Dias, DiasMulta;
-};
-
-class TFormInverso : public QWidget {
+class TFormInverso : public TJanelaFerramenta {
     Q_OBJECT
 public:
-    explicit TFormInverso(QWidget* parent = nullptr);
+    TFormInverso();
 
-    // Opens (or brings forward) the window with DE and PARA filled in, the focus on DE's years
-    // with all of it selected, and no answer yet.
-    void Abre(const TTermoCampos& de, const TTermoCampos& para);
-
-    // Where each exact answer is written down as a step; none until it is set.
-    void DefineMemoria(vereda::TMemoria* memoria) { this->memoria = memoria; }
-
-    // The fields of each row, in the order of TCampo: years, months, days, fine-days.
-    std::array<TMaskEdit*, 4> De{}, Para{};
-    std::array<QLabel*, 4> RotulosDe{}, RotulosPara{};
+    TLinhaPena De, Para;
     QLabel *Titulo, *RotuloDe, *RotuloPara, *RotuloResultado;
-    QPushButton* Button1;      // "&Calcula"
-    QPushButton* Button2;      // "&Usar": the best candidate into the main window
-    QPushButton* Button3;      // "&Fechar"
-    QPlainTextEdit* Resultado; // read-only: the answer, one line each
+    QPushButton* BotaoCalcular; // "&Calcula"
+    QPushButton* BotaoUsar;     // "&Usar": the best candidate into the main window
+    QPushButton* BotaoFechar;   // "&Fechar"
+    QPlainTextEdit* Resultado;  // read-only: the answer, one line each
 
 signals:
     // Usar: DE as the fields hold it and the best operation that takes it to PARA.
-    void Usou(const TTermoCampos& de, const QString& operacao);
-    // The window was closed, by Fechar, Escape or its close box.
-    void Fechada();
+    void Usou(const TTextosPena& de, const QString& operacao);
 
 public slots:
-    void Button1Click();
-    void Button2Click();
+    void CalcularClick();
+    void UsarClick();
 
 protected:
-    void keyPressEvent(QKeyEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
+    // DE is the main window's pena as it stands; PARA its last result.
+    void Prepara(const TAbertura& abertura) override;
+    // DE's years, all of it selected.
+    void PrimeiroFoco() override;
 
 private:
-    TBotaoPadrao padrao;
-    vereda::TMemoria* memoria = nullptr;
-    bool jaMostrada = false;
     // The last exact answer, kept for Usar until a field changes.
-    TTermoCampos deCalculado;
+    TTextosPena deCalculado;
     QString melhorOperacao;
 
     void CriaCampos();
@@ -73,7 +49,5 @@ private:
     void DefineOrdemTab();
     void DefineNomesAcessiveis();
     void LigaEventos();
-    void MostraJanela();
-    void MostraResposta(const QString& texto);
     void EsqueceResposta();
 };

@@ -10,10 +10,12 @@
 
 #include "acessivel.h"
 #include "ajuda.h"
-#include "aplicacao.h"
+#include "area_transferencia.h"
 #include "calendario.h"
-#include "inverso_janela.h"
-#include "memoria_janela.h"
+#include "contexto_ajuda.h"
+#include "fontes.h"
+#include "janela_ferramenta.h"
+#include "linha_pena.h"
 #include "padrao.h"
 #include "recursos.h"
 #include "rodape.h"
@@ -61,7 +63,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 // part is tearing the window down, after this part is gone.
 TForm1::~TForm1() {
     disconnect(qApp, nullptr, this, nullptr);
-    delete FormMemoria; // before the memory it shows
 }
 
 void TForm1::CriaRotulos(QWidget* area) {
@@ -122,10 +123,11 @@ void TForm1::CriaCampos(QWidget* area) {
         int x, y, largura;
     };
     const TCampoMascara campos[] = {
-        {&TForm1::MaskEdit1, "999;1; ", 143, 104, 33},
-        {&TForm1::MaskEdit2, "99;1; ", 267, 104, 33},
-        {&TForm1::MaskEdit3, "99;1; ", 377, 104, 33},
-        {&TForm1::MaskEdit4, "99999;1; ", 143, 143, 48},
+        // The pena's four fields take their masks and widths from the one table of them.
+        {&TForm1::MaskEdit1, CamposPena[0].Mascara, 143, 104, CamposPena[0].Largura},
+        {&TForm1::MaskEdit2, CamposPena[1].Mascara, 267, 104, CamposPena[1].Largura},
+        {&TForm1::MaskEdit3, CamposPena[2].Mascara, 377, 104, CamposPena[2].Largura},
+        {&TForm1::MaskEdit4, CamposPena[3].Mascara, 143, 143, CamposPena[3].Largura},
         {&TForm1::MaskEdit5, "c\\ 99\\/999;1; ", 358, 143, 52},
     };
     for (const auto& c : campos) {
@@ -206,15 +208,18 @@ void TForm1::CriaMenu() {
     DefineContextoAjuda(HelpAbout, ContextoJanela);
 }
 
-// The tools, between Editar and Ajuda.
+// The tools, between Editar and Ajuda, one item per registration (ferramentas.cpp).
 void TForm1::CriaMenuFerramentas() {
     Ferramentas = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
     DefineContextoAjuda(Ferramentas, ContextoJanela);
-    FerramentasMemoria = Ferramentas->addAction(QStringLiteral("&Memória de cálculo"));
-    FerramentasMemoria->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    FerramentasMemoria->setToolTip(QStringLiteral("Mostra a memória de cálculo (Ctrl M)"));
-    CalculoInverso = Ferramentas->addAction(QStringLiteral("Cálculo &inverso"));
-    CalculoInverso->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    for (TFerramentas::TItem& item : ferramentas.Itens()) {
+        const TFerramenta& registro = *item.Registro;
+        item.Acao = Ferramentas->addAction(QString::fromUtf8(registro.Legenda));
+        item.Acao->setShortcut(QKeySequence(registro.Atalho));
+        if (*registro.Dica)
+            item.Acao->setToolTip(QString::fromUtf8(registro.Dica));
+        connect(item.Acao, &QAction::triggered, this, [this, &item] { AbreFerramenta(item); });
+    }
 }
 
 void TForm1::LigaEventos() {
@@ -239,8 +244,6 @@ void TForm1::LigaEventos() {
     connect(EditCopy1, &QAction::triggered, this, &TForm1::CopiaSelecao);
     connect(HelpContents, &QAction::triggered, this, &TForm1::HelpContentsExecute);
     connect(HelpAbout, &QAction::triggered, this, &TForm1::HelpAboutExecute);
-    connect(FerramentasMemoria, &QAction::triggered, this, &TForm1::FerramentasMemoriaExecute);
-    connect(CalculoInverso, &QAction::triggered, this, &TForm1::CalculoInversoExecute);
 }
 
 // Screen readers say each field by the name its label gives it, and hear the label as the
@@ -278,18 +281,6 @@ TForm3* TForm1::Calendario() {
         PoliticaEnter(TMomentoEnter::CalendarioFechado);
     });
     return form3;
-}
-
-TFormInverso* TForm1::Inverso() {
-    if (formInverso || !fabricaInverso)
-        return formInverso;
-    formInverso = fabricaInverso();
-    if (formInverso) {
-        formInverso->DefineMemoria(&Memoria); // each exact answer is a step of the memory
-        connect(formInverso, &TFormInverso::Usou, this, &TForm1::UsaOperacao);
-        connect(formInverso, &TFormInverso::Fechada, this, [this] { activateWindow(); });
-    }
-    return formInverso;
 }
 
 // Like every field of the window the result shows its selection only while it has the
@@ -395,8 +386,7 @@ void TForm1::MostraNoResultado(const QString& texto) {
     const QString antes = Edit2->text();
     Edit2->setText(texto);
     Edit2->setSelection(int(texto.size()), -int(texto.size()));
-    if (QClipboard* area = QGuiApplication::clipboard())
-        area->setText(Edit2->selectedText());
+    PoeNaAreaDeTransferencia(Edit2->selectedText());
     AnunciaTexto(Edit2, antes);
 }
 
@@ -435,12 +425,8 @@ void TForm1::Button1Click() {
     PoliticaEnter(TMomentoEnter::CalculoAceito);
 }
 
-// A blank field and a lone zero look the same to the user: both show empty.
 void TForm1::PoeNoCampo(TMaskEdit* campo, const std::string& texto) {
-    if (texto == "0")
-        campo->Clear();
-    else
-        campo->SetText(QString::fromStdString(texto));
+    campo->SetText(ZeroEmBranco(texto));
 }
 
 void TForm1::PreparaNovaOperacao() {
@@ -487,10 +473,12 @@ void TForm1::Button4Click() {
                                                      {&Calculo.TextoMeses, MaskEdit2},
                                                      {&Calculo.TextoDias, MaskEdit3},
                                                      {&Calculo.TextoDiasMulta, MaskEdit4}};
+    // The record keeps the blank that the field shows for a zero.
     for (auto& [texto, campo] : origens) {
-        if (*texto == "0")
+        const QString mostrado = ZeroEmBranco(*texto);
+        if (mostrado.isEmpty())
             texto->clear();
-        campo->SetText(QString::fromStdString(*texto));
+        campo->SetText(mostrado);
     }
     PreparaNovaOperacao();
 }
@@ -534,29 +522,36 @@ void TForm1::PedeAjudaDoRodape() {
     vereda::PedeAjudaContexto(ContextoJanela);
 }
 
-// DE is the term in the fields as they stand; PARA the last result, written as Continua
-// would carry it back, when there is one.
-void TForm1::CalculoInversoExecute() {
-    TFormInverso* inverso = Inverso();
-    if (!inverso)
-        return;
-    const TTermoCampos de{MaskEdit1->Text(), MaskEdit2->Text(), MaskEdit3->Text(),
-                          MaskEdit4->Text()};
-    // Without a result every result text is empty, and so is PARA; a zero shows blank, as
-    // in PoeNoCampo.
-    const auto campo = [](const std::string& texto) {
-        const QString normalizado = QString::fromStdString(vereda::NormalizaCampo(texto).Texto);
-        return normalizado == QLatin1String("0") ? QString() : normalizado;
+// What a tool window may take when it opens: the pena in the fields as they stand, and the last
+// result written as Continua would carry it back (every text empty without a result). Where
+// the window first opens, it should hide OPERAÇÃO and the result least of all.
+TAbertura TForm1::Abertura() {
+    const auto resultado = [](const std::string& texto) {
+        return ZeroEmBranco(vereda::NormalizaCampo(texto).Texto);
     };
-    const TTermoCampos para{campo(Calculo.ResAnos), campo(Calculo.ResMeses), campo(Calculo.ResDias),
-                            campo(Calculo.ResDiasMulta)};
-    inverso->Abre(de, para);
+    TAbertura abertura{{MaskEdit1->Text(), MaskEdit2->Text(), MaskEdit3->Text(), MaskEdit4->Text()},
+                       {resultado(Calculo.ResAnos), resultado(Calculo.ResMeses),
+                        resultado(Calculo.ResDias), resultado(Calculo.ResDiasMulta)},
+                       frameGeometry(),
+                       {},
+                       this};
+    const auto naTela = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint()), w->size()); };
+    for (const QWidget* campo : {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4})
+        abertura.Zonas.push_back({naTela(campo), 1});
+    for (const QWidget* campo : std::initializer_list<const QWidget*>{MaskEdit5, Edit2})
+        abertura.Zonas.push_back({naTela(campo), 8});
+    return abertura;
+}
+
+void TForm1::AbreFerramenta(TFerramentas::TItem& item) {
+    if (TJanelaFerramenta* janela = item.Janela.Obtem())
+        janela->Abre(Abertura());
 }
 
 // The operation found, for the term it was found for: a Calcula here then gives PARA. The
 // fields take the term position by position (the masks are the same); an operation without a
 // sign leaves the sign's position blank, which the mask would otherwise give to its first digit.
-void TForm1::UsaOperacao(const TTermoCampos& de, const QString& operacao) {
+void TForm1::UsaOperacao(const TTextosPena& de, const QString& operacao) {
     Edit1->setText(TextoCredito);
     const std::pair<TMaskEdit*, const QString*> destinos[] = {{MaskEdit1, &de.Anos},
                                                               {MaskEdit2, &de.Meses},
@@ -577,19 +572,4 @@ void TForm1::UsaOperacao(const TTermoCampos& de, const QString& operacao) {
 void TForm1::HelpAboutExecute() {
     if (TAboutBox* aboutBox = fabricaSobre ? fabricaSobre() : nullptr)
         aboutBox->exec();
-}
-
-// The memory opens in its own window; the field that had the focus gets it back on return.
-void TForm1::FerramentasMemoriaExecute() {
-    if (!FormMemoria) {
-        FormMemoria = new TFormMemoria(Memoria);
-        connect(FormMemoria, &TFormMemoria::Fechada, this, &TForm1::VoltaDaMemoria);
-    }
-    FormMemoria->Abre(frameGeometry());
-}
-
-void TForm1::VoltaDaMemoria() {
-    activateWindow();
-    if (QWidget* campo = focusWidget())
-        campo->setFocus();
 }

@@ -11,15 +11,15 @@
 
 #include "calculo.h"
 #include "edit.h"
+#include "ferramentas.h"
 #include "maskedit.h"
 #include "memoria.h"
 #include "padrao.h"
 
 class TAboutBox;
 class TForm3;
-class TFormInverso;
-struct TTermoCampos;
-class TFormMemoria;
+struct TAbertura;
+struct TTextosPena;
 class QStatusBar;
 
 class TForm1 : public QMainWindow {
@@ -28,7 +28,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The other two windows. They are made the first time a command opens them, so
+    // The about box and the calendar. They are made the first time a command opens them, so
     // that start-up builds only what it shows.
     using TFabricaSobre = std::function<TAboutBox*()>;
     using TFabricaCalendario = std::function<TForm3*()>;
@@ -37,9 +37,10 @@ public:
         LigaJanelas([sobre] { return sobre; }, [calendario] { return calendario; });
     }
 
-    // The "Cálculo inverso" window, made on its first opening like the other two.
-    using TFabricaInverso = std::function<TFormInverso*()>;
-    void LigaInverso(TFabricaInverso inverso) { fabricaInverso = std::move(inverso); }
+    // A window of the Ferramentas menu (ferramentas.cpp) once its first opening has made it,
+    // else null; and its menu item.
+    template <typename T> T* Ferramenta() const { return ferramentas.Janela<T>(); }
+    template <typename T> QAction* AcaoFerramenta() const { return ferramentas.Acao<T>(); }
 
     vereda::TCalculo Calculo; // the one record, for the life of the program
     vereda::TMemoria Memoria; // every step of the session, told by this window and the calendar
@@ -57,11 +58,8 @@ public:
     QStatusBar* StatusBar1;
     QLabel* TextoRodape; // the status bar's single text
     QAction *ProgramaSai, *EditCopy1, *HelpContents, *HelpAbout;
-    QMenu* Ferramentas;
-    QAction* FerramentasMemoria;         // "&Memória de cálculo", Ctrl+M
-    QAction* CalculoInverso;             // "Cálculo &inverso", Ctrl+I
-    TFormMemoria* FormMemoria = nullptr; // made the first time it is opened, owned here
-    QList<QIcon> ImageList1;             // 0: copy, 1: help; the menu draws from it
+    QMenu* Ferramentas;      // one item per registered tool window
+    QList<QIcon> ImageList1; // 0: copy, 1: help; the menu draws from it
 
     // Only Button1 or Button2 is ever the default: the one Enter runs from a field.
     QPushButton* BotaoPadrao() const { return padrao.Atual(); }
@@ -95,8 +93,8 @@ public slots:
     void HelpContentsExecute();
     void PedeAjudaDoRodape(); // a click on the status bar
     void HelpAboutExecute();
-    void CalculoInversoExecute();
-    void FerramentasMemoriaExecute();
+    // The inverse calculation's Usar: DE into the fields, the operation into OPERAÇÃO.
+    void UsaOperacao(const TTextosPena& de, const QString& operacao);
 
 protected:
     bool event(QEvent* evento) override;
@@ -109,8 +107,7 @@ private:
     TFabricaSobre fabricaSobre;
     TFabricaCalendario fabricaCalendario;
     TForm3* form3 = nullptr;
-    TFabricaInverso fabricaInverso;
-    TFormInverso* formInverso = nullptr;
+    TFerramentas ferramentas{*this};  // after Memoria, which the windows show, so gone first
     QPointer<QLineEdit> campoDaCopia; // the field that Copiar works on
 
     void CriaRotulos(QWidget* area);
@@ -130,8 +127,7 @@ private:
     void PoeNoCampo(TMaskEdit* campo, const std::string& texto);
     void PreparaNovaOperacao();
     TForm3* Calendario();
-    TFormInverso* Inverso();
-    void UsaOperacao(const TTermoCampos& de, const QString& operacao);
-    void VoltaDaMemoria();
+    void AbreFerramenta(TFerramentas::TItem& item);
+    TAbertura Abertura();
     void PoliticaEnter(TMomentoEnter momento);
 };

@@ -2,8 +2,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -15,15 +13,15 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "ajuda.h"
+#include "acessivel.h"
 #include "aplicacao.h"
+#include "area_transferencia.h"
+#include "fontes.h"
 #include "impressao.h"
 #include "memoria.h"
 #include "vereda_config.h"
@@ -132,29 +130,6 @@ TImprime CarregaImpressao() {
     return imprime;
 }
 
-// ---- where the window opens ---------------------------------------------------
-
-// Right of the neighbour, else left of it, else against the screen's right edge, covering
-// as little of it as the screen allows; centred when there is no neighbour.
-QPoint PosicaoAoLado(const QSize& tamanho, const QRect& vizinha, const QRect& tela) {
-    QRect area(QPoint(), tamanho);
-    area.moveCenter(tela.center());
-    if (!vizinha.isValid())
-        return area.topLeft();
-    area.moveTop(vizinha.top());
-    if (vizinha.right() + tamanho.width() <= tela.right())
-        area.moveLeft(vizinha.right() + 1);
-    else if (vizinha.left() - tamanho.width() >= tela.left())
-        area.moveRight(vizinha.left() - 1);
-    else
-        area.moveRight(tela.right());
-    if (area.bottom() > tela.bottom())
-        area.moveBottom(tela.bottom());
-    if (area.top() < tela.top())
-        area.moveTop(tela.top());
-    return area.topLeft();
-}
-
 } // namespace
 
 void DesenhaMemoria(const vereda::TMemoria& memoria, QPagedPaintDevice& folha,
@@ -202,9 +177,8 @@ bool GravaPdfDaMemoria(const vereda::TMemoria& memoria, const QString& arquivo,
 
 // ---- the window ---------------------------------------------------------------
 
-TFormMemoria::TFormMemoria(vereda::TMemoria& memoria) : memoria(memoria) {
-    setWindowTitle(Titulo);
-    setAccessibleName(Titulo);
+TFormMemoria::TFormMemoria(vereda::TMemoria& memoria)
+    : TJanelaFerramenta(Titulo, QStringLiteral("memoria")), memoria(memoria) {
     setFont(FonteJanela(12));
     resize(720, 520);
     CriaControles();
@@ -229,7 +203,6 @@ void TFormMemoria::CriaControles() {
         QStringLiteral("Nenhum cálculo nesta sessão. Cada resultado aparece aqui."));
     Texto->setAccessibleName(QStringLiteral("Texto da memória de cálculo"));
     NomeiaRolagens(Texto);
-    DefineContextoAjuda(Texto, ContextoMemoria);
 
     BotaoCopiar = CriaBotao(QStringLiteral("&Copiar"), QStringLiteral("Copiar a memória"), this);
     BotaoImprimir =
@@ -254,24 +227,12 @@ void TFormMemoria::LigaEventos() {
     connect(BotaoImprimir, &QPushButton::clicked, this, &TFormMemoria::ImprimirClick);
     connect(BotaoPdf, &QPushButton::clicked, this, &TFormMemoria::SalvarPdfClick);
     connect(BotaoLimpar, &QPushButton::clicked, this, &TFormMemoria::LimparClick);
-    connect(BotaoFechar, &QPushButton::clicked, this, &QWidget::close);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    LigaFechar(BotaoFechar);
 }
 
-void TFormMemoria::Abre(const QRect& vizinha) {
-    if (!jaMostrada) {
-        const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (tela)
-            move(PosicaoAoLado(frameGeometry().size(), vizinha, tela->availableGeometry()));
-        jaMostrada = true;
-    }
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
+void TFormMemoria::PrimeiroFoco() {
     if (desatualizada)
         Atualiza();
-    raise();
-    activateWindow();
     Texto->setFocus();
 }
 
@@ -310,10 +271,7 @@ void TFormMemoria::CopiarClick() {
     auto* dados = new QMimeData;
     dados->setText(ParaQString(memoria.TextoPlano()));
     dados->setHtml(ParaQString(memoria.Html()));
-    if (QClipboard* area = QGuiApplication::clipboard())
-        area->setMimeData(dados);
-    else
-        delete dados;
+    PoeNaAreaDeTransferencia(dados);
 }
 
 void TFormMemoria::ImprimirClick() {
@@ -365,19 +323,4 @@ void TFormMemoria::LimparClick() {
         return;
     memoria.Limpa();
     Texto->setFocus();
-}
-
-// The text passes on the keys it does not use: F1 there opens the manual at this window's
-// section, like F1 in the other windows' fields.
-void TFormMemoria::keyPressEvent(QKeyEvent* evento) {
-    if (QApplication::focusWidget() == Texto)
-        AjudaNaTecla(this, Texto, evento->key(), evento->isAutoRepeat());
-    if (!padrao.Executa(evento))
-        QWidget::keyPressEvent(evento);
-}
-
-void TFormMemoria::closeEvent(QCloseEvent* evento) {
-    QWidget::closeEvent(evento);
-    if (evento->isAccepted())
-        emit Fechada();
 }

@@ -3,13 +3,11 @@
 // changes; the window only copies, prints, saves and empties it.
 
 #include <QDateTime>
-#include <QWidget>
 #include <cstddef>
 #include <vector>
 
-#include "padrao.h"
+#include "janela_ferramenta.h"
 
-class QCloseEvent;
 class QPagedPaintDevice;
 class QPlainTextEdit;
 class QPushButton;
@@ -19,17 +17,13 @@ class TMemoria;
 struct TSecaoMemoria;
 } // namespace vereda
 
-class TFormMemoria : public QWidget {
+class TFormMemoria : public TJanelaFerramenta {
     Q_OBJECT
 public:
     // A window of its own, like the calendar, that the main window can be raised over. The
     // model must outlive it.
     explicit TFormMemoria(vereda::TMemoria& memoria);
     ~TFormMemoria() override;
-
-    // Shows the window (or brings it forward) with the focus on the text. The first time it
-    // stands beside `vizinha`, a window's frame, on the side where the screen has room.
-    void Abre(const QRect& vizinha = {});
 
     QPlainTextEdit* Texto;
     QPushButton* BotaoCopiar;   // "&Copiar"
@@ -38,11 +32,6 @@ public:
     QPushButton* BotaoLimpar;   // "&Limpar"
     QPushButton* BotaoFechar;   // "&Fechar"
 
-signals:
-    // The window closed (Fechar, Escape or the close box): whoever opened it takes the
-    // focus back.
-    void Fechada();
-
 public slots:
     void CopiarClick();
     void ImprimirClick();
@@ -50,14 +39,13 @@ public slots:
     void LimparClick();
 
 protected:
-    void closeEvent(QCloseEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
+    // The text, brought up to date if the memory changed while the window was hidden.
+    void PrimeiroFoco() override;
 
 private:
     vereda::TMemoria& memoria;
     std::size_t ouvinte = 0; // the handle AoMudar gave, given back on destruction
-    TBotaoPadrao padrao; // no default: Enter presses the focused button, as in the other windows
-    bool jaMostrada = false;
+    // The window's Enter has no default: it presses the focused button, as in the other windows.
     bool desatualizada = true; // the model changed while the window was hidden
 
     void CriaControles();

@@ -10,6 +10,8 @@
 
 #include "ajuda.h"
 #include "aplicacao.h"
+#include "contexto_ajuda.h"
+#include "fontes.h"
 #include "maskedit.h"
 #include "recursos.h"
 #include "shell.h"

@@ -1,4 +1,5 @@
-// The program's entry: the application object, the three windows, the event loop.
+// The program's entry: the application object, the main window and the windows it opens,
+// the event loop.
 
 #include <QApplication>
 #include <QFont>
@@ -6,9 +7,7 @@
 #include <QStyle>
 #include <memory>
 
-#include "aplicacao.h"
 #include "calendario.h"
-#include "inverso_janela.h"
 #include "janela_principal.h"
 #include "recursos.h"
 #include "shell.h"
@@ -44,8 +43,9 @@ int main(int argc, char** argv) {
     SubstituiFonteDeDesenho();
 
     auto Form1 = std::make_unique<TForm1>();
-    // The about box, the calendar and the inverse calculation are hidden until a command
-    // shows them; each is made once, on its first showing, and lives until the program ends.
+    // The about box and the calendar are hidden until a command shows them; each is made
+    // once, on its first showing, and lives until the program ends. The main window makes its
+    // tool windows the same way (ferramentas.h).
     std::unique_ptr<TAboutBox> AboutBox;
     std::unique_ptr<TForm3> Form3;
     Form1->LigaJanelas(
@@ -59,12 +59,6 @@ int main(int argc, char** argv) {
                 Form3 = std::make_unique<TForm3>(Form1->Calculo);
             return Form3.get();
         });
-    std::unique_ptr<TFormInverso> FormInverso;
-    Form1->LigaInverso([&FormInverso] {
-        if (!FormInverso)
-            FormInverso = std::make_unique<TFormInverso>();
-        return FormInverso.get();
-    });
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(Form1.get(), &TForm1::Fechada, &app, &QApplication::quit);
 

@@ -243,7 +243,7 @@ void TSessao::AcoesDaMemoria() {
     acoes.push_back({2, sempre, [this] {
                          ++aberturasMemoria;
                          if (Sorteia(2)) {
-                             form1->FerramentasMemoria->trigger();
+                             form1->AcaoFerramenta<TFormMemoria>()->trigger();
                              return std::string("menu Ferramentas > Memória de cálculo");
                          }
                          Ativa(form1.get());

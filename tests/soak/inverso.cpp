@@ -19,7 +19,7 @@ namespace soak {
 
 namespace {
 
-std::array<std::string, 4> Textos(const std::array<TMaskEdit*, 4>& campos) {
+std::array<std::string, 4> Textos(const TLinhaPena& campos) {
     return {Texto(campos[0]->Text()), Texto(campos[1]->Text()), Texto(campos[2]->Text()),
             Texto(campos[3]->Text())};
 }
@@ -35,10 +35,8 @@ std::string SemEspacos(std::string texto) {
 
 } // namespace
 
-TFormInverso* TSessao::Inverso() {
-    if (!inverso)
-        inverso = std::make_unique<TFormInverso>();
-    return inverso.get();
+TFormInverso* TSessao::Inverso() const {
+    return form1->Ferramenta<TFormInverso>();
 }
 
 // A term as a user might type it: mostly within the limits, now and then past one of them.
@@ -89,7 +87,7 @@ std::string TSessao::AgeNoInverso() {
     QWidget* foco = QApplication::focusWidget();
     QTest::keyClick(foco ? foco : form1.get(), Qt::Key_I, Qt::ControlModifier);
     TFormInverso* janela = Inverso();
-    if (!QTest::qWaitForWindowActive(janela, 2000))
+    if (!janela || !QTest::qWaitForWindowActive(janela, 2000))
         return "cálculo inverso: Ctrl+I não abriu a janela";
     const std::array<std::string, 4> principal{
         Texto(form1->MaskEdit1->Text()), Texto(form1->MaskEdit2->Text()),
@@ -108,8 +106,8 @@ std::string TSessao::AgeNoInverso() {
                         Texto(QStringList(para.begin(), para.end()).join('|')) + "'";
     Anota(DepoisDoInverso());
 
-    if (janela->Button2->isEnabled() && Sorteia(2)) {
-        QTest::mouseClick(janela->Button2, Qt::LeftButton);
+    if (janela->BotaoUsar->isEnabled() && Sorteia(2)) {
+        QTest::mouseClick(janela->BotaoUsar, Qt::LeftButton);
         Anota(DepoisDoUsar());
         feito += ", Usar";
         Ativa(janela);
@@ -117,7 +115,7 @@ std::string TSessao::AgeNoInverso() {
     if (Sorteia(2))
         QTest::keyClick(janela, Qt::Key_Escape);
     else
-        QTest::mouseClick(janela->Button3, Qt::LeftButton);
+        QTest::mouseClick(janela->BotaoFechar, Qt::LeftButton);
     if (janela->isVisible())
         Anota("cálculo inverso: a janela não fechou");
     return feito + ", fecha";
@@ -126,23 +124,23 @@ std::string TSessao::AgeNoInverso() {
 // The answer shown and on the clipboard is the engine's for the rows as they stand; a refusal
 // leaves the focus on its field; Usar is offered exactly when the answer is exact.
 std::string TSessao::DepoisDoInverso() {
-    const auto de = Textos(inverso->De), para = Textos(inverso->Para);
+    const auto de = Textos(Inverso()->De), para = Textos(Inverso()->Para);
     const vereda::TRespostaInversa resposta = vereda::CalculaInverso(Termo(de), Termo(para));
     const QString esperado = QString::fromStdString(vereda::TextoInverso(resposta));
     const QString area = QGuiApplication::clipboard()->text();
     areaAnterior = area;
-    if (inverso->Resultado->toPlainText() != esperado || area != esperado)
-        return "cálculo inverso: mostrou '" + Texto(inverso->Resultado->toPlainText()) +
+    if (Inverso()->Resultado->toPlainText() != esperado || area != esperado)
+        return "cálculo inverso: mostrou '" + Texto(Inverso()->Resultado->toPlainText()) +
                "', copiou '" + Texto(area) + "', o motor dá '" + Texto(esperado) + "'";
     if (resposta.Resultado == vereda::riRecusado) {
-        const auto& linha = resposta.Linha == vereda::LinhaDe ? inverso->De : inverso->Para;
+        const auto& linha = resposta.Linha == vereda::LinhaDe ? Inverso()->De : Inverso()->Para;
         const auto campo = static_cast<std::size_t>(resposta.Recusa.Campo);
-        if (campo >= linha.size() || QApplication::focusWidget() != linha[campo])
+        if (campo >= linha.Quantos() || QApplication::focusWidget() != linha[campo])
             return "cálculo inverso: o foco não foi para o campo recusado";
     }
     const bool exato = resposta.Resultado == vereda::riExato;
     exatosInverso += exato;
-    if (inverso->Button2->isEnabled() != exato)
+    if (Inverso()->BotaoUsar->isEnabled() != exato)
         return "cálculo inverso: Usar disponível sem resposta exata, ou o contrário";
     ultimaOperacao = exato ? resposta.Candidatos.front().Operacao : std::string();
     return {};
@@ -154,7 +152,7 @@ std::string TSessao::DepoisDoUsar() {
     ++usosInverso;
     if (!QTest::qWaitForWindowActive(form1.get(), 2000))
         return "Usar: a janela principal não voltou à frente";
-    const auto de = Textos(inverso->De);
+    const auto de = Textos(Inverso()->De);
     const std::array<std::string, 4> principal{
         Texto(form1->MaskEdit1->Text()), Texto(form1->MaskEdit2->Text()),
         Texto(form1->MaskEdit3->Text()), Texto(form1->MaskEdit4->Text())};

@@ -49,7 +49,6 @@ TSessao::TSessao(std::uint32_t semente) : sorteio(semente) {
     sobre = std::make_unique<TAboutBox>();
     form3 = std::make_unique<TForm3>(form1->Calculo);
     form1->LigaJanelas(sobre.get(), form3.get());
-    form1->LigaInverso([this] { return Inverso(); });
     form1->show();
     Ativa(form1.get());
     fimAnterior = form3->MaskEdit2->Text();
@@ -67,7 +66,6 @@ TSessao::TSessao(std::uint32_t semente) : sorteio(semente) {
 
 TSessao::~TSessao() {
     vigia.stop();
-    inverso.reset();
     form3.reset();
     sobre.reset();
     form1.reset();
@@ -88,8 +86,9 @@ bool TSessao::NoCalendario() const {
     return Alvo()->window() == form3.get();
 }
 
+// The tool windows are the main window's, made on their first opening as the program does.
 TFormMemoria* TSessao::Memoria() const {
-    return form1->FormMemoria;
+    return form1->Ferramenta<TFormMemoria>();
 }
 
 bool TSessao::NaMemoria() const {

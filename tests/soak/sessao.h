@@ -56,7 +56,6 @@ private:
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TAboutBox> sobre;
     std::unique_ptr<TForm3> form3;
-    std::unique_ptr<TFormInverso> inverso; // made on its first opening, as the program does
     std::vector<TAcao> acoes;
     QTimer vigia;
 
@@ -100,7 +99,7 @@ private:
     std::string Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod, const char* nome);
     void Vigia();
     void AgeNoSobre();
-    TFormInverso* Inverso();
+    TFormInverso* Inverso() const;
     std::string AgeNoInverso();
     std::array<QString, 4> SorteiaTermo();
     std::array<QString, 4> ParaDe(const std::array<QString, 4>& de);

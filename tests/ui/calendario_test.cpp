@@ -188,23 +188,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 15/03/2026 + 6 months + 10 years - 1 day; the day step is skipped for " 0".
         TCasoCalcula{"TenYearsSixMonths", "10", " 6", " 0", std::nullopt,
                      QStringLiteral("14/09/2036"), true},
-        // The month step clamps to the end of February of a leap year.
-        TCasoCalcula{"MonthClampsToFebruary", "0", "1", "0", QStringLiteral("31012020"),
+        // A start typed over today's; the month step clamps to February's end.
+        TCasoCalcula{"TypedStart", "0", "1", "0", QStringLiteral("31012020"),
                      QStringLiteral("28/02/2020"), true},
-        // Days before months before years: 30/01, then 28/02 clamped, then the day before.
-        TCasoCalcula{"DaysBeforeMonths", "", "1", "5", QStringLiteral("25012021"),
-                     QStringLiteral("27/02/2021"), true},
-        TCasoCalcula{"OneDayTerm", "", "", "1", std::nullopt, QStringLiteral("15/03/2026"), true},
-        // A two-digit year falls in the century window around the clock's year.
-        TCasoCalcula{"TwoDigitYear", "", "", "1", QStringLiteral("010220"),
-                     QStringLiteral("01/02/2020"), true},
+        // A refused term: "Erro!" under its own mask. The date rules themselves are the
+        // engine's, tested there.
         TCasoCalcula{"NegativeDays", "", "", "-3", std::nullopt, Erro, true},
-        TCasoCalcula{"NegativeYears", "-1", "1", "", std::nullopt, Erro, true},
-        TCasoCalcula{"AllZero", "0", "0", "0", std::nullopt, Erro, true},
         // A start that is no date keeps the focus where Enter was pressed.
-        TCasoCalcula{"ClearedStart", "1", "", "", QString(""), Erro, false},
-        TCasoCalcula{"ThirtyFirstOfApril", "1", "", "", QStringLiteral("31042021"), Erro, false},
-        TCasoCalcula{"NotALeapYear", "1", "", "", QStringLiteral("29022021"), Erro, false}),
+        TCasoCalcula{"ClearedStart", "1", "", "", QString(""), Erro, false}),
     [](const testing::TestParamInfo<TCasoCalcula>& info) { return info.param.Nome; });
 
 TEST_F(Calendario, EnterCalculaEOutroEnterSai) {

@@ -19,6 +19,7 @@
 #include "janela_principal.h"
 #include "maskedit.h"
 #include "memoria.h"
+#include "memoria_janela.h"
 #include "shell.h"
 
 namespace {
@@ -44,18 +45,11 @@ protected:
         QApplication::setQuitOnLastWindowClosed(false);
         QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
         janela = std::make_unique<TForm1>();
-        janela->LigaInverso([this] {
-            ++construcoes;
-            if (!inverso)
-                inverso = std::make_unique<TFormInverso>();
-            return inverso.get();
-        });
         janela->show();
         janela->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     }
     void TearDown() override {
-        inverso.reset();
         janela.reset();
         vereda::DefineShell(nullptr);
     }
@@ -87,8 +81,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
         QWidget* foco = janela->focusWidget();
         QTest::keyClick(foco ? foco : janela.get(), Qt::Key_I, Qt::ControlModifier);
+        inverso = janela->Ferramenta<TFormInverso>();
         ASSERT_NE(inverso, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(inverso.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(inverso));
     }
     // Opens the window and types both rows over what it brought, from DE's years on.
     void PreencheInverso(const TTermo& de, const TTermo& para) {
@@ -96,7 +91,7 @@ protected:
         PreencheLinha(de);
         PreencheLinha(para);
     }
-    QStringList Linha(const std::array<TMaskEdit*, 4>& campos) const {
+    QStringList Linha(const TLinhaPena& campos) const {
         return {campos[0]->Text(), campos[1]->Text(), campos[2]->Text(), campos[3]->Text()};
     }
     QStringList LinhasDoResultado() const {
@@ -105,34 +100,54 @@ protected:
 
     vereda::TShellRegistrador shell;
     std::unique_ptr<TForm1> janela;
-    std::unique_ptr<TFormInverso> inverso;
-    int construcoes = 0;
+    TFormInverso* inverso = nullptr; // the main window's, once Ctrl+I made it
 };
 
 const QStringList Vazia{"   ", "  ", "  ", "     "};
 
+// The tools' menu, between Editar and Ajuda, lists each tool window in turn; none is made
+// before its first opening.
 TEST_F(Inverso, FerramentasFicaEntreEditarEAjuda) {
     QStringList menus;
     for (QAction* acao : janela->menuBar()->actions())
         menus << acao->text();
     EXPECT_EQ(menus, (QStringList{"&Sair", "&Editar", "&Ferramentas", "&Ajuda"}));
-    EXPECT_EQ(janela->CalculoInverso->text(), QStringLiteral("Cálculo &inverso"));
-    EXPECT_EQ(janela->CalculoInverso->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
-    EXPECT_TRUE(
-        janela->menuBar()->actions()[2]->menu()->actions().contains(janela->CalculoInverso));
+    const QList<QAction*> itens = janela->menuBar()->actions()[2]->menu()->actions();
+    struct TItem {
+        QAction* acao;
+        const char* legenda;
+        QKeySequence atalho;
+        const char* dica;
+        QWidget* janela;
+    };
+    const TItem esperados[] = {
+        {janela->AcaoFerramenta<TFormMemoria>(), "&Memória de cálculo",
+         QKeySequence(Qt::CTRL | Qt::Key_M), "Mostra a memória de cálculo (Ctrl M)",
+         janela->Ferramenta<TFormMemoria>()},
+        {janela->AcaoFerramenta<TFormInverso>(), "Cálculo &inverso",
+         QKeySequence(Qt::CTRL | Qt::Key_I), "Cálculo inverso", janela->Ferramenta<TFormInverso>()},
+    };
+    for (std::size_t i = 0; i < std::size(esperados); ++i) {
+        const TItem& item = esperados[i];
+        SCOPED_TRACE(item.legenda);
+        ASSERT_LT(qsizetype(i), itens.size());
+        EXPECT_EQ(itens[qsizetype(i)], item.acao);
+        EXPECT_EQ(item.acao->text(), QString::fromUtf8(item.legenda));
+        EXPECT_EQ(item.acao->shortcut(), item.atalho);
+        EXPECT_EQ(item.acao->toolTip(), QString::fromUtf8(item.dica));
+        EXPECT_EQ(item.janela, nullptr);
+    }
 }
 
 TEST_F(Inverso, SoEFeitaNaPrimeiraAbertura) {
-    EXPECT_EQ(construcoes, 0);
-    EXPECT_EQ(inverso, nullptr);
+    EXPECT_EQ(janela->Ferramenta<TFormInverso>(), nullptr);
     AbreComCtrlI();
-    TFormInverso* primeira = inverso.get();
+    TFormInverso* primeira = inverso;
     inverso->close();
     janela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-    janela->CalculoInverso->trigger(); // the menu item
-    EXPECT_EQ(inverso.get(), primeira);
-    EXPECT_EQ(construcoes, 1);
+    janela->AcaoFerramenta<TFormInverso>()->trigger(); // the menu item
+    EXPECT_EQ(janela->Ferramenta<TFormInverso>(), primeira);
     EXPECT_TRUE(inverso->isVisible());
 }
 
@@ -153,17 +168,17 @@ TEST_F(Inverso, AbreComOTermoDosCamposEOUltimoResultado) {
     EXPECT_EQ(Foco(), inverso->De[0]);
     EXPECT_EQ(inverso->De[0]->selectedText(), QStringLiteral("9  "));
     EXPECT_EQ(inverso->Resultado->toPlainText(), QString());
-    EXPECT_FALSE(inverso->Button2->isEnabled());
+    EXPECT_FALSE(inverso->BotaoUsar->isEnabled());
 }
 
 TEST_F(Inverso, TabPassaPorDeDepoisParaDepoisBotoes) {
     PreencheInverso({"9", "", "", "100"}, {"10", "6", "", "116"});
-    inverso->Button1->click(); // Usar takes part once there is something to use
+    inverso->BotaoCalcular->click(); // Usar takes part once there is something to use
     inverso->De[0]->setFocus();
-    const QList<QWidget*> ordem = {inverso->De[0],   inverso->De[1],   inverso->De[2],
-                                   inverso->De[3],   inverso->Para[0], inverso->Para[1],
-                                   inverso->Para[2], inverso->Para[3], inverso->Button1,
-                                   inverso->Button2, inverso->Button3, inverso->De[0]};
+    const QList<QWidget*> ordem = {inverso->De[0],     inverso->De[1],       inverso->De[2],
+                                   inverso->De[3],     inverso->Para[0],     inverso->Para[1],
+                                   inverso->Para[2],   inverso->Para[3],     inverso->BotaoCalcular,
+                                   inverso->BotaoUsar, inverso->BotaoFechar, inverso->De[0]};
     for (int i = 1; i < ordem.size(); ++i) {
         Tecla(Qt::Key_Tab);
         EXPECT_EQ(Foco(), ordem[i]) << "Tab " << i;
@@ -196,7 +211,7 @@ TEST_F(Inverso, EnterDeQualquerCampoCalculaMostraECopia) {
         EXPECT_EQ(Clipboard(), esperado.join('\n'));
         EXPECT_EQ(Foco(), alvo);
     }
-    EXPECT_TRUE(inverso->Button2->isEnabled());
+    EXPECT_TRUE(inverso->BotaoUsar->isEnabled());
     EXPECT_TRUE(inverso->Resultado->isReadOnly());
     EXPECT_TRUE(inverso->isVisible());
 }
@@ -249,10 +264,10 @@ TEST_F(Inverso, UsarLevaAOperacaoParaAJanelaPrincipal) {
 TEST_F(Inverso, MudarUmCampoTiraOUsarAteONovoCalculo) {
     PreencheInverso({"9", "", "", "100"}, {"10", "6", "", "116"});
     Tecla(Qt::Key_Return);
-    EXPECT_TRUE(inverso->Button2->isEnabled());
+    EXPECT_TRUE(inverso->BotaoUsar->isEnabled());
     inverso->Para[1]->setFocus();
     Digita("7");
-    EXPECT_FALSE(inverso->Button2->isEnabled());
+    EXPECT_FALSE(inverso->BotaoUsar->isEnabled());
     Tecla(Qt::Key_U, Qt::AltModifier);
     QTest::qWait(300); // longer than an accelerator's animated click
     EXPECT_EQ(janela->MaskEdit5->Text(), QStringLiteral("    /   "));
@@ -283,7 +298,7 @@ TEST_F(Inverso, RecusaMostraAMensagemEPoeOFocoNoCampoDaLinha) {
         EXPECT_EQ(Clipboard(), mensagem);
         EXPECT_EQ(Foco(), culpado);
         EXPECT_EQ(culpado->selectedText(), culpado->Text());
-        EXPECT_FALSE(inverso->Button2->isEnabled());
+        EXPECT_FALSE(inverso->BotaoUsar->isEnabled());
         inverso->close();
     }
     EXPECT_TRUE(janela->Memoria.Vazia());
@@ -294,7 +309,7 @@ TEST_F(Inverso, SemFracaoExataDizIssoENaoDeixaUsar) {
     Tecla(Qt::Key_Return);
     EXPECT_EQ(LinhasDoResultado(), QStringList{QString::fromUtf8(vereda::MensagemSemFracaoExata)});
     EXPECT_EQ(Clipboard(), QString::fromUtf8(vereda::MensagemSemFracaoExata));
-    EXPECT_FALSE(inverso->Button2->isEnabled());
+    EXPECT_FALSE(inverso->BotaoUsar->isEnabled());
     EXPECT_TRUE(janela->Memoria.Vazia());
 }
 
@@ -319,7 +334,7 @@ TEST_F(Inverso, EscapeEFecharFecham) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !inverso->isVisible(); }, 2000));
 
     AbreComCtrlI();
-    QTest::mouseClick(inverso->Button3, Qt::LeftButton);
+    QTest::mouseClick(inverso->BotaoFechar, Qt::LeftButton);
     EXPECT_FALSE(inverso->isVisible());
     EXPECT_TRUE(janela->isVisible());
 }

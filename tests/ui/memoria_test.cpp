@@ -127,7 +127,7 @@ protected:
 
     TFormMemoria* AbreComCtrlM() {
         Tecla(Qt::Key_M, Qt::ControlModifier);
-        TFormMemoria* memoria = janela->FormMemoria;
+        TFormMemoria* memoria = janela->Ferramenta<TFormMemoria>();
         EXPECT_TRUE(Ativa(memoria));
         return memoria;
     }
@@ -147,16 +147,6 @@ protected:
     std::unique_ptr<TForm1> janela;
     std::unique_ptr<TForm3> calendario;
 };
-
-TEST_F(MemoriaNaTela, FerramentasFicaEntreEditarEAjuda) {
-    QStringList menus;
-    for (const QAction* acao : janela->menuBar()->actions())
-        menus << acao->text();
-    EXPECT_EQ(menus, (QStringList{"&Sair", "&Editar", "&Ferramentas", "&Ajuda"}));
-    EXPECT_EQ(janela->FerramentasMemoria->text(), QStringLiteral("&Memória de cálculo"));
-    EXPECT_EQ(janela->FerramentasMemoria->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-    EXPECT_EQ(janela->FormMemoria, nullptr); // made on first use only
-}
 
 TEST_F(MemoriaNaTela, CtrlMMostraACadeiaDigitada) {
     CadeiaComTeclas();

@@ -1,0 +1,51 @@
+#include "ferramentas.h"
+
+#include "inverso_janela.h"
+#include "janela_principal.h"
+#include "memoria_janela.h"
+
+namespace {
+
+template <typename T>
+TFerramenta Registra(const char* legenda, QKeyCombination atalho, const char* dica,
+                     std::function<T*(TForm1&)> fabrica) {
+    return {legenda, atalho, dica, &T::staticMetaObject, std::move(fabrica)};
+}
+
+} // namespace
+
+// A new tool window is one line here (and its file pair).
+const std::vector<TFerramenta>& FerramentasRegistradas() {
+    static const std::vector<TFerramenta> registro{
+        Registra<TFormMemoria>("&Memória de cálculo", Qt::CTRL | Qt::Key_M,
+                               "Mostra a memória de cálculo (Ctrl M)",
+                               [](TForm1& p) { return new TFormMemoria(p.Memoria); }),
+        Registra<TFormInverso>("Cálculo &inverso", Qt::CTRL | Qt::Key_I, "",
+                               [](TForm1& p) {
+                                   auto* janela = new TFormInverso;
+                                   QObject::connect(janela, &TFormInverso::Usou, &p,
+                                                    &TForm1::UsaOperacao);
+                                   return janela;
+                               }),
+    };
+    return registro;
+}
+
+TFerramentas::TFerramentas(TForm1& principal) {
+    for (const TFerramenta& registro : FerramentasRegistradas())
+        itens.push_back({&registro, TSobDemanda<TJanelaFerramenta>([&principal, &registro] {
+                             std::unique_ptr<TJanelaFerramenta> janela(registro.Fabrica(principal));
+                             if (janela)
+                                 janela->DefineMemoria(&principal.Memoria);
+                             return janela;
+                         })});
+}
+
+TFerramentas::~TFerramentas() = default;
+
+const TFerramentas::TItem* TFerramentas::ItemDe(const QMetaObject* tipo) const {
+    for (const TItem& item : itens)
+        if (item.Registro->Tipo == tipo)
+            return &item;
+    return nullptr;
+}

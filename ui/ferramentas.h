@@ -1,0 +1,76 @@
+#pragma once
+// The Ferramentas menu's windows: one registration each (ferramentas.cpp), and the holder that
+// makes each window on its first opening. The main window builds its menu from the holder, and
+// the soak reaches the windows through the main window, so the wiring is written once.
+
+#include <QKeyCombination>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class TForm1;
+class TJanelaFerramenta;
+struct QMetaObject;
+
+// One tool window: its menu entry and how it is made. The factory may connect the window's
+// own signals to the main window (the inverse calculation's Usar, for one).
+struct TFerramenta {
+    const char* Legenda; // the menu caption, with its accelerator
+    QKeyCombination Atalho;
+    const char* Dica; // the menu item's tooltip; empty for the toolkit's own
+    const QMetaObject* Tipo;
+    std::function<TJanelaFerramenta*(TForm1&)> Fabrica;
+};
+
+// The registrations, in menu order.
+const std::vector<TFerramenta>& FerramentasRegistradas();
+
+// A window made on first use and kept until its holder goes.
+template <typename T> class TSobDemanda {
+public:
+    using TFabrica = std::function<std::unique_ptr<T>()>;
+    explicit TSobDemanda(TFabrica fabrica) : fabrica(std::move(fabrica)) {}
+
+    T* Existente() const { return janela.get(); }
+    T* Obtem() {
+        if (!janela && fabrica)
+            janela = fabrica();
+        return janela.get();
+    }
+
+private:
+    TFabrica fabrica;
+    std::unique_ptr<T> janela;
+};
+
+// Every registered tool window of one main window, each with its menu action.
+class TFerramentas {
+public:
+    struct TItem {
+        const TFerramenta* Registro;
+        TSobDemanda<TJanelaFerramenta> Janela;
+        QAction* Acao = nullptr;
+    };
+
+    // Each window is made by its registration for `principal`, and writes its steps into
+    // the main window's memory.
+    explicit TFerramentas(TForm1& principal);
+    ~TFerramentas();
+
+    std::vector<TItem>& Itens() { return itens; }
+
+    // The window of type T once it is made, else null; its menu action.
+    template <typename T> T* Janela() const {
+        const TItem* item = ItemDe(&T::staticMetaObject);
+        return item ? static_cast<T*>(item->Janela.Existente()) : nullptr;
+    }
+    template <typename T> QAction* Acao() const {
+        const TItem* item = ItemDe(&T::staticMetaObject);
+        return item ? item->Acao : nullptr;
+    }
+
+private:
+    std::vector<TItem> itens;
+    const TItem* ItemDe(const QMetaObject* tipo) const;
+};

@@ -1,0 +1,118 @@
+#pragma once
+// TJanelaFerramenta: what every tool window of the Ferramentas menu shares. It opens beside
+// the main window, closes on Escape and gives the focus back, opens the manual at its section
+// on F1, shows its answers (text area, clipboard, screen reader), refuses input on a status
+// line and reports to the memory of calculations.
+//
+// Adding a tool window:
+//  1. a file pair ui/<nome>_janela.{h,cpp} with a class deriving from TJanelaFerramenta; its
+//     constructor passes the title and the manual's section, and it overrides PrimeiroFoco
+//     (and Prepara, to take the main window's pena when it opens);
+//  2. one line in the table of ui/ferramentas.cpp: caption, shortcut, tooltip and factory;
+//  3. the pair in ui/CMakeLists.txt's list of windows.
+// The main window makes its menu entry, and the window on its first opening, from that line.
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <vector>
+
+#include "linha_pena.h"
+#include "padrao.h"
+
+class QAction;
+class QCloseEvent;
+class QKeyEvent;
+class QPlainTextEdit;
+class QStatusBar;
+
+namespace vereda {
+class TMemoria;
+}
+
+// A region of the main window that a window opening over it would hide, in screen
+// coordinates, and how much hiding it costs (OPERAÇÃO and the result cost most).
+struct TZona {
+    QRect Area;
+    int Peso;
+};
+
+// What the main window hands a tool window each time it opens one.
+struct TAbertura {
+    TTextosPena Campos;        // ANOS, MESES, DIAS, DIAS-MULTA as they stand
+    TTextosPena Resultado;     // the last result as Continua would carry it; blank without one
+    QRect Vizinha;             // the main window's frame; invalid when there is none
+    std::vector<TZona> Zonas;  // its fields
+    QWidget* Origem = nullptr; // the window that gets the focus back on closing; else the
+                               // window that has the focus at the opening
+};
+
+// Where a window of size `tamanho` first opens, on screen `tela`: beside `vizinha` on the
+// right, else on the left, where either has room; else wherever on the screen it hides the
+// least of `zonas` (by area times weight), then of `vizinha`. Without a neighbour, centred.
+QPoint PosicaoPrimeiraAbertura(const QSize& tamanho, const QRect& vizinha, const QRect& tela,
+                               const std::vector<TZona>& zonas);
+
+class TJanelaFerramenta : public QWidget {
+    Q_OBJECT
+public:
+    // `secaoAjuda`: the manual's section that F1 opens from anywhere in the window.
+    TJanelaFerramenta(const QString& titulo, const QString& secaoAjuda);
+
+    // Shows the window (or brings it forward) for this opening: Prepara, then the first
+    // opening's place, then PrimeiroFoco. Closing activates the opening's Origem again, and
+    // the focus goes back to its field that had it.
+    void Abre(const TAbertura& abertura);
+
+    // Where the window writes its steps down; none until the holder sets it.
+    void DefineMemoria(vereda::TMemoria* memoria);
+    vereda::TMemoria* Memoria() const { return memoria; }
+
+    // A control whose F1 opens another section than the window's.
+    static void DefineSecaoAjuda(QWidget* controle, const QString& secao);
+    // The section F1 opens with `controle` focused.
+    QString SecaoAjuda(const QWidget* controle) const;
+
+    // The line for messages at the window's bottom, made on first use; the window lays it out.
+    QStatusBar* LinhaStatus();
+
+signals:
+    // The window closed (Fechar, Escape or its close box), hidden by then.
+    void Fechada();
+
+protected:
+    // Takes what this window needs from the main window; called on every opening.
+    virtual void Prepara(const TAbertura&) {}
+    // Where the focus goes each time the window opens, once it is shown.
+    virtual void PrimeiroFoco() = 0;
+    // The memory just set; a window that follows it connects here.
+    virtual void MemoriaDefinida() {}
+
+    // A button that closes the window.
+    void LigaFechar(QPushButton* botao);
+    // The read-only answer area, `linhas` lines high without scroll bars, out of the Tab
+    // order like the main window's result.
+    QPlainTextEdit* CriaAreaResposta(int linhas, const QString& nomeAcessivel);
+    // An answer: into the answer area, onto the clipboard, and told to screen readers even
+    // when it repeats the one shown.
+    void MostraResposta(const QString& texto);
+    // A refusal, as in the main window: the message on the status line and the clipboard, the
+    // focus on the field at fault with its text selected; no field's text changes.
+    void Recusa(const QString& mensagem, QWidget* campo);
+
+    void keyPressEvent(QKeyEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+    TBotaoPadrao padrao; // the window's Enter; see padrao.h
+
+private:
+    QString secao;
+    vereda::TMemoria* memoria = nullptr;
+    QPlainTextEdit* resposta = nullptr;
+    QStatusBar* linhaStatus = nullptr;
+    QPointer<QWidget> origem; // the window that gets the focus back
+    bool jaMostrada = false;
+
+    void Posiciona(const TAbertura& abertura);
+    void DevolveFoco();
+};
