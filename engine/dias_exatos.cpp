@@ -1,6 +1,8 @@
 #include "dias_exatos.h"
 
 #include <cmath>
+#include <numeric>
+#include <utility>
 
 namespace vereda {
 
@@ -13,19 +15,57 @@ TInteiroLongo Abs(TInteiroLongo x) {
     return x < 0 ? -x : x;
 }
 
+__extension__ typedef unsigned __int128 TNatural;
+
+int ZerosAFinal(std::uint64_t x) {
+    return __builtin_ctzll(x);
+}
+
+int ZerosAFinal(TNatural x) {
+    const auto baixo = static_cast<std::uint64_t>(x);
+    return baixo != 0 ? __builtin_ctzll(baixo)
+                      : 64 + __builtin_ctzll(static_cast<std::uint64_t>(x >> 64));
+}
+
+// Stein's algorithm: shifts and subtractions, no division. u and v are not both 0.
+template <typename T> T MdcBinario(T u, T v) {
+    if (u == 0 || v == 0)
+        return u | v;
+    const int comum = ZerosAFinal(u | v);
+    u >>= ZerosAFinal(u);
+    do {
+        v >>= ZerosAFinal(v);
+        if (u > v)
+            std::swap(u, v);
+        v -= u;
+    } while (v != 0);
+    return u << comum;
+}
+
+// 128-bit division is slow: one step of Euclid brings a pair with a 64-bit member into 64
+// bits, and wider pairs take the binary algorithm, which only shifts and subtracts.
 TInteiroLongo Mdc(TInteiroLongo a, TInteiroLongo b) {
     a = Abs(a);
     b = Abs(b);
-    while (b != 0) {
-        const TInteiroLongo r = a % b;
-        a = b;
-        b = r;
+    if (a < b)
+        std::swap(a, b);
+    if (b == 0)
+        return a;
+    if (b <= kMaximo64) {
+        if (a > kMaximo64)
+            a %= b; // one 128-bit division, then 64 bits
+        return MdcBinario(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
     }
-    return a;
+    return static_cast<TInteiroLongo>(
+        MdcBinario(static_cast<TNatural>(a), static_cast<TNatural>(b)));
 }
 
 // floor(n / d) for d > 0.
 TInteiroLongo DivideParaBaixo(TInteiroLongo n, TInteiroLongo d) {
+    if (Abs(n) <= kMaximo64 && d <= kMaximo64) {
+        const auto n64 = static_cast<std::int64_t>(n), d64 = static_cast<std::int64_t>(d);
+        return n64 / d64 - (n64 % d64 != 0 && n64 < 0 ? 1 : 0);
+    }
     TInteiroLongo q = n / d;
     if (n % d != 0 && n < 0)
         --q;
@@ -69,6 +109,16 @@ TDiasExatos Normaliza(TInteiroLongo num, TInteiroLongo den) {
 }
 
 TDiasExatos Soma(TDiasExatos a, TDiasExatos b) {
+    // A whole number of days keeps the other's denominator, and the sum stays reduced.
+    if (b.Den == 1 || a.Den == 1) {
+        const TDiasExatos& fracao = b.Den == 1 ? a : b;
+        const TDiasExatos& inteiro = b.Den == 1 ? b : a;
+        const TInteiroLongo num = fracao.Num + TInteiroLongo{inteiro.Num} * fracao.Den;
+        if (Abs(num) <= kMaximo64)
+            return {static_cast<std::int64_t>(num), fracao.Den};
+    }
+    if (a.Den == b.Den)
+        return Normaliza(TInteiroLongo{a.Num} + b.Num, a.Den);
     return Normaliza(TInteiroLongo{a.Num} * b.Den + TInteiroLongo{b.Num} * a.Den,
                      TInteiroLongo{a.Den} * b.Den);
 }

@@ -167,6 +167,21 @@ void Progride(TMarcha& m) {
     AbreContagem(m, std::move(nova));
 }
 
+// The marcha with only the count under way, enough to project its dates.
+TMarcha SemHistorico(const TMarcha& m) {
+    TMarcha copia;
+    copia.Fase = m.Fase;
+    copia.UltimaFase = m.UltimaFase;
+    copia.Penas = m.Penas;
+    copia.Fracoes = m.Fracoes;
+    copia.Divisao = m.Divisao;
+    copia.Requisitos1 = m.Requisitos1;
+    copia.Restos = m.Restos;
+    std::copy(std::begin(m.Piso), std::end(m.Piso), std::begin(copia.Piso));
+    copia.Contagens.push_back(m.Contagens.back());
+    return copia;
+}
+
 } // namespace
 
 TMarcha IniciaMarcha(const TExecucao& e, sys_days inicio) {
@@ -201,7 +216,7 @@ void AplicaEvento(TMarcha& m, int evento, sys_days data, sys_days fimExclusivo, 
         // Súmula 534 STJ: the falta restarts the count of the progressão still due, on
         // what remains (art. 112, § 6º, LEP); the 1ª counts as passed only when all its
         // requirements were met before the falta.
-        const TMarcha projecao = Projeta(m);
+        const TMarcha projecao = Projeta(SemHistorico(m));
         for (int k = m.Fase; k <= m.UltimaFase; ++k) {
             const TContagem* p = UltimaContagem(projecao, k);
             m.Piso[k] = p ? p->Data : AlemDoCalendario;
