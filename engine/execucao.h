@@ -31,16 +31,16 @@ enum class TTipoEvento { FaltaGrave, Fuga };
 
 struct TEvento {
     TTipoEvento Tipo = TTipoEvento::FaltaGrave;
-    std::chrono::year_month_day Data;      // the falta, or the escape
-    std::chrono::year_month_day Recaptura; // Fuga only
-    int RemicaoPerdida = 0;                // days, art. 127 LEP
+    std::chrono::year_month_day Data{};      // the falta, or the escape
+    std::chrono::year_month_day Recaptura{}; // Fuga only
+    int RemicaoPerdida = 0;                  // days, art. 127 LEP
 };
 
 // How the time served at an event is taken off the rows.
 enum class TDivisao { PelosRequisitos, PelosRestantes, MaisGravePrimeiro, NaOrdem };
 
 struct TExecucao {
-    std::chrono::year_month_day DataBase;
+    std::chrono::year_month_day DataBase{};
     int Detracao = 0; // days, art. 42 CP; valid in [0, 99999]
     int Remicao = 0;  // days, arts. 126 to 128 LEP; valid in [0, 99999]
     TRegime Regime = TRegime::Fechado;
@@ -55,9 +55,10 @@ struct TExecucao {
 
 enum class TSituacao { Calculada, NaoSeAplica, Vedado, PenaInferiorADoisAnos, AposOTermino };
 
+// Dates are value-initialised: a date that is not computed reads 00/00/0000, never garbage.
 struct TMarcoExecucao {
     TSituacao Situacao = TSituacao::NaoSeAplica;
-    std::chrono::year_month_day Data;
+    std::chrono::year_month_day Data{};
 };
 
 // A number of days kept exact: Num / Den, Den in [1, 10^12].
@@ -125,9 +126,9 @@ struct TResultadoExecucao {
     bool Sucesso = false;
     std::string Erro;      // Portuguese, when not Sucesso
     int PenaTotalDias = 0; // 360/30, the sum of the rows, never capped
-    std::chrono::year_month_day Inicio;
+    std::chrono::year_month_day Inicio{};
     TMarcoExecucao Progressao1, Progressao2, Livramento;
-    std::chrono::year_month_day Termino; // the last day
+    std::chrono::year_month_day Termino{}; // the last day
 
     TFalhaExecucao Falha;     // when not Sucesso
     int PenaACumprirDias = 0; // min(PenaTotalDias, LimiteAnos × 360)
