@@ -11,7 +11,7 @@ vereda_install_deps
 
 segundos=${FUZZ_SEGUNDOS:-30}
 alvos=("$@")
-[ ${#alvos[@]} -gt 0 ] || alvos=(calcula termino mascara prescricao)
+[ ${#alvos[@]} -gt 0 ] || alvos=(calcula termino execucao mascara prescricao)
 
 cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   >/dev/null

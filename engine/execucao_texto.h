@@ -1,0 +1,57 @@
+// The execução's texts: the answer lines, the memória's detail and conventions, and the
+// choices the window offers, so that the window holds no law of its own.
+#pragma once
+
+#include "execucao.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vereda {
+
+std::string TextoNumero(long long n);           // "2.160"
+std::string TextoDecimal(TDiasExatos d);        // "345,6"; "290,583…" when it does not end
+std::string TextoDuracao(long long dias);       // 360/30: "5 anos, 6 meses e 21 dias", "0 dias"
+std::string TextoFracao(TFracao f);             // "16%" when over 100, "1/6" otherwise
+std::string TextoData(std::chrono::sys_days d); // DD/MM/AAAA
+
+// The answer: "Início: …" when moved, "1ª progressão: …", "2ª progressão: …",
+// "Livramento condicional: …", "Término da pena: …", and with a day, "Pena cumprida em
+// DD/MM/AAAA: …" and "Pena a cumprir: …". A refused calculation gives its message alone.
+std::vector<std::string> LinhasExecucao(const TExecucao& e, const TResultadoExecucao& r,
+                                        std::optional<std::chrono::year_month_day> posicaoEm);
+
+// The memória's detail: the rows, each count's arithmetic, each event with its law, the
+// shares among the rows, the reading chosen and the dates.
+std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExecucao& r);
+
+// The conventions with their law, for the memória's closing section.
+std::vector<std::string> ConvencoesExecucao();
+
+struct TOpcaoProgressao {
+    std::string Rotulo; // percentage, who it is for, and the article
+    TFracao Fracao;
+    bool VedaLivramento = false; // VI, VI-A and VIII forbid the livramento
+};
+const std::vector<TOpcaoProgressao>& OpcoesProgressao(); // the first is the default
+
+struct TOpcaoLivramento {
+    std::string Rotulo;
+    TFracao Fracao;
+    bool Vedado = false;
+};
+const std::vector<TOpcaoLivramento>& OpcoesLivramento(); // the first is the default
+
+struct TOpcaoDivisao {
+    std::string Rotulo; // the reading and its basis
+    TDivisao Divisao;
+};
+const std::vector<TOpcaoDivisao>& OpcoesDivisao(); // the first is the default
+
+// Sets the row's progressão; an option that forbids the livramento also sets it vedado
+// (the user may change it back).
+void EscolheProgressao(TCondenacao& linha, const TOpcaoProgressao& opcao);
+
+} // namespace vereda
