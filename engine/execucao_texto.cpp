@@ -7,17 +7,6 @@ namespace vereda {
 
 using namespace std::chrono;
 
-std::string TextoNumero(long long n) {
-    const std::string digitos = std::to_string(n < 0 ? -n : n);
-    std::string texto = n < 0 ? "-" : "";
-    for (std::size_t i = 0; i < digitos.size(); ++i) {
-        if (i > 0 && (digitos.size() - i) % 3 == 0)
-            texto += '.';
-        texto += digitos[i];
-    }
-    return texto;
-}
-
 // Up to three decimals; a longer or endless expansion is cut there and marked "…".
 std::string TextoDecimal(TDiasExatos d) {
     const bool negativo = d.Num < 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "execucao.h"
+#include "numeros.h"
 
 #include <chrono>
 #include <optional>
@@ -11,7 +12,6 @@
 
 namespace vereda {
 
-std::string TextoNumero(long long n);           // "2.160"
 std::string TextoDecimal(TDiasExatos d);        // "345,6"; "290,583…" when it does not end
 std::string TextoDuracao(long long dias);       // 360/30: "5 anos, 6 meses e 21 dias", "0 dias"
 std::string TextoFracao(TFracao f);             // "16%" when over 100, "1/6" otherwise

@@ -40,6 +40,13 @@ std::string Decimais(std::uint64_t fracao, int casas) {
 
 } // namespace
 
+std::string TextoNumero(long long n) {
+    // The magnitude in unsigned arithmetic, so that the most negative value has one too.
+    const auto magnitude =
+        n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    return (n < 0 ? "-" : "") + Milhares(magnitude);
+}
+
 std::string_view Palavra(double valor, const TUnidade& unidade) {
     return std::fabs(valor) == 1 ? unidade.Singular : unidade.Plural;
 }

@@ -23,6 +23,9 @@ inline constexpr TUnidade UnidadeMulta{"dia-multa", "dias-multa"};
 // "1,5 dias".
 std::string_view Palavra(double valor, const TUnidade& unidade);
 
+// A whole number with a dot between thousands, as Brazilian texts write it: "2.160", "-1.500".
+std::string TextoNumero(long long n);
+
 // Brazilian style, a dot between thousands and a comma before the decimals: "3.240",
 // "60.000", "16,67". Two decimals, or more (up to six) when two would make a dropped fraction
 // look whole.

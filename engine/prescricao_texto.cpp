@@ -1,6 +1,8 @@
 // The texts of the prescrição: the answer lines, the memória's detail lines and its rules.
 #include "prescricao.h"
 
+#include "numeros.h"
+
 #include <array>
 #include <cstdio>
 
@@ -30,21 +32,9 @@ std::string Data(const year_month_day& data) {
     return texto;
 }
 
-// "1.440": the dot between thousands, as Brazilian texts write numbers.
-std::string Milhares(long long valor) {
-    const std::string digitos = std::to_string(valor < 0 ? -valor : valor);
-    std::string texto = valor < 0 ? "-" : "";
-    for (std::size_t i = 0; i < digitos.size(); ++i) {
-        if (i > 0 && (digitos.size() - i) % 3 == 0)
-            texto += '.';
-        texto += digitos[i];
-    }
-    return texto;
-}
-
 // Singular for one only: "1 ano", "0 anos", "2 anos".
 std::string Quantidade(long long valor, std::string_view singular, std::string_view plural) {
-    return Milhares(valor) + " " + std::string(valor == 1 ? singular : plural);
+    return TextoNumero(valor) + " " + std::string(valor == 1 ? singular : plural);
 }
 
 std::string_view Romano(int inciso) {
