@@ -13,9 +13,12 @@ segundos=${FUZZ_SEGUNDOS:-30}
 alvos=("$@")
 [ ${#alvos[@]} -gt 0 ] || alvos=(calcula termino mascara)
 
-cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-  >/dev/null
-cmake --build build-fuzz -j "$(nproc)"
+# A build-fuzz/ configured from fuzz/ itself, as before the preset, is configured again.
+if [ -f build-fuzz/CMakeCache.txt ] &&
+    ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" build-fuzz/CMakeCache.txt; then
+  rm -rf build-fuzz/CMakeCache.txt build-fuzz/CMakeFiles
+fi
+vereda_configure_and_build fuzz
 
 trabalho=$(mktemp -d)
 trap 'rm -rf "$trabalho"' EXIT
