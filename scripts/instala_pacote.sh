@@ -74,7 +74,7 @@ instalado || falha "o pacote não ficou instalado"
 pagina=$(dpkg -L vereda | grep '/index\.html$')
 [ -f "$pagina" ] || falha "o manual não foi instalado"
 
-inicia_xvfb 93
+inicia_xvfb
 
 cria_lancador_gravador
 
