@@ -13,7 +13,8 @@ segundos=${FUZZ_SEGUNDOS:-30}
 alvos=("$@")
 [ ${#alvos[@]} -gt 0 ] || alvos=(calcula termino mascara)
 
-# A build-fuzz/ configured from fuzz/ itself, as before the preset, is configured again.
+# A build-fuzz/ configured by hand from fuzz/ itself is configured afresh from the top, as
+# the preset wants, instead of stopping at the mismatch of source directories.
 if [ -f build-fuzz/CMakeCache.txt ] &&
     ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" build-fuzz/CMakeCache.txt; then
   rm -rf build-fuzz/CMakeCache.txt build-fuzz/CMakeFiles
