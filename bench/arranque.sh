@@ -11,16 +11,15 @@ nua="$construcao/bench/janela_nua"
 [ -x "$vereda" ] && [ -x "$nua" ] || { echo "construa antes: $vereda, $nua" >&2; exit 1; }
 
 trabalho=$(mktemp -d)
-xvfb=
-limpa() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$trabalho"; }
+pids=()
+source "$(dirname "$0")/../scripts/x_comum.sh"
+limpa() {
+  encerra_processos
+  rm -rf "$trabalho"
+}
 trap limpa EXIT
-for n in $(seq 150 200); do
-  [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] && { tela=":$n"; break; }
-done
-Xvfb "$tela" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$tela
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+falha() { echo "$*" >&2; exit 1; }
+inicia_xvfb
 
 # One run: prints "milliseconds kilobytes".
 mede() {

@@ -1,5 +1,5 @@
 # Cross build for 64-bit Windows with Debian's MinGW-w64 compilers (POSIX thread model).
-#   cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake -DVEREDA_UI=OFF
+#   cmake --preset windows-cruzado && cmake --build --preset windows-cruzado
 # Everything links statically, so the executables need no MinGW DLLs beside them; the
 # test programs run under Wine when it is installed.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -6,8 +6,13 @@
 #                                 Calcula has the focus (highlighted frame), Continua o mesmo
 #                                 cálculo is the default (dark frame).
 # Needs ImageMagick's import (not a build dependency). Usage: scripts/capturas.sh [PROGRAM]
+# Without PROGRAM, the development preset's program, built first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ -z "${1:-}" ]; then
+  cmake --preset desenvolvimento >/dev/null
+  cmake --build --preset desenvolvimento -j "$(nproc)" --target vereda >/dev/null
+fi
 programa=$(readlink -f "${1:-build/ui/vereda}")
 command -v import >/dev/null || { echo "falta o import do ImageMagick (pacote imagemagick)" >&2; exit 1; }
 trabalho=$(mktemp -d)
@@ -20,7 +25,7 @@ limpa() {
 trap limpa EXIT
 
 falha() { echo "$*" >&2; exit 1; }
-inicia_xvfb 170 1600x1200
+inicia_xvfb 1600x1200
 
 # One run of the program at a scale factor; leaves its pid in $vereda and its window in $principal.
 abre() {

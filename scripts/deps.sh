@@ -39,10 +39,11 @@ vereda_install_deps() {
   apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $missing >/dev/null
 }
 
-# Builds with the tests and the benchmarks, which a plain build leaves out; later options win.
+# Configures and builds with one of CMakePresets.json's presets; options after its name go
+# to the configure step and win over the preset's. A compiler launcher such as ccache comes
+# from the environment (CMAKE_CXX_COMPILER_LAUNCHER=ccache), never from the presets.
 vereda_configure_and_build() {
-  local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVEREDA_BENCH=ON \
-    "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  local preset=$1; shift
+  cmake --preset "$preset" "$@" >/dev/null
+  cmake --build --preset "$preset" -j "$(nproc)"
 }

@@ -13,9 +13,13 @@ segundos=${FUZZ_SEGUNDOS:-30}
 alvos=("$@")
 [ ${#alvos[@]} -gt 0 ] || alvos=(calcula termino execucao mascara prescricao)
 
-cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-  >/dev/null
-cmake --build build-fuzz -j "$(nproc)"
+# A build-fuzz/ configured by hand from fuzz/ itself is configured afresh from the top, as
+# the preset wants, instead of stopping at the mismatch of source directories.
+if [ -f build-fuzz/CMakeCache.txt ] &&
+    ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" build-fuzz/CMakeCache.txt; then
+  rm -rf build-fuzz/CMakeCache.txt build-fuzz/CMakeFiles
+fi
+vereda_configure_and_build fuzz
 
 trabalho=$(mktemp -d)
 trap 'rm -rf "$trabalho"' EXIT

@@ -4,7 +4,7 @@
 # that F1 hands the installed manual to the desktop (a recording stand-in for xdg-open on
 # PATH), then purges the package and checks that nothing of it is left under /usr.
 # Needs root for apt-get; leaves the machine as it found it.
-#   scripts/instala_pacote.sh [build directory, default build]
+#   scripts/instala_pacote.sh [configure preset, default release]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -21,7 +21,7 @@ instalado() { dpkg-query -W -f='${Status}' vereda 2>/dev/null | grep -q ' instal
 # A vereda installed by someone else is not this script's to replace or remove.
 instalado && falha "o pacote vereda já está instalado nesta máquina"
 
-dir=${1:-build}
+preset=${1:-release}
 trabalho=$(mktemp -d)
 pids=()
 removeu=sim
@@ -34,11 +34,17 @@ limpa() {
 }
 trap limpa EXIT
 
-# The package, from a build directory as the README makes it, or from test.sh's.
-[ -f "$dir/CMakeCache.txt" ] ||
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+# The package from a Release build only: a development build falls back to the manual and
+# the print module of the build and source trees, which would hide a file the package
+# fails to install.
+cmake --preset "$preset" >"$trabalho/cmake.log" 2>&1 ||
+  { cat "$trabalho/cmake.log" >&2; falha "a configuração do preset $preset"; }
+dir=$(sed -n 's/^-- Build files have been written to: //p' "$trabalho/cmake.log")
+[ -f "$dir/CMakeCache.txt" ] || falha "o preset $preset não deu um diretório de construção"
+grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$dir/CMakeCache.txt" ||
+  falha "o preset $preset não é uma construção Release"
 rm -f "$dir"/vereda_*.deb
-cmake --build "$dir" -j "$(nproc)" --target package >"$trabalho/cpack.log" 2>&1 ||
+cmake --build --preset "$preset" -j "$(nproc)" --target package >"$trabalho/cpack.log" 2>&1 ||
   { cat "$trabalho/cpack.log" >&2; falha "o pacote não foi construído"; }
 pacote=$(readlink -f "$dir"/vereda_*.deb)
 [ -f "$pacote" ] || falha "nenhum pacote em $dir"
@@ -68,7 +74,7 @@ instalado || falha "o pacote não ficou instalado"
 pagina=$(dpkg -L vereda | grep '/index\.html$')
 [ -f "$pagina" ] || falha "o manual não foi instalado"
 
-inicia_xvfb 93
+inicia_xvfb
 
 cria_lancador_gravador
 

@@ -6,9 +6,7 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 vereda_install_deps
 
-cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
-  -DVEREDA_SANITIZERS=ON -DBUILD_TESTING=ON -DVEREDA_BENCH=OFF >/dev/null
-cmake --build build-san -j "$(nproc)"
+vereda_configure_and_build sanitizadores
 
 supressoes="$PWD/scripts/sanitizadores.supp"
 # No strict_string_checks: the X keyboard library hands strndup buffers without a final NUL,

@@ -9,17 +9,16 @@ source scripts/deps.sh
 vereda_install_deps "${VEREDA_PACKAGES_WINDOWS[@]}"
 
 inicio=$SECONDS
-saida=build-windows
-nativo=build-semqt
+saida=build-windows # the directory of the preset windows-cruzado
+nativo=build-semqt  # and of the preset semqt
 limite=300 # seconds for any one Wine command; a hung one must not hold the run
 
-# The native side of the comparison, configured as test.sh configures it.
-cmake -S . -B "$nativo" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEREDA_UI=OFF -DVEREDA_BENCH=OFF \
-  >/dev/null
-cmake --build "$nativo" -j "$(nproc)" --target conferencia >/dev/null
+# The native side of the comparison, the build without Qt that test.sh tests; the Windows
+# side, the cross-build preset. Both with their tests, where conferencia lives.
+cmake --preset semqt >/dev/null
+cmake --build --preset semqt -j "$(nproc)" --target conferencia >/dev/null
 
-vereda_configure_and_build "$saida" --no-warn-unused-cli --toolchain cmake/mingw-w64-x86_64.cmake \
-  -DVEREDA_UI=OFF -DVEREDA_BENCH=OFF >/dev/null
+vereda_configure_and_build windows-cruzado >/dev/null
 mapfile -t testes < <(find "$saida/tests" -name 'teste_*.exe' | sort)
 if [ "${#testes[@]}" -eq 0 ]; then
   echo "windows: nenhum programa de teste foi gerado" >&2

@@ -18,18 +18,20 @@ espera() {
   done
 }
 
-# Starts Xvfb on the first free display from $1 on (no lock file and no socket), with a
-# screen of $2 (1280x1024 unless given), and points DISPLAY at it.
+# Starts Xvfb with a screen of $1 (1280x1024 unless given) and points DISPLAY at it. The
+# server picks the display itself (-displayfd): it takes the first free number and writes it,
+# newline-terminated, once it listens there, so no other server can take the number between
+# a check and the start, and the number is never someone else's.
 inicia_xvfb() {
-  local n tela= tamanho=${2:-1280x1024}
-  for n in $(seq "$1" $(($1 + 50))); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then tela=":$n"; break; fi
-  done
-  [ -n "$tela" ] || falha "nenhum display livre"
-  Xvfb "$tela" -screen 0 "${tamanho}x24" -nolisten tcp -noreset >"$trabalho/xvfb.log" 2>&1 &
+  local tamanho=${1:-1280x1024}
+  Xvfb -displayfd 3 -screen 0 "${tamanho}x24" -nolisten tcp -noreset \
+    3>"$trabalho/xvfb.display" >"$trabalho/xvfb.log" 2>&1 &
   pids+=($!)
-  export DISPLAY=$tela
-  espera 20 xdpyinfo >/dev/null 2>&1 || falha "Xvfb não respondeu"
+  espera 20 xvfb_anunciou || { cat "$trabalho/xvfb.log" >&2; falha "Xvfb não deu um display"; }
+  export DISPLAY=":$(cat "$trabalho/xvfb.display")"
+}
+xvfb_anunciou() {
+  [ -s "$trabalho/xvfb.display" ] && [ -z "$(tail -c 1 "$trabalho/xvfb.display")" ]
 }
 
 # A stand-in for xdg-open in $trabalho/bin that records what the program hands to the

@@ -16,7 +16,7 @@ trap limpa EXIT
 
 falha() { echo "FALHOU: $*" >&2; exit 1; }
 
-inicia_xvfb 90
+inicia_xvfb
 
 # The launcher stand-in records what the program hands to the desktop.
 cria_lancador_gravador

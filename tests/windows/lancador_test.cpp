@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vereda {
@@ -50,84 +51,87 @@ const std::string Correio = "mailto:autor@vereda.example.org?subject=Contato com
 const std::string Site = "https://vereda.example.org/";
 void* const Janela = reinterpret_cast<void*>(0x1234);
 
-TEST_F(Lancador, AjudaAbreOManualAoLadoDoPrograma) {
-    LancaPedido({Janela, "open", "hh.exe", "vereda.chm", "", SW_SHOWNORMAL}, Manual);
-    ASSERT_EQ(chamadas.size(), 1u);
-    const Chamada& c = chamadas[0];
-    EXPECT_EQ(c.Janela, Janela);
-    EXPECT_EQ(c.Verbo, L"open");
-    EXPECT_EQ(c.Arquivo, L"file:///C:/Arquivos%20de%20Programas/Vereda/bin/help/index.html");
-    EXPECT_EQ(c.Parametros, std::nullopt); // a document takes no parameters
-    EXPECT_EQ(c.Diretorio, std::nullopt);  // the current directory
-    EXPECT_EQ(c.Mostra, SW_SHOWNORMAL);
+// The call a request becomes: a document or an address, shown normally, with no parameters
+// (a document takes none) and no directory (the current one).
+Chamada Abre(void* janela, std::optional<std::wstring> verbo, std::wstring arquivo) {
+    return {janela,       std::move(verbo), std::move(arquivo),
+            std::nullopt, std::nullopt,     SW_SHOWNORMAL};
 }
 
-TEST_F(Lancador, AjudaReconheceONomeEmQualquerCaixa) {
-    LancaPedido({nullptr, "open", "HH.EXE", "Vereda.CHM", "", SW_SHOWNORMAL}, Manual);
-    ASSERT_EQ(chamadas.size(), 1u);
-    EXPECT_EQ(chamadas[0].Arquivo,
-              L"file:///C:/Arquivos%20de%20Programas/Vereda/bin/help/index.html");
+TEST_F(Lancador, CadaPedidoViraUmaChamada) {
+    const std::wstring Pagina = L"file:///C:/Arquivos%20de%20Programas/Vereda/bin/help/index.html";
+    struct Caso {
+        const char* nome;
+        TPedidoShell pedido;
+        std::string dirManual;
+        std::optional<Chamada> chamada; // nullopt: the shell is not called
+    };
+    const Caso casos[] = {
+        {"ajuda: o manual ao lado do programa",
+         {Janela, "open", "hh.exe", "vereda.chm", "", SW_SHOWNORMAL},
+         Manual,
+         Abre(Janela, L"open", Pagina)},
+        {"ajuda: o nome em qualquer caixa",
+         {nullptr, "open", "HH.EXE", "Vereda.CHM", "", SW_SHOWNORMAL},
+         Manual,
+         Abre(nullptr, L"open", Pagina)},
+        // The call is wide: a folder's accented letters reach the shell as themselves.
+        {"ajuda: numa pasta com acentos",
+         {Janela, "open", "hh.exe", "vereda.chm", "", SW_SHOWNORMAL},
+         "C:\\Usuários\\João\\Vereda\\help",
+         Abre(Janela, L"open", L"file:///C:/Usu\u00E1rios/Jo\u00E3o/Vereda/help/index.html")},
+        // F1 in a field asks for its section of the manual, in hh.exe's topic syntax.
+        {"ajuda: a seção de um campo",
+         {Janela, "open", "hh.exe", "vereda.chm::/index.html#calendario", "", SW_SHOWNORMAL},
+         Manual,
+         Abre(Janela, L"open", Pagina + L"#calendario")},
+        {"ajuda: sem manual",
+         {Janela, "open", "hh.exe", "vereda.chm", "", SW_SHOWNORMAL},
+         "",
+         std::nullopt},
+        {"correio: o assunto codificado",
+         {nullptr, "open", Correio, "", "", SW_SHOWNORMAL},
+         Manual,
+         Abre(nullptr, L"open",
+              L"mailto:autor@vereda.example.org?subject=Contato%20com%20o%20autor&body=")},
+        // The letters of the subject become the percent-encoded bytes of their UTF-8 form, as
+        // a "mailto:" address wants, so the request is plain ASCII whatever the code page.
+        {"correio: assunto acentuado",
+         {nullptr, "open", "mailto:a@b.org?subject=Cálculo da pena: ação penal&body=", "", "",
+          SW_SHOWNORMAL},
+         Manual,
+         Abre(nullptr, L"open",
+              L"mailto:a@b.org?subject=C%C3%A1lculo%20da%20pena:%20a%C3%A7%C3%A3o%20penal&body=")},
+        // An empty verb is the shell's default one.
+        {"site: o verbo padrão",
+         {nullptr, "", Site, "", "", SW_SHOWNORMAL},
+         Manual,
+         Abre(nullptr, std::nullopt, L"https://vereda.example.org/")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        chamadas.clear();
+        LancaPedido(c.pedido, c.dirManual);
+        if (!c.chamada) {
+            EXPECT_TRUE(chamadas.empty());
+            continue;
+        }
+        ASSERT_EQ(chamadas.size(), 1u);
+        const Chamada& feita = chamadas[0];
+        EXPECT_EQ(feita.Janela, c.chamada->Janela);
+        EXPECT_EQ(feita.Verbo, c.chamada->Verbo);
+        EXPECT_EQ(feita.Arquivo, c.chamada->Arquivo);
+        EXPECT_EQ(feita.Parametros, c.chamada->Parametros);
+        EXPECT_EQ(feita.Diretorio, c.chamada->Diretorio);
+        EXPECT_EQ(feita.Mostra, c.chamada->Mostra);
+    }
 }
 
-// The call is wide: a folder's accented letters reach the shell as themselves.
-TEST_F(Lancador, AjudaNumaPastaComAcentos) {
-    LancaPedido({Janela, "open", "hh.exe", "vereda.chm", "", SW_SHOWNORMAL},
-                "C:\\Usuários\\João\\Vereda\\help");
-    ASSERT_EQ(chamadas.size(), 1u);
-    EXPECT_EQ(chamadas[0].Arquivo, L"file:///C:/Usu\u00E1rios/Jo\u00E3o/Vereda/help/index.html");
-}
-
-// F1 in a field asks for its section of the manual, in hh.exe's topic syntax.
-TEST_F(Lancador, AjudaDeUmCampoAbreASecao) {
-    LancaPedido({Janela, "open", "hh.exe", "vereda.chm::/index.html#calendario", "", SW_SHOWNORMAL},
-                Manual);
-    ASSERT_EQ(chamadas.size(), 1u);
-    EXPECT_EQ(chamadas[0].Arquivo,
-              L"file:///C:/Arquivos%20de%20Programas/Vereda/bin/help/index.html#calendario");
+// Only the help file itself or a section of its index page is a help request.
+TEST(EhPedidoAjuda, OutrasPaginasNao) {
     for (const char* estranho : {"vereda.chm::/outra.html", "vereda.chm::/index.html#a b",
                                  "vereda.chm::/index.html#", "vereda.chmx"})
         EXPECT_FALSE(EhPedidoAjuda("hh.exe", estranho)) << estranho;
-}
-
-TEST_F(Lancador, AjudaSemManualNaoChamaOShell) {
-    LancaPedido({Janela, "open", "hh.exe", "vereda.chm", "", SW_SHOWNORMAL}, "");
-    EXPECT_TRUE(chamadas.empty());
-}
-
-TEST_F(Lancador, CorreioVaiComOAssuntoCodificado) {
-    LancaPedido({nullptr, "open", Correio, "", "", SW_SHOWNORMAL}, Manual);
-    ASSERT_EQ(chamadas.size(), 1u);
-    const Chamada& c = chamadas[0];
-    EXPECT_EQ(c.Janela, nullptr);
-    EXPECT_EQ(c.Verbo, L"open");
-    EXPECT_EQ(c.Arquivo,
-              L"mailto:autor@vereda.example.org?subject=Contato%20com%20o%20autor&body=");
-    EXPECT_EQ(c.Parametros, std::nullopt);
-    EXPECT_EQ(c.Diretorio, std::nullopt);
-    EXPECT_EQ(c.Mostra, SW_SHOWNORMAL);
-}
-
-// The letters of the subject become the percent-encoded bytes of their UTF-8 form, as a
-// "mailto:" address wants, so the request is plain ASCII whatever the code page.
-TEST_F(Lancador, CorreioComAssuntoAcentuado) {
-    LancaPedido({nullptr, "open", "mailto:a@b.org?subject=Cálculo da pena: ação penal&body=", "",
-                 "", SW_SHOWNORMAL},
-                Manual);
-    ASSERT_EQ(chamadas.size(), 1u);
-    EXPECT_EQ(chamadas[0].Arquivo,
-              L"mailto:a@b.org?subject=C%C3%A1lculo%20da%20pena:%20a%C3%A7%C3%A3o%20penal&body=");
-}
-
-TEST_F(Lancador, SiteVaiComOVerboPadrao) {
-    LancaPedido({nullptr, "", Site, "", "", SW_SHOWNORMAL}, Manual);
-    ASSERT_EQ(chamadas.size(), 1u);
-    const Chamada& c = chamadas[0];
-    EXPECT_EQ(c.Janela, nullptr);
-    EXPECT_EQ(c.Verbo, std::nullopt); // the shell's default verb
-    EXPECT_EQ(c.Arquivo, L"https://vereda.example.org/");
-    EXPECT_EQ(c.Parametros, std::nullopt);
-    EXPECT_EQ(c.Diretorio, std::nullopt);
-    EXPECT_EQ(c.Mostra, SW_SHOWNORMAL);
 }
 
 // The launcher never starts a program, nor opens a file that was not the manual.
