@@ -17,6 +17,9 @@ inline QString ParametrosAjuda(int contexto) {
     case ContextoCampo:
         secao = "campos";
         break;
+    case ContextoOperacao:
+        secao = "operacoes";
+        break;
     case ContextoResultado:
         secao = "exemplo";
         break;
@@ -39,9 +42,24 @@ inline QString ParametrosAjuda(int contexto) {
     return secao ? arquivo + QStringLiteral("::/index.html#") + QLatin1String(secao) : arquivo;
 }
 
+// The status line's text when the manual is missing: what failed and where it was looked for.
+QString MensagemSemManual(const QStringList& procurados);
+
+// Shows `texto` in the status line of `dono`'s window, or, in a window without one, in the
+// main window's.
+void MostraNaLinhaDeStatus(const QWidget* dono, const QString& texto);
+
+// A build that cannot find its manual says so in the status line rather than asking the
+// viewer for a file that is not there.
 inline void LancaAjuda(QWidget* dono, int contexto = ContextoJanela) {
-    vereda::Shell().ShellExecuteA(dono, QStringLiteral("open"), QStringLiteral("hh.exe"),
-                                  ParametrosAjuda(contexto), QString(), vereda::MostraNormal);
+    vereda::TShell& shell = vereda::Shell();
+    const vereda::TManual manual = shell.LocalizaManual();
+    if (manual.Pagina.isEmpty()) {
+        MostraNaLinhaDeStatus(dono, MensagemSemManual(manual.Procurados));
+        return;
+    }
+    shell.ShellExecuteA(dono, QStringLiteral("open"), QStringLiteral("hh.exe"),
+                        ParametrosAjuda(contexto), QString(), vereda::MostraNormal);
 }
 
 // The key-down half of the launch: F1 whatever Shift, Ctrl and Alt say, at the section of

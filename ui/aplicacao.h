@@ -30,6 +30,7 @@ enum TContextoAjuda : int {
     ContextoSobre = 2,     // the about box's hidden field
     ContextoResultado = 6, // the main window's result field
     ContextoCampo = 8,     // the main window's input fields
+    ContextoOperacao = 9,  // the main window's OPERAÇÃO field
     ContextoBotao = 11,    // the buttons, and the calendar window's fields
     ContextoInverso = 12,  // the inverse calculation's fields and answer
     ContextoMemoria = 13,  // the memory of calculations' text

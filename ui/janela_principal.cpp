@@ -134,6 +134,7 @@ void TForm1::CriaCampos(QWidget* area) {
         DefineContextoAjuda(campo, ContextoCampo);
         this->*c.membro = campo;
     }
+    DefineContextoAjuda(MaskEdit5, ContextoOperacao); // the manual's section on operations
 }
 
 void TForm1::CriaBotoes(QWidget* area) {
