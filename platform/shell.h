@@ -4,6 +4,7 @@
 // never looks at a result.
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QWidget;
@@ -12,11 +13,19 @@ namespace vereda {
 
 constexpr int MostraNormal = 1; // the "normal window" show command
 
+// Where the help viewer's manual is. A build that cannot find it says so, with the places it
+// looked in, instead of asking the viewer for nothing.
+struct TManual {
+    QString Pagina;         // the manual's entry page; empty when it was not found
+    QStringList Procurados; // the pages looked for, in order, in the system's notation
+};
+
 class TShell {
 public:
     virtual ~TShell() = default;
     virtual void ShellExecuteA(QWidget* dono, const QString& verbo, const QString& arquivo,
                                const QString& parametros, const QString& diretorio, int mostra) = 0;
+    virtual TManual LocalizaManual() = 0;
 };
 
 // The program's launcher: the system's backend unless a test put another in its place.
@@ -35,10 +44,12 @@ public:
         int Mostra;
     };
     std::vector<TPedido> Pedidos;
+    TManual Manual{QStringLiteral("/manual/index.html"), {QStringLiteral("/manual/index.html")}};
     void ShellExecuteA(QWidget* dono, const QString& verbo, const QString& arquivo,
                        const QString& parametros, const QString& diretorio, int mostra) override {
         Pedidos.push_back({dono, verbo, arquivo, parametros, diretorio, mostra});
     }
+    TManual LocalizaManual() override { return Manual; }
 };
 
 // The toolkit's own help system: a help context number looked up in the application's

@@ -33,21 +33,27 @@ bool EhEndereco(const QString& arquivo) {
     return false;
 }
 
-QString PaginaExistente(const QString& dir) {
-    const QFileInfo pagina(QDir(dir), QStringLiteral("index.html"));
-    return pagina.isFile() ? pagina.absoluteFilePath() : QString();
-}
-
 } // namespace
 
-QString CaminhoAjuda(const QString& dirPrograma) {
-    QString pagina =
-        PaginaExistente(QDir(dirPrograma).filePath(QStringLiteral(VEREDA_AJUDA_INSTALADA)));
+TManual LocalizaManual(const QString& dirPrograma) {
+    QStringList dirs{QDir(dirPrograma).filePath(QStringLiteral(VEREDA_AJUDA_INSTALADA))};
 #ifdef VEREDA_AJUDA_FONTES
-    if (pagina.isEmpty())
-        pagina = PaginaExistente(QStringLiteral(VEREDA_AJUDA_FONTES));
+    dirs << QStringLiteral(VEREDA_AJUDA_FONTES);
 #endif
-    return pagina;
+    TManual manual;
+    for (const QString& dir : dirs) {
+        const QFileInfo pagina(QDir(dir), QStringLiteral("index.html"));
+        manual.Procurados << QDir::cleanPath(pagina.absoluteFilePath());
+        if (pagina.isFile()) {
+            manual.Pagina = pagina.absoluteFilePath();
+            break;
+        }
+    }
+    return manual;
+}
+
+QString CaminhoAjuda(const QString& dirPrograma) {
+    return LocalizaManual(dirPrograma).Pagina;
 }
 
 QString CaminhoAjuda() {
@@ -77,6 +83,10 @@ void TShellDesktop::ShellExecuteA(QWidget*, const QString&, const QString& arqui
     const QUrl destino = DestinoDoPedido(arquivo, parametros);
     if (!destino.isEmpty())
         QDesktopServices::openUrl(destino);
+}
+
+TManual TShellDesktop::LocalizaManual() {
+    return vereda::LocalizaManual(QCoreApplication::applicationDirPath());
 }
 
 TShell& ShellDoSistema() {

@@ -16,6 +16,7 @@ class TShellDesktop : public TShell {
 public:
     void ShellExecuteA(QWidget* dono, const QString& verbo, const QString& arquivo,
                        const QString& parametros, const QString& diretorio, int mostra) override;
+    TManual LocalizaManual() override;
 };
 
 // Where a request leads; an empty URL when it is to be ignored.
@@ -25,5 +26,7 @@ QUrl DestinoDoPedido(const QString& arquivo, const QString& parametros);
 // the source tree of a build; empty when neither exists.
 QString CaminhoAjuda();
 QString CaminhoAjuda(const QString& dirPrograma);
+// The same search, with the places it looked in.
+TManual LocalizaManual(const QString& dirPrograma);
 
 } // namespace vereda

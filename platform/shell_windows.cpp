@@ -13,20 +13,32 @@ namespace vereda {
 namespace {
 
 // The manual installed beside the program (help\index.html), else, in a development build,
-// in the source tree; empty when neither exists.
-std::string DirManual() {
+// in the source tree.
+TManual ProcuraManual() {
     const QDir programa(QCoreApplication::applicationDirPath());
     QStringList dirs{programa.filePath(QStringLiteral(VEREDA_AJUDA_INSTALADA))};
 #ifdef VEREDA_AJUDA_FONTES
     dirs << QStringLiteral(VEREDA_AJUDA_FONTES);
 #endif
+    TManual manual;
     for (const QString& dir : dirs) {
         const QFileInfo pagina(
             QDir(dir), QString::fromUtf8(PaginaAjuda.data(), qsizetype(PaginaAjuda.size())));
-        if (pagina.isFile())
-            return QDir::toNativeSeparators(pagina.absolutePath()).toStdString();
+        manual.Procurados << QDir::toNativeSeparators(QDir::cleanPath(pagina.absoluteFilePath()));
+        if (pagina.isFile()) {
+            manual.Pagina = pagina.absoluteFilePath();
+            break;
+        }
     }
-    return {};
+    return manual;
+}
+
+// The manual's directory for the launcher; empty when there is none.
+std::string DirManual() {
+    const TManual manual = ProcuraManual();
+    if (manual.Pagina.isEmpty())
+        return {};
+    return QDir::toNativeSeparators(QFileInfo(manual.Pagina).absolutePath()).toStdString();
 }
 
 class TShellWindows : public TShell {
@@ -38,6 +50,7 @@ public:
                      diretorio.toStdString(), mostra},
                     DirManual());
     }
+    TManual LocalizaManual() override { return ProcuraManual(); }
 };
 
 } // namespace

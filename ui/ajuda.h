@@ -7,47 +7,72 @@
 #include "contexto_ajuda.h"
 #include "shell.h"
 
-// What the help viewer is given for a help context: the help file alone, which opens the
-// manual at its top, or one of its topics, "vereda.chm::/index.html#section", which hh.exe
-// opens at that section of the manual's page. The desktop backend reads the same text and
-// opens the installed page at the same anchor (shell_desktop.cpp).
-inline QString ParametrosSecao(const QString& secao);
-
-inline QString ParametrosAjuda(int contexto) {
-    const char* secao = nullptr;
-    switch (contexto) {
-    case ContextoCampo:
-        secao = "campos";
-        break;
-    case ContextoResultado:
-        secao = "exemplo";
-        break;
-    case ContextoCalendario:
-        secao = "calendario";
-        break;
-    case ContextoSobre:
-        secao = "sobre";
-        break;
-    default:
-        break;
-    }
-    return ParametrosSecao(secao ? QLatin1String(secao) : QString());
-}
-
-// The same text for a section named directly: the tool windows carry their section's name.
+// What the help viewer is given for a section: the help file alone, which opens the manual
+// at its top, or one of its topics, "vereda.chm::/index.html#section", which hh.exe opens at
+// that section of the manual's page. The desktop backend reads the same text and opens the
+// installed page at the same anchor (shell_desktop.cpp).
 inline QString ParametrosSecao(const QString& secao) {
     const QString arquivo = QStringLiteral("vereda.chm");
     return secao.isEmpty() ? arquivo : arquivo + QStringLiteral("::/index.html#") + secao;
 }
 
-inline void LancaAjuda(QWidget* dono, int contexto = ContextoJanela) {
-    vereda::Shell().ShellExecuteA(dono, QStringLiteral("open"), QStringLiteral("hh.exe"),
-                                  ParametrosAjuda(contexto), QString(), vereda::MostraNormal);
+// The manual's section for a help context number; the top of the manual for the others.
+inline QString SecaoDoContexto(int contexto) {
+    switch (contexto) {
+    case ContextoCampo:
+        return QStringLiteral("campos");
+    case ContextoResultado:
+        return QStringLiteral("exemplo");
+    case ContextoCalendario:
+        return QStringLiteral("calendario");
+    case ContextoSobre:
+        return QStringLiteral("sobre");
+    default:
+        return {};
+    }
 }
 
+// A control may name its section itself where its context number, which the layout fixes,
+// is shared with controls of another topic: OPERAÇÃO carries the input fields' number but
+// opens the section on operations. The tool windows name theirs the same way.
+inline constexpr const char* PropriedadeSecaoAjuda = "SecaoAjuda";
+
+inline void DefineSecaoAjuda(QObject* controle, const QString& secao) {
+    controle->setProperty(PropriedadeSecaoAjuda, secao);
+}
+
+// The section F1 opens from a control: the one it names, else its context number's.
+inline QString SecaoDe(const QObject* controle) {
+    const QVariant propria = controle ? controle->property(PropriedadeSecaoAjuda) : QVariant();
+    return propria.isValid() ? propria.toString() : SecaoDoContexto(ContextoAjudaDe(controle));
+}
+
+inline QString ParametrosAjuda(int contexto) {
+    return ParametrosSecao(SecaoDoContexto(contexto));
+}
+
+// The status line's text when the manual is missing: what failed and where it was looked for.
+QString MensagemSemManual(const QStringList& procurados);
+
+// Shows `texto` in the status line of `dono`'s window, or, in a window without one, in the
+// main window's.
+void MostraNaLinhaDeStatus(const QWidget* dono, const QString& texto);
+
+// A build that cannot find its manual says so in the status line rather than asking the
+// viewer for a file that is not there.
 inline void LancaAjudaNaSecao(QWidget* dono, const QString& secao) {
-    vereda::Shell().ShellExecuteA(dono, QStringLiteral("open"), QStringLiteral("hh.exe"),
-                                  ParametrosSecao(secao), QString(), vereda::MostraNormal);
+    vereda::TShell& shell = vereda::Shell();
+    const vereda::TManual manual = shell.LocalizaManual();
+    if (manual.Pagina.isEmpty()) {
+        MostraNaLinhaDeStatus(dono, MensagemSemManual(manual.Procurados));
+        return;
+    }
+    shell.ShellExecuteA(dono, QStringLiteral("open"), QStringLiteral("hh.exe"),
+                        ParametrosSecao(secao), QString(), vereda::MostraNormal);
+}
+
+inline void LancaAjuda(QWidget* dono, int contexto = ContextoJanela) {
+    LancaAjudaNaSecao(dono, SecaoDoContexto(contexto));
 }
 
 // The key-down half of the launch: F1 whatever Shift, Ctrl and Alt say, at the section of
@@ -55,5 +80,5 @@ inline void LancaAjudaNaSecao(QWidget* dono, const QString& secao) {
 // only the real press launches.
 inline void AjudaNaTecla(QWidget* dono, const QObject* campo, int tecla, bool repeticao) {
     if (tecla == Qt::Key_F1 && !repeticao)
-        LancaAjuda(dono, ContextoAjudaDe(campo));
+        LancaAjudaNaSecao(dono, SecaoDe(campo));
 }

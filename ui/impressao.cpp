@@ -2,14 +2,21 @@
 
 #include "impressao.h"
 
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 
+void PreparaImpressora(QPrinter& impressora, const QString& documento, const QPageLayout& folha) {
+    impressora.setDocName(documento);
+    impressora.setFullPage(false);
+    impressora.setPageLayout(folha);
+}
+
 extern "C" Q_DECL_EXPORT bool
 VeredaImprime(QWidget* janela, const QString& legenda, const QString& documento,
-              const std::function<void(QPagedPaintDevice&)>& desenha) {
+              const QPageLayout& folha, const std::function<void(QPagedPaintDevice&)>& desenha) {
     QPrinter impressora(QPrinter::HighResolution);
-    impressora.setDocName(documento);
+    PreparaImpressora(impressora, documento, folha);
     QPrintDialog dialogo(&impressora, janela);
     dialogo.setWindowTitle(legenda);
     if (dialogo.exec() != QDialog::Accepted)

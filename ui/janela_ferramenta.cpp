@@ -19,7 +19,6 @@
 
 namespace {
 
-const char* const PropriedadeSecao = "SecaoAjuda";
 
 qint64 AreaComum(const QRect& a, const QRect& b) {
     const QRect comum = a.intersected(b);
@@ -96,13 +95,13 @@ void TJanelaFerramenta::DefineMemoria(vereda::TMemoria* nova) {
 }
 
 void TJanelaFerramenta::DefineSecaoAjuda(QWidget* controle, const QString& secao) {
-    controle->setProperty(PropriedadeSecao, secao);
+    ::DefineSecaoAjuda(controle, secao);
 }
 
 // The nearest section set on the control or a widget that holds it; else the window's.
 QString TJanelaFerramenta::SecaoAjuda(const QWidget* controle) const {
     for (const QWidget* w = controle; w && w != this; w = w->parentWidget()) {
-        const QVariant propria = w->property(PropriedadeSecao);
+        const QVariant propria = w->property(PropriedadeSecaoAjuda);
         if (propria.isValid())
             return propria.toString();
     }

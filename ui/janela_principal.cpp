@@ -136,6 +136,7 @@ void TForm1::CriaCampos(QWidget* area) {
         DefineContextoAjuda(campo, ContextoCampo);
         this->*c.membro = campo;
     }
+    DefineSecaoAjuda(MaskEdit5, QStringLiteral("operacoes"));
 }
 
 void TForm1::CriaBotoes(QWidget* area) {

@@ -24,6 +24,7 @@
 #include "fontes.h"
 #include "impressao.h"
 #include "memoria.h"
+#include "traducao.h"
 #include "vereda_config.h"
 
 namespace {
@@ -89,8 +90,11 @@ void MontaDocumento(QTextDocument& documento, const vereda::TMemoria& memoria,
     QTextCursor cursor(&documento);
     Acrescenta(cursor, Titulo, fonteTitulo, 0);
     Acrescenta(cursor, MomentoDaImpressao(momento), fonteMomento, 0);
-    const qreal linha =
-        QFontMetricsF(fonteLinha, documento.documentLayout()->paintDevice()).height();
+    // The layout scales a block's margins from 96 dots an inch to the paper's resolution: the
+    // blank line before each section is given in those units, so that a 1200-dpi printer and
+    // a 300-dpi file leave the same gap.
+    QPaintDevice* folha = documento.documentLayout()->paintDevice();
+    const qreal linha = QFontMetricsF(fonteLinha, folha).height() * 96 / folha->logicalDpiY();
     for (const vereda::TSecaoMemoria& secao : memoria.Secoes()) {
         Acrescenta(cursor, ParaQString(secao.Titulo), fonteSecao, linha);
         for (const std::string& texto : secao.Linhas)
@@ -157,12 +161,16 @@ void DesenhaMemoria(const vereda::TMemoria& memoria, QPagedPaintDevice& folha,
     }
 }
 
+QPageLayout FolhaDaMemoria() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 15),
+                       QPageLayout::Millimeter);
+}
+
 bool GravaPdfDaMemoria(const vereda::TMemoria& memoria, const QString& arquivo,
                        const QDateTime& momento) {
     QPdfWriter pdf(arquivo);
-    if (!pdf.setPageSize(QPageSize(QPageSize::A4)))
+    if (!pdf.setPageLayout(FolhaDaMemoria()))
         return false;
-    pdf.setPageMargins(QMarginsF(18, 18, 18, 15), QPageLayout::Millimeter);
     pdf.setResolution(300);
     pdf.setTitle(Titulo);
     pdf.setCreator(QStringLiteral("Vereda %1").arg(QStringLiteral(VEREDA_VERSAO)));
@@ -283,7 +291,8 @@ void TFormMemoria::ImprimirClick() {
                                  .arg(QLatin1String(ModuloImpressao)));
         return;
     }
-    imprime(this, QStringLiteral("Imprimir a memória de cálculo"), Titulo,
+    InstalaTraducaoQt();
+    imprime(this, QStringLiteral("Imprimir a memória de cálculo"), Titulo, FolhaDaMemoria(),
             [this](QPagedPaintDevice& folha) {
                 DesenhaMemoria(memoria, folha, QDateTime::currentDateTime());
             });
@@ -292,6 +301,7 @@ void TFormMemoria::ImprimirClick() {
 
 void TFormMemoria::SalvarPdfClick() {
     const QString sugestao = QDir::home().filePath(QStringLiteral("memoria-de-calculo.pdf"));
+    InstalaTraducaoQt();
     QString arquivo =
         QFileDialog::getSaveFileName(this, QStringLiteral("Salvar a memória de cálculo em PDF"),
                                      sugestao, QStringLiteral("PDF (*.pdf)"));

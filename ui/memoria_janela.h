@@ -3,6 +3,7 @@
 // changes; the window only copies, prints, saves and empties it.
 
 #include <QDateTime>
+#include <QPageLayout>
 #include <cstddef>
 #include <vector>
 
@@ -59,6 +60,9 @@ private:
 // of every page.
 void DesenhaMemoria(const vereda::TMemoria& memoria, QPagedPaintDevice& folha,
                     const QDateTime& momento);
+
+// The paper both get: A4 with margins of 18 mm, 15 mm at the foot.
+QPageLayout FolhaDaMemoria();
 
 // Writes the memory as a PDF file; false when the file cannot be written.
 bool GravaPdfDaMemoria(const vereda::TMemoria& memoria, const QString& arquivo,

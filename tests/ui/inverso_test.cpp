@@ -369,4 +369,14 @@ TEST_F(Inverso, F1NumCampoPedeAAjuda) {
     EXPECT_EQ(shell.Pedidos.front().Parametros, QStringLiteral("vereda.chm::/index.html#inverso"));
 }
 
+// This window has no status line: a missing manual is reported in the main window's.
+TEST_F(Inverso, SemManualOAvisoVaiParaALinhaDeStatusDaPrincipal) {
+    shell.Manual = {QString(), {"/nao/ha/index.html"}};
+    AbreComCtrlI();
+    Tecla(Qt::Key_F1);
+    EXPECT_TRUE(shell.Pedidos.empty());
+    EXPECT_TRUE(janela->TextoRodape->text().contains("/nao/ha/index.html"))
+        << janela->TextoRodape->text().toStdString();
+}
+
 } // namespace

@@ -329,6 +329,32 @@ TEST_F(JanelaPrincipal, F1InAFieldAsksForHelpOnce) {
     }
 }
 
+TEST_F(JanelaPrincipal, F1NaOperacaoAbreASecaoDasOperacoes) {
+    Preenche("9", "", "", "", "+1/6");
+    Tecla(Qt::Key_F1);
+    ASSERT_EQ(shell.Pedidos.size(), 1u);
+    EXPECT_EQ(shell.Pedidos[0].Parametros, QStringLiteral("vereda.chm::/index.html#operacoes"));
+}
+
+// A build without its manual: F1 and the menu's Conteúdo say so in the status line, naming
+// where the manual was looked for, and ask the viewer for nothing.
+TEST_F(JanelaPrincipal, SemManualAAjudaDizOndeProcurou) {
+    shell.Manual = {QString(), {"/opt/vereda/ajuda/index.html", "/fontes/help/index.html"}};
+    janela->MaskEdit2->setFocus();
+    Tecla(Qt::Key_F1);
+    EXPECT_TRUE(shell.Pedidos.empty());
+    const QString texto = janela->TextoRodape->text();
+    EXPECT_TRUE(texto.contains("manual não foi encontrado")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("/opt/vereda/ajuda/index.html")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("/fontes/help/index.html")) << texto.toStdString();
+    janela->TextoRodape->clear();
+    Tecla(Qt::Key_A, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
+    EXPECT_TRUE(shell.Pedidos.empty());
+    EXPECT_TRUE(janela->TextoRodape->text().contains("/opt/vereda/ajuda/index.html"));
+}
+
 TEST_F(JanelaPrincipal, ControlesFicamOndeADisposicaoOsPoe) {
     const std::initializer_list<TLugar> lugares = {
         {janela->Edit1, {137, 65, 163, 20}},     {janela->Edit2, {137, 241, 273, 21}},

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -316,6 +317,23 @@ TEST_F(MemoriaNaTela, ImprimirAbreODialogoDoSistema) {
     Alt(Qt::Key_I);
     EXPECT_TRUE(dialogo);
     EXPECT_TRUE(impressaoCarregada());
+}
+
+// Qt's own file dialog, as Salvar PDF opens it, speaks Portuguese.
+TEST_F(MemoriaNaTela, SalvarPdfAbreODialogoEmPortugues) {
+    CadeiaComTeclas();
+    TFormMemoria* memoria = AbreComCtrlM();
+    ASSERT_NE(memoria, nullptr);
+    QStringList botoes;
+    QuandoAbrirModal([&botoes](QWidget* modal) {
+        if (auto* caixa = modal->findChild<QDialogButtonBox*>())
+            for (QAbstractButton* botao : caixa->buttons())
+                botoes << botao->text().remove(QLatin1Char('&'));
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    Alt(Qt::Key_P);
+    EXPECT_TRUE(botoes.contains(QStringLiteral("Cancelar"))) << botoes.join(", ").toStdString();
+    EXPECT_TRUE(botoes.contains(QStringLiteral("Salvar"))) << botoes.join(", ").toStdString();
 }
 
 // pdftotext keeps the page's lines (-layout) but not the exact runs of spaces, and a long
