@@ -19,7 +19,6 @@
 
 namespace {
 
-
 qint64 AreaComum(const QRect& a, const QRect& b) {
     const QRect comum = a.intersected(b);
     return comum.isEmpty() ? 0 : qint64(comum.width()) * comum.height();

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "impressao.h"
 #include "impressao_qt.h"
@@ -56,11 +57,13 @@ TEST(Impressao, PdfDaImpressoraTemAsPaginasDoSalvarPdf) {
     // Twelve separate cálculos: each a section with its heading and the gap before it.
     vereda::TMemoria memoria;
     for (int i = 0; i < 12; ++i) {
-        vereda::TCalculo calculo;
         const std::string anos = std::to_string(i + 1);
-        memoria.RegistraCalculo(calculo, vereda::Calcula(calculo, anos, "", "", "100", "+ 1 /6  "));
-        memoria.RegistraCalculo(calculo,
-                                vereda::Calcula(calculo, anos, "2", "", "116", "- 1 /3  "));
+        for (const auto& [meses, multa, operacao] :
+             {std::tuple{"", "100", "+ 1 /6  "}, std::tuple{"2", "116", "- 1 /3  "}}) {
+            vereda::TCalculo calculo;
+            const auto resposta = vereda::Calcula(calculo, anos, meses, "", multa, operacao);
+            memoria.Registra(vereda::TPassoMemoria{calculo, resposta});
+        }
     }
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
