@@ -233,11 +233,16 @@ void TFormPrescricao::DefineNomesAcessiveis() {
     for (int i = 0; i < MaximoMarcos; ++i) {
         const QString marco = QStringLiteral("%1º marco").arg(i + 1);
         Marcos[i]->setAccessibleName(QStringLiteral("Data do ") + marco);
+        // On Linux Qt gives a closed box its current text as its name: the description
+        // still says which marco the kind belongs to.
         Tipos[i]->setAccessibleName(QStringLiteral("Tipo do ") + marco);
+        Tipos[i]->setAccessibleDescription(QStringLiteral("Tipo do ") + marco);
+        Tipos[i]->view()->setAccessibleName(QStringLiteral("Tipos de marco"));
         RotulosMarcos[i]->setAccessibleName(QStringLiteral("Rótulo do ") + marco);
     }
     RotuloPena->setAccessibleName(QStringLiteral("Rótulo da pena"));
     Pretensao->setAccessibleName(QStringLiteral("Pretensão"));
+    Pretensao->view()->setAccessibleName(QStringLiteral("Pretensões"));
     RotuloPretensao->setAccessibleName(QStringLiteral("Rótulo da pretensão"));
     Art115->setAccessibleName(Texto(vereda::RotuloArt115));
     Reincidente->setAccessibleName(Texto(vereda::RotuloReincidente));
