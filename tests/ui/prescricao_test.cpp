@@ -153,6 +153,24 @@ TEST_F(Prescricao, TabVaiDoFatoAoTermoAosMarcosEDepoisAPena) {
     }
 }
 
+// Each field's label names its Alt key; a box's key ticks it too.
+TEST_F(Prescricao, AltLevaACadaCampo) {
+    AbreComCtrlP();
+    TFormPrescricao& p = *prescricao;
+    const std::pair<Qt::Key, QWidget*> atalhos[] = {
+        {Qt::Key_I, p.TermoInicial}, {Qt::Key_3, p.Marcos[2]},  {Qt::Key_8, p.Marcos[7]},
+        {Qt::Key_P, p.Pena[0]},      {Qt::Key_R, p.Pretensao},  {Qt::Key_M, p.Art115},
+        {Qt::Key_E, p.Reincidente},  {Qt::Key_T, p.DataDoFato},
+    };
+    for (const auto& [tecla, campo] : atalhos) {
+        Tecla(tecla, Qt::AltModifier);
+        EXPECT_EQ(Foco(), campo) << campo->accessibleName().toStdString();
+    }
+    // An accelerator clicks a box after its animation.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return p.Art115->isChecked() && p.Reincidente->isChecked(); }, 2000));
+}
+
 // The main window's 4 anos, the fact and one marco, typed as the end-to-end script types them.
 TEST_F(Prescricao, EnterCalculaMostraCopiaEEscreveNaMemoria) {
     janela->MaskEdit1->setFocus();
