@@ -143,6 +143,8 @@ void TFormPrescricao::CriaMarcos() {
         Tipos[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         Tipos[i]->setMinimumContentsLength(44);
         Tipos[i]->view()->setMinimumWidth(Tipos[i]->view()->sizeHintForColumn(0) + 24);
+        Tipos[i]->setToolTip(Tipos[i]->currentText());
+        connect(Tipos[i], &QComboBox::currentTextChanged, Tipos[i], &QWidget::setToolTip);
     }
     // The usual path: denúncia received, then the sentence, then its trânsito em julgado.
     Tipos[1]->setCurrentIndex(3);
