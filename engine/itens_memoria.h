@@ -6,10 +6,12 @@
 
 #include "calculo_memoria.h"
 #include "inverso_memoria.h"
+#include "prescricao_memoria.h"
 #include "termino_memoria.h"
 
 namespace vereda {
 
-using TItemMemoria = std::variant<TPassoMemoria, TTerminoMemoria, TInversoMemoria>;
+using TItemMemoria =
+    std::variant<TPassoMemoria, TTerminoMemoria, TInversoMemoria, TPrescricaoMemoria>;
 
 } // namespace vereda

@@ -4,7 +4,8 @@
 #   docs/janela-principal@2x.png  the same at scale factor 2;
 #   docs/botao-padrao.png         the buttons after a click on Calcula, at scale factor 2:
 #                                 Calcula has the focus (highlighted frame), Continua o mesmo
-#                                 cálculo is the default (dark frame).
+#                                 cálculo is the default (dark frame);
+#   docs/prescricao.png           the prescrição window after the retroativa example.
 # Needs ImageMagick's import (not a build dependency). Usage: scripts/capturas.sh [PROGRAM]
 # Without PROGRAM, the development preset's program, built first.
 set -euo pipefail
@@ -59,4 +60,17 @@ xdotool mousemove --window "$principal" $((2 * 63)) $((2 * (menu + 186))) click 
 sleep 0.5
 import -window "$principal" -crop 840x136+40+$((2 * (menu + 166))) +repage docs/botao-padrao.png
 fecha
+# The prescrição with the retroativa example: 3 anos, fact 10/01/2012, the denúncia received
+# 01/02/2018 and the sentence 05/05/2020.
+abre 1
+digita 3; tecla ctrl+p
+espera 10 visivel "Prescrição"
+prescricao=$(janela "Prescrição")
+xdotool windowfocus --sync "$prescricao"
+digita 10012012; tecla Tab Tab; digita 01022018; tecla Tab Tab; digita 05052020
+tecla alt+r Down Return
+sleep 0.5
+import -window "$prescricao" docs/prescricao.png
+fecha
+echo "capturas: docs/prescricao.png"
 echo "capturas: docs/janela-principal.png docs/janela-principal@2x.png docs/botao-padrao.png"

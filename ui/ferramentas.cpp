@@ -3,6 +3,7 @@
 #include "inverso_janela.h"
 #include "janela_principal.h"
 #include "memoria_janela.h"
+#include "prescricao_janela.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ const std::vector<TFerramenta>& FerramentasRegistradas() {
                                                     &TForm1::UsaOperacao);
                                    return janela;
                                }),
+        Registra<TFormPrescricao>("&Prescrição", Qt::CTRL | Qt::Key_P, "",
+                                  [](TForm1&) { return new TFormPrescricao; }),
     };
     return registro;
 }

@@ -29,6 +29,7 @@ JANELAS = [
     ("Vereda", []),
     ("Calendário", ["alt+l"]),
     ("Cálculo inverso", ["ctrl+i"]),
+    ("Prescrição", ["ctrl+p"]),
     ("Memória de cálculo", ["ctrl+m"]),
     ("Sobre...", ["alt+a", "s"]),
 ]

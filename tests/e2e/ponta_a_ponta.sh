@@ -102,4 +102,21 @@ campo 116; tecla Return
 primeira_linha() { [ "$(area | head -n 1)" = "+ 1/6" ]; }
 espera 10 primeira_linha || falha "cálculo inverso: '$(area)' em vez de '+ 1/6' na primeira linha"
 
+# The prescrição: Novo cálculo, 4 in ANOS, Ctrl+P; the fact, Tab past the empty termo inicial
+# to the first marco, its date and Enter. 8 anos (art. 109, IV): the prescrição occurred
+# between the two dates, and the prazo from the marco ends on 09/03/2032.
+xdotool windowfocus --sync "$principal"
+# A button's accelerator clicks it only after its animation: the keys wait for it.
+tecla alt+n; sleep 0.5; digita 4; tecla ctrl+p
+espera 10 visivel "Prescrição" || falha "a prescrição não abriu"
+xdotool windowfocus --sync "$(janela "Prescrição")"
+digita 10032015; tecla Tab Tab; digita 10032024; tecla Return
+prescreveu() {
+  area | head -n 1 | grep -qF "8 anos" &&
+    linha_na_area "De 10/03/2015 a 10/03/2024: último dia 09/03/2023 — prescrição ocorreu" &&
+    area | tail -n 1 | grep -qF "09/03/2032"
+}
+espera 10 prescreveu || falha "prescrição: '$(area)'"
+tecla Escape
+
 echo "ponta a ponta: ok ($primeiro | $segundo | $esperado | $endereco | $(area | head -n 1))"

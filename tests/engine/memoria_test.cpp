@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ostream>
 #include <sstream>
@@ -37,6 +38,20 @@ void Termino(TMemoria& memoria, const char* inicio, int anos, int meses, int dia
 
 void Inverso(TMemoria& memoria, const TPena& de, const TPena& para, const char* operacao) {
     memoria.Registra(TInversoMemoria{de, para, operacao});
+}
+
+// The window's Enter: 4 anos, pela pena máxima, fact 10/03/2015, denúncia received
+// 10/03/2024.
+TPrescricao QuatroAnos() {
+    TPrescricao p;
+    p.Anos = 4;
+    p.DataDoFato = year_month_day{year{2015}, March, day{10}};
+    p.Marcos = {year_month_day{year{2024}, March, day{10}}};
+    return p;
+}
+
+void Prescricao(TMemoria& memoria, const TPrescricao& p) {
+    memoria.Registra(ItemDaPrescricao(p, std::vector(p.Marcos.size(), TTipoMarco::Recebimento)));
 }
 
 std::vector<std::string> LinhasDo(const TMemoria& memoria, std::size_t secao) {
@@ -400,6 +415,7 @@ TEST(MemoriaDeCalculo, RepeticaoComAsMesmasEntradasNaoDuplicaALinha) {
              Inverso(m, {1, 0, 0, 0}, {2, 0, 0, 0}, "x 2");
          }},
         {"passo", [](TMemoria& m) { Executa(m, Diminuicao); }},
+        {"prescrição", [](TMemoria& m) { Prescricao(m, QuatroAnos()); }},
     };
     for (const auto& [nome, acao] : casos) {
         SCOPED_TRACE(nome);
@@ -489,6 +505,51 @@ TEST(MemoriaDeCalculo, NumerosComMilharesEZeroNoPlural) {
     EXPECT_EQ(LinhasDo(memoria, 1).front(),
               "Término: início em 01/01/2020, 1.000 anos, 0 meses e 1 dia → último dia "
               "01/01/3020");
+}
+
+// A prescrição is a cálculo of its own, after a sentence chain and never inside it, with
+// each marco's kind, each interval's verdict and the rules of its law among the conventions.
+TEST(MemoriaDeCalculo, PrescricaoEUmCalculoProprioComSuasRegras) {
+    TMemoria memoria;
+    Executa(memoria, Aumento);
+    Prescricao(memoria, QuatroAnos());
+    ASSERT_EQ(memoria.Secoes().size(), 3u);
+    EXPECT_EQ(memoria.Secoes()[1].Titulo, "Prescrição");
+    const std::vector<std::string> esperadas{
+        "Pena: 4 anos, 0 meses e 0 dias = 1.440 dias (ano de 360 dias, mês de 30)",
+        "Pretensão: Pela pena máxima (art. 109 CP)",
+        "Data do fato: 10/03/2015",
+        "Termo inicial: a data do fato (art. 111, I, CP)",
+        "1º marco: 10/03/2024 — Recebimento da denúncia ou queixa (art. 117, I, CP)",
+        "Art. 109, IV, CP: pena acima de 2 anos e até 4 → prazo de 8 anos",
+        "Sem redução nem aumento do prazo",
+        "Intervalo 1: de 10/03/2015 a 10/03/2024: 10/03/2015 + 8 anos − 1 dia = 09/03/2023, "
+        "antes de 10/03/2024 — prescrição ocorreu",
+        "Último dia do prazo contado de 10/03/2024: 10/03/2024 + 8 anos − 1 dia = 09/03/2032",
+    };
+    EXPECT_EQ(LinhasDo(memoria, 1), esperadas);
+    const std::vector<std::string> convencoes = LinhasDo(memoria, 2);
+    for (const std::string& regra : RegrasPrescricao())
+        EXPECT_EQ(std::count(convencoes.begin(), convencoes.end(), regra), 1) << regra;
+
+    // Another prescrição is another cálculo; its repeat replaces it, and its rules stay once.
+    TPrescricao executoria = QuatroAnos();
+    executoria.Pretensao = TPretensao::Executoria;
+    executoria.Reincidente = true;
+    Prescricao(memoria, executoria);
+    Prescricao(memoria, executoria);
+    ASSERT_EQ(memoria.Secoes().size(), 4u);
+    EXPECT_EQ(memoria.Secoes()[2].Titulo, "Prescrição");
+    EXPECT_EQ(LinhasDo(memoria, 2).at(5),
+              "Art. 110, caput, CP: reincidente, pretensão executória: prazo aumentado de um "
+              "terço: 8 anos → 10 anos e 8 meses");
+    EXPECT_EQ(LinhasDo(memoria, 3), convencoes);
+
+    // A refused input is no cálculo.
+    TPrescricao recusada = QuatroAnos();
+    recusada.Marcos.push_back(year_month_day{year{2020}, January, day{1}});
+    Prescricao(memoria, recusada);
+    EXPECT_EQ(memoria.Secoes().size(), 4u);
 }
 
 } // namespace

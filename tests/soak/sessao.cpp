@@ -333,6 +333,8 @@ std::string TSessao::Resumo() const {
       << " aberturas da caixa Sobre, " << colagens << " colagens, " << shell.Pedidos.size()
       << " pedidos ao shell; cálculo inverso: " << aberturasInverso << " aberturas, "
       << exatosInverso << " respostas exatas, " << usosInverso << " usos"
+      << "; prescrição: " << aberturasPrescricao << " aberturas, " << respostasPrescricao
+      << " respostas"
       << "; memória: " << aberturasMemoria << " aberturas, " << limpezas << " limpezas, "
       << dialogosDaMemoria << " diálogos cancelados, " << form1->Memoria.Grupos().size()
       << " cálculos no fim";

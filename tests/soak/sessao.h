@@ -21,6 +21,10 @@ class TForm1;
 class TAboutBox;
 class TForm3;
 class TFormInverso;
+class TFormPrescricao;
+namespace vereda {
+struct TPrescricao;
+}
 class TFormMemoria;
 class QWidget;
 
@@ -35,6 +39,12 @@ inline std::string Texto(const QString& s) {
 }
 
 // One action a user can take, how often it comes up, and when it is possible at all.
+// A date as the digits typed into a masked field, and the day the window should read from them.
+struct TDataSorteada {
+    QString Digitos;
+    std::chrono::year_month_day Dia;
+};
+
 struct TAcao {
     int Peso;
     std::function<bool()> Possivel;
@@ -78,6 +88,7 @@ private:
     int resultados = 0, mensagens = 0, datas = 0, errosNoCalendario = 0, caixas = 0,
         aberturasSobre = 0, colagens = 0, aberturasInverso = 0, exatosInverso = 0, usosInverso = 0,
         aberturasMemoria = 0, limpezas = 0, dialogosDaMemoria = 0;
+    int aberturasPrescricao = 0, respostasPrescricao = 0;
 
     int Sorteia(int n) { return std::uniform_int_distribution<int>(0, n - 1)(sorteio); }
     template <typename T> const T& Um(std::initializer_list<T> opcoes) {
@@ -105,6 +116,11 @@ private:
     std::array<QString, 4> ParaDe(const std::array<QString, 4>& de);
     void DigitaLinha(const std::array<QString, 4>& termo);
     bool RespondeAMemoria(QWidget* modal);
+    TFormPrescricao* Prescricao() const;
+    std::string AgeNaPrescricao();
+    TDataSorteada SorteiaData(int ano);
+    std::string DepoisDaPrescricao(const vereda::TPrescricao& esperada, bool lacuna,
+                                   const QStringList& antes);
 
     void Anota(const std::string& problema) {
         if (!problema.empty())

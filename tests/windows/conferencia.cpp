@@ -12,6 +12,7 @@
 #include "calculo.h"
 #include "termino.h"
 
+#include "casos_prescricao.h"
 #include "casos_termino.h"
 
 #include <charconv>
@@ -375,6 +376,21 @@ CasoTermino TerminoSorteado(std::mt19937& g) {
     return caso;
 }
 
+// A prescrição's table row: every field of the answer, then the window's lines.
+void ConferePrescricao(const vereda::casos::TCasoPrescricao& caso) {
+    ++contados;
+    Escreve("P ");
+    EscreveEntrada(caso.Nome);
+    const vereda::TResultadoPrescricao r = vereda::CalculaPrescricao(caso.Entrada);
+    Escreve(" -> ");
+    Escreve(vereda::casos::LinhaDoResultado(r));
+    for (const std::string& linha : vereda::LinhasPrescricao(caso.Entrada, r)) {
+        Escreve(" / ");
+        Escreve(linha);
+    }
+    Escreve("\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -387,6 +403,8 @@ int main(int argc, char** argv) {
         ConfereCalculo(caso);
     for (const CasoTermino& caso : TerminosDasTabelas())
         ConfereTermino(caso);
+    for (const vereda::casos::TCasoPrescricao& caso : vereda::casos::CasosPrescricao())
+        ConferePrescricao(caso);
     std::mt19937 gerador(20240617);
     for (long i = 0; i < sorteados; ++i) {
         ConfereCalculo(CalculoSorteado(gerador));

@@ -1,0 +1,175 @@
+// The soak's visit to the prescrição window: opened with Ctrl+P, every field typed key by key
+// from drawn dates and pena, Enter, then closed; the answer checked against the engine for
+// what was drawn, not for what the fields hold, so that a misread field shows.
+
+#include "sessao.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include "janela_principal.h"
+#include "maskedit.h"
+#include "prescricao.h"
+#include "prescricao_janela.h"
+
+namespace soak {
+
+namespace {
+
+using namespace std::chrono;
+
+QString Linhas(const std::vector<std::string>& linhas) {
+    QStringList texto;
+    for (const std::string& linha : linhas)
+        texto << QString::fromStdString(linha);
+    return texto.join('\n');
+}
+
+} // namespace
+
+TFormPrescricao* TSessao::Prescricao() const {
+    return form1->Ferramenta<TFormPrescricao>();
+}
+
+// Mostly a real day near today; now and then 31 of a short month, or the date typed in part.
+TDataSorteada TSessao::SorteiaData(int ano) {
+    const int dia = 1 + Sorteia(Sorteia(10) ? 28 : 31), mes = 1 + Sorteia(12);
+    const QString digitos = QStringLiteral("%1%2%3")
+                                .arg(dia, 2, 10, QLatin1Char('0'))
+                                .arg(mes, 2, 10, QLatin1Char('0'))
+                                .arg(ano, 4, 10, QLatin1Char('0'));
+    if (Sorteia(15) == 0)
+        return {digitos.left(4), {}};
+    return {digitos, year_month_day{year{ano}, month{unsigned(mes)}, day{unsigned(dia)}}};
+}
+
+std::string TSessao::AgeNaPrescricao() {
+    ++aberturasPrescricao;
+    Ativa(form1.get());
+    QWidget* foco = QApplication::focusWidget();
+    QTest::keyClick(foco ? foco : form1.get(), Qt::Key_P, Qt::ControlModifier);
+    TFormPrescricao* janela = Prescricao();
+    if (!janela || !QTest::qWaitForWindowActive(janela, 2000))
+        return "prescrição: Ctrl+P não abriu a janela";
+    if (janela->Pena[0]->Text() != form1->MaskEdit1->Text() ||
+        janela->Pena[2]->Text() != form1->MaskEdit3->Text() ||
+        QApplication::focusWidget() != janela->DataDoFato)
+        Anota("prescrição: a pena não veio da janela principal, ou o foco não está no fato");
+
+    const auto digita = [](const QString& texto) {
+        QWidget* campo = QApplication::focusWidget();
+        QTest::keyClick(campo, Qt::Key_Delete);
+        QTest::keyClicks(campo, texto);
+        QTest::keyClick(campo, Qt::Key_Tab);
+    };
+    vereda::TPrescricao esperada;
+    int ano = 1990 + Sorteia(36);
+    const TDataSorteada fato = SorteiaData(ano);
+    esperada.DataDoFato = fato.Dia;
+    digita(fato.Digitos);
+    const TDataSorteada termo = Sorteia(4) ? TDataSorteada{} : SorteiaData(ano + Sorteia(2));
+    if (!termo.Digitos.isEmpty())
+        esperada.TermoInicial = termo.Dia;
+    digita(termo.Digitos);
+    // Mostly in the order of time; now and then a marco earlier than the one before it.
+    const int marcos = Sorteia(5);
+    const int lacuna = Sorteia(8) == 0 ? Sorteia(marcos + 1) : -1; // left empty, the rest on
+    for (int i = 0; i < TFormPrescricao::MaximoMarcos; ++i) {
+        TDataSorteada marco;
+        if (i < marcos + (lacuna >= 0) && i != lacuna) {
+            ano += Sorteia(10) ? Sorteia(6) : -1;
+            marco = SorteiaData(ano);
+            esperada.Marcos.push_back(marco.Dia);
+        }
+        digita(marco.Digitos);
+        if (Sorteia(4) == 0)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // another kind
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const int anos = Sorteia(3) ? Sorteia(25) : 0, meses = Sorteia(14), dias = Sorteia(33);
+    esperada.Anos = anos;
+    esperada.Meses = meses;
+    esperada.Dias = dias;
+    for (int n : {anos, meses, dias})
+        digita(n ? QString::number(n) : QString());
+    const int pretensao = Sorteia(3);
+    esperada.Pretensao = vereda::Pretensoes[std::size_t(pretensao)].Pretensao;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    for (int i = 0; i < pretensao; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (QCheckBox* caixa : {janela->Art115, janela->Reincidente}) {
+        if (Sorteia(3) == 0)
+            QTest::keyClick(caixa, Qt::Key_Space);
+        QTest::keyClick(caixa, Qt::Key_Tab);
+    }
+    esperada.Art115 = janela->Art115->isChecked();
+    esperada.Reincidente = janela->Reincidente->isChecked();
+
+    QWidget* campos[] = {janela->DataDoFato, janela->TermoInicial, janela->Marcos[0],
+                         janela->Pena[0], janela->Pretensao};
+    campos[Sorteia(5)]->setFocus();
+    QStringList antes;
+    for (TMaskEdit* campo : janela->findChildren<TMaskEdit*>())
+        antes << campo->Text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    std::string feito = "prescrição: fato '" + Texto(fato.Digitos) + "', " +
+                        std::to_string(esperada.Marcos.size()) + " marcos" +
+                        (lacuna >= 0 ? " com lacuna" : "") + ", pena " + std::to_string(anos) +
+                        "a" + std::to_string(meses) + "m" + std::to_string(dias) + "d";
+    Anota(DepoisDaPrescricao(esperada, lacuna >= 0 && lacuna < marcos, antes));
+
+    if (Sorteia(2))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(janela->BotaoFechar, Qt::LeftButton);
+    if (janela->isVisible())
+        Anota("prescrição: a janela não fechou");
+    return feito + ", fecha";
+}
+
+// The answer on the area and the clipboard is the engine's for the drawn input; a refusal is
+// on the status line and the clipboard, the area empty, the focus on a field; no field's text
+// changed.
+std::string TSessao::DepoisDaPrescricao(const vereda::TPrescricao& esperada, bool lacuna,
+                                        const QStringList& antes) {
+    TFormPrescricao* janela = Prescricao();
+    const QString area = QGuiApplication::clipboard()->text();
+    areaAnterior = area;
+    QStringList depois;
+    for (TMaskEdit* campo : janela->findChildren<TMaskEdit*>())
+        depois << campo->Text();
+    if (depois != antes)
+        return "prescrição: Enter mudou o texto de um campo";
+    const QString mensagem = janela->LinhaStatus()->currentMessage();
+    if (lacuna) {
+        if (!mensagem.contains(QStringLiteral("está vazio antes")) || area != mensagem)
+            return "prescrição: um marco depois de outro vazio não foi recusado";
+        return {};
+    }
+    const vereda::TResultadoPrescricao r = vereda::CalculaPrescricao(esperada);
+    const QString esperado = Linhas(vereda::LinhasPrescricao(esperada, r));
+    if (!r.Sucesso) {
+        if (mensagem != esperado || area != esperado || !janela->Resultado->toPlainText().isEmpty())
+            return "prescrição: recusou com '" + Texto(mensagem) + "', o motor dá '" +
+                   Texto(esperado) + "'";
+        if (!qobject_cast<TMaskEdit*>(QApplication::focusWidget()))
+            return "prescrição: o foco não foi para um campo na recusa";
+        return {};
+    }
+    ++respostasPrescricao;
+    if (janela->Resultado->toPlainText() != esperado || area != esperado)
+        return "prescrição: mostrou '" + Texto(janela->Resultado->toPlainText()) +
+               "', o motor dá '" + Texto(esperado) + "'";
+    if (form1->Memoria.TextoPlano().find("Prescrição\nPena: ") == std::string::npos)
+        return "prescrição: o cálculo não entrou na memória";
+    return {};
+}
+
+} // namespace soak

@@ -1,0 +1,339 @@
+#include "prescricao_janela.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <chrono>
+#include <string_view>
+
+#include "fontes.h"
+#include "maskedit.h"
+#include "memoria.h"
+#include "prescricao_memoria.h"
+
+namespace {
+
+// The calendar's date field: DD/MM/AAAA, each position a digit.
+const QString MascaraData = QStringLiteral("!99/99/9999;1;_");
+
+// The prazo's line, eight intervals (the termo inicial and eight marcos) and the last day.
+constexpr int LinhasResultado = 10;
+
+QString Texto(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+QLabel* CriaRotulo(const QString& texto, QWidget* janela) {
+    auto* rotulo = new QLabel(texto, janela);
+    rotulo->setFont(FonteJanela(12, true));
+    return rotulo;
+}
+
+TMaskEdit* CriaData(QWidget* janela) {
+    auto* campo = new TMaskEdit(MascaraData, janela);
+    campo->setFixedSize(78, 21);
+    return campo;
+}
+
+// The digits typed, blanks dropped.
+QString Digitos(const QString& texto) {
+    QString digitos;
+    for (QChar c : texto)
+        if (c.isDigit())
+            digitos += c;
+    return digitos;
+}
+
+bool Vazio(const TMaskEdit* campo) {
+    return Digitos(campo->Text()).isEmpty();
+}
+
+// DD/MM/AAAA read by position, whatever separator the field shows. A date typed only in part
+// is no day at all (00/00/0000), which the engine refuses with its message for an impossible
+// date; a two-digit year is not guessed, since a prescrição's dates may lie a century back.
+std::chrono::year_month_day LeData(const TMaskEdit* campo) {
+    const QString texto = campo->Text();
+    const QString dia = Digitos(texto.mid(0, 2)), mes = Digitos(texto.mid(3, 2)),
+                  ano = Digitos(texto.mid(6, 4));
+    if (dia.size() != 2 || mes.size() != 2 || ano.size() != 4)
+        return {};
+    return std::chrono::year_month_day{std::chrono::year{ano.toInt()},
+                                       std::chrono::month{mes.toUInt()},
+                                       std::chrono::day{dia.toUInt()}};
+}
+
+// A blank pena field is zero; its mask admits digits only, at most three.
+int LeNumero(const TMaskEdit* campo) {
+    return Digitos(campo->Text()).toInt();
+}
+
+// The engine's label with an accelerator in front and a line break where its exception of
+// Lei 15.160/2025 begins, so that the box stays as wide as the fields above it.
+QString LegendaArt115() {
+    QString legenda = QStringLiteral("&") + Texto(vereda::RotuloArt115);
+    legenda.replace(QStringLiteral("; não se aplica"), QStringLiteral(";\nnão se aplica"));
+    return legenda;
+}
+
+} // namespace
+
+TFormPrescricao::TFormPrescricao()
+    : TJanelaFerramenta(QStringLiteral("Prescrição"), QStringLiteral("prescricao")) {
+    setFont(FonteJanela(11));
+    CriaCampos();
+    CriaMarcos();
+    CriaBotoes();
+    Monta();
+    DefineOrdemTab();
+    DefineNomesAcessiveis();
+    connect(BotaoCalcular, &QPushButton::clicked, this, &TFormPrescricao::CalcularClick);
+    LigaFechar(BotaoFechar);
+    padrao = TBotaoPadrao{BotaoCalcular};
+    padrao.Define(BotaoCalcular); // Enter from any field calculates
+}
+
+void TFormPrescricao::CriaCampos() {
+    RotuloFato = CriaRotulo(QStringLiteral("Data do fa&to:"), this);
+    DataDoFato = CriaData(this);
+    RotuloFato->setBuddy(DataDoFato);
+    RotuloTermo = CriaRotulo(QStringLiteral("Termo &inicial (art. 111 CP):"), this);
+    TermoInicial = CriaData(this);
+    TermoInicial->setToolTip(QStringLiteral("Vazio quando é a data do fato"));
+    RotuloTermo->setBuddy(TermoInicial);
+
+    RotuloPena = CriaRotulo(QStringLiteral("&Pena:"), this);
+    Pena.Cria(this, QStringLiteral("Pena"), false);
+    RotuloPena->setBuddy(Pena[0]);
+
+    RotuloPretensao = CriaRotulo(QStringLiteral("P&retensão:"), this);
+    Pretensao = new QComboBox(this);
+    for (const vereda::TRotuloPretensao& p : vereda::Pretensoes)
+        Pretensao->addItem(Texto(p.Rotulo));
+    RotuloPretensao->setBuddy(Pretensao);
+
+    Art115 = new QCheckBox(LegendaArt115(), this);
+    Reincidente =
+        new QCheckBox(QStringLiteral("R&") + Texto(vereda::RotuloReincidente).mid(1), this);
+
+    RotuloResultado = CriaRotulo(QStringLiteral("Resultado:"), this);
+    Resultado = CriaAreaResposta(LinhasResultado, QStringLiteral("Resultado da prescrição"));
+    // The first line's basis may be longer than the window is wide: it wraps.
+    Resultado->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Resultado->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RotuloResultado->setBuddy(Resultado);
+}
+
+void TFormPrescricao::CriaMarcos() {
+    for (int i = 0; i < MaximoMarcos; ++i) {
+        RotulosMarcos[i] = CriaRotulo(QStringLiteral("&%1º marco:").arg(i + 1), this);
+        Marcos[i] = CriaData(this);
+        RotulosMarcos[i]->setBuddy(Marcos[i]);
+        Tipos[i] = new QComboBox(this);
+        for (const vereda::TRotuloMarco& tipo : vereda::TiposDeMarco)
+            Tipos[i]->addItem(Texto(tipo.Rotulo));
+        // The kinds are long: the closed box shows their start, the open list all of them.
+        Tipos[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        Tipos[i]->setMinimumContentsLength(44);
+        Tipos[i]->view()->setMinimumWidth(Tipos[i]->view()->sizeHintForColumn(0) + 24);
+        Tipos[i]->setToolTip(Tipos[i]->currentText());
+        connect(Tipos[i], &QComboBox::currentTextChanged, Tipos[i], &QWidget::setToolTip);
+    }
+    // The usual path: denúncia received, then the sentence, then its trânsito em julgado.
+    Tipos[1]->setCurrentIndex(3);
+    Tipos[2]->setCurrentIndex(6);
+}
+
+void TFormPrescricao::CriaBotoes() {
+    const auto botao = [this](const char* legenda) {
+        auto* b = new QPushButton(QString::fromUtf8(legenda), this);
+        b->setFont(FonteJanela(12, true));
+        b->setMinimumWidth(72);
+        return b;
+    };
+    BotaoCalcular = botao("&Calcula");
+    BotaoFechar = botao("&Fechar");
+}
+
+void TFormPrescricao::Monta() {
+    auto* datas = new QGridLayout;
+    datas->setHorizontalSpacing(8);
+    datas->setVerticalSpacing(6);
+    datas->addWidget(RotuloFato, 0, 0);
+    datas->addWidget(DataDoFato, 0, 1);
+    datas->addWidget(RotuloTermo, 1, 0);
+    datas->addWidget(TermoInicial, 1, 1);
+    for (int i = 0; i < MaximoMarcos; ++i) {
+        datas->addWidget(RotulosMarcos[i], 2 + i, 0);
+        datas->addWidget(Marcos[i], 2 + i, 1);
+        datas->addWidget(Tipos[i], 2 + i, 2);
+    }
+    datas->setColumnStretch(2, 1);
+
+    auto* pena = new QGridLayout;
+    pena->setHorizontalSpacing(6);
+    pena->addWidget(RotuloPena, 0, 0);
+    Pena.PoeNaGrade(pena, 0, 1);
+    pena->setColumnStretch(7, 1);
+
+    auto* pretensao = new QHBoxLayout;
+    pretensao->addWidget(RotuloPretensao);
+    pretensao->addWidget(Pretensao);
+    pretensao->addStretch(1);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(BotaoCalcular);
+    botoes->addStretch(1);
+    botoes->addWidget(BotaoFechar);
+
+    auto* tudo = new QVBoxLayout(this);
+    tudo->setContentsMargins(16, 14, 16, 4);
+    tudo->addLayout(datas);
+    tudo->addSpacing(8);
+    tudo->addLayout(pena);
+    tudo->addLayout(pretensao);
+    tudo->addWidget(Art115);
+    tudo->addWidget(Reincidente);
+    tudo->addSpacing(6);
+    tudo->addLayout(botoes);
+    tudo->addSpacing(6);
+    tudo->addWidget(RotuloResultado);
+    tudo->addWidget(Resultado);
+    tudo->addWidget(LinhaStatus());
+}
+
+// The termo inicial, then each marco's date and kind, then the pena and the choices.
+void TFormPrescricao::DefineOrdemTab() {
+    std::vector<QWidget*> ordem{DataDoFato, TermoInicial};
+    for (int i = 0; i < MaximoMarcos; ++i) {
+        ordem.push_back(Marcos[i]);
+        ordem.push_back(Tipos[i]);
+    }
+    for (TMaskEdit* campo : Pena)
+        ordem.push_back(campo);
+    for (QWidget* w : {static_cast<QWidget*>(Pretensao), static_cast<QWidget*>(Art115),
+                       static_cast<QWidget*>(Reincidente), static_cast<QWidget*>(BotaoCalcular),
+                       static_cast<QWidget*>(BotaoFechar)})
+        ordem.push_back(w);
+    for (std::size_t i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void TFormPrescricao::DefineNomesAcessiveis() {
+    DataDoFato->setAccessibleName(QStringLiteral("Data do fato"));
+    RotuloFato->setAccessibleName(QStringLiteral("Rótulo da data do fato"));
+    TermoInicial->setAccessibleName(
+        QStringLiteral("Termo inicial (art. 111 CP), vazio quando é a data do fato"));
+    RotuloTermo->setAccessibleName(QStringLiteral("Rótulo do termo inicial"));
+    for (int i = 0; i < MaximoMarcos; ++i) {
+        const QString marco = QStringLiteral("%1º marco").arg(i + 1);
+        Marcos[i]->setAccessibleName(QStringLiteral("Data do ") + marco);
+        // On Linux Qt gives a closed box its current text as its name: the description
+        // still says which marco the kind belongs to.
+        Tipos[i]->setAccessibleName(QStringLiteral("Tipo do ") + marco);
+        Tipos[i]->setAccessibleDescription(QStringLiteral("Tipo do ") + marco);
+        Tipos[i]->view()->setAccessibleName(QStringLiteral("Tipos de marco"));
+        RotulosMarcos[i]->setAccessibleName(QStringLiteral("Rótulo do ") + marco);
+    }
+    RotuloPena->setAccessibleName(QStringLiteral("Rótulo da pena"));
+    Pretensao->setAccessibleName(QStringLiteral("Pretensão"));
+    Pretensao->view()->setAccessibleName(QStringLiteral("Pretensões"));
+    RotuloPretensao->setAccessibleName(QStringLiteral("Rótulo da pretensão"));
+    Art115->setAccessibleName(Texto(vereda::RotuloArt115));
+    Reincidente->setAccessibleName(Texto(vereda::RotuloReincidente));
+    RotuloResultado->setAccessibleName(QStringLiteral("Rótulo do resultado"));
+    BotaoCalcular->setAccessibleName(QStringLiteral("Calcula"));
+    BotaoFechar->setAccessibleName(QStringLiteral("Fechar"));
+}
+
+void TFormPrescricao::Prepara(const TAbertura& abertura) {
+    Pena.Define(abertura.Campos);
+    Resultado->clear();
+    LinhaStatus()->clearMessage();
+}
+
+void TFormPrescricao::PrimeiroFoco() {
+    DataDoFato->setFocus();
+    DataDoFato->SelectAll();
+}
+
+std::optional<int> TFormPrescricao::QuantosMarcos() {
+    int quantos = 0;
+    while (quantos < MaximoMarcos && !Vazio(Marcos[quantos]))
+        ++quantos;
+    for (int depois = quantos + 1; depois < MaximoMarcos; ++depois)
+        if (!Vazio(Marcos[depois])) {
+            Recusa(QStringLiteral("O %1º marco está vazio antes do %2º: preencha-o ou apague "
+                                  "os marcos seguintes.")
+                       .arg(quantos + 1)
+                       .arg(depois + 1),
+                   Marcos[quantos]);
+            return std::nullopt;
+        }
+    return quantos;
+}
+
+QWidget* TFormPrescricao::CampoDe(const vereda::TResultadoPrescricao& r) const {
+    using enum vereda::TCampoPrescricao;
+    switch (r.Campo) {
+    case DataDoFato:
+        return this->DataDoFato;
+    case TermoInicial:
+        return this->TermoInicial;
+    case Marco:
+        return r.Marco >= 0 && r.Marco < MaximoMarcos ? Marcos[r.Marco] : Marcos[0];
+    case Anos:
+        return Pena[0];
+    case Meses:
+        return Pena[1];
+    case Dias:
+        return Pena[2];
+    case Nenhum:
+        break;
+    }
+    return nullptr;
+}
+
+void TFormPrescricao::CalcularClick() {
+    const std::optional<int> quantos = QuantosMarcos();
+    if (!quantos) {
+        Resultado->clear();
+        return;
+    }
+    vereda::TPrescricao entrada;
+    entrada.DataDoFato = LeData(DataDoFato);
+    if (!Vazio(TermoInicial))
+        entrada.TermoInicial = LeData(TermoInicial);
+    std::vector<vereda::TTipoMarco> tipos;
+    for (int i = 0; i < *quantos; ++i) {
+        entrada.Marcos.push_back(LeData(Marcos[i]));
+        tipos.push_back(vereda::TiposDeMarco[std::size_t(Tipos[i]->currentIndex())].Tipo);
+    }
+    entrada.Anos = LeNumero(Pena[0]);
+    entrada.Meses = LeNumero(Pena[1]);
+    entrada.Dias = LeNumero(Pena[2]);
+    entrada.Pretensao = vereda::Pretensoes[std::size_t(Pretensao->currentIndex())].Pretensao;
+    entrada.Art115 = Art115->isChecked();
+    entrada.Reincidente = Reincidente->isChecked();
+
+    const vereda::TPrescricaoMemoria item = vereda::ItemDaPrescricao(entrada, std::move(tipos));
+    QStringList linhas;
+    for (const std::string& linha : vereda::LinhasPrescricao(entrada, item.Resultado))
+        linhas << QString::fromStdString(linha);
+    if (!item.Resultado.Sucesso) {
+        Resultado->clear(); // no answer stands beside inputs it does not belong to
+        Recusa(linhas.join(QLatin1Char('\n')), CampoDe(item.Resultado));
+        return;
+    }
+    LinhaStatus()->clearMessage();
+    MostraResposta(linhas.join(QLatin1Char('\n')));
+    if (vereda::TMemoria* memoria = Memoria())
+        memoria->Registra(item);
+}
