@@ -14,7 +14,7 @@ nativo=build-semqt
 limite=300 # seconds for any one Wine command; a hung one must not hold the run
 
 # The native side of the comparison, configured as test.sh configures it.
-cmake -S . -B "$nativo" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEREDA_UI=OFF -DVEREDA_BENCH=OFF \
+cmake -S . -B "$nativo" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVEREDA_UI=OFF -DVEREDA_BENCH=OFF \
   >/dev/null
 cmake --build "$nativo" -j "$(nproc)" --target conferencia >/dev/null
 
