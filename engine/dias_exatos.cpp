@@ -1,5 +1,7 @@
 #include "dias_exatos.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -18,7 +20,7 @@ TInteiroLongo Abs(TInteiroLongo x) {
 __extension__ typedef unsigned __int128 TNatural;
 
 int ZerosAFinal(std::uint64_t x) {
-    return __builtin_ctzll(x);
+    return std::countr_zero(x); // 64 for 0
 }
 
 int ZerosAFinal(TNatural x) {
@@ -27,8 +29,8 @@ int ZerosAFinal(TNatural x) {
                       : 64 + __builtin_ctzll(static_cast<std::uint64_t>(x >> 64));
 }
 
-// Stein's algorithm: shifts and subtractions, no division. u and v are not both 0.
-template <typename T> T MdcBinario(T u, T v) {
+// Stein's algorithm: shifts and subtractions, no division.
+TNatural MdcBinario(TNatural u, TNatural v) {
     if (u == 0 || v == 0)
         return u | v;
     const int comum = ZerosAFinal(u | v);
@@ -40,6 +42,25 @@ template <typename T> T MdcBinario(T u, T v) {
         v -= u;
     } while (v != 0);
     return u << comum;
+}
+
+// Stein's algorithm for values below 2^63 (not both 0), written so that the compiler needs no
+// branch inside the loop (min and abs become conditional moves): the mispredicted swap was most of
+// the cost. The trailing zeros of b - a are those of |b - a|.
+std::uint64_t MdcBinario(std::uint64_t a, std::uint64_t b) {
+    if (a == 0 || b == 0)
+        return a | b;
+    int za = ZerosAFinal(a);
+    const int comum = std::min(za, ZerosAFinal(b));
+    b >>= ZerosAFinal(b);
+    while (a != 0) {
+        a >>= za;
+        const auto diferenca = static_cast<std::int64_t>(b - a);
+        za = ZerosAFinal(static_cast<std::uint64_t>(diferenca));
+        b = std::min(a, b);
+        a = static_cast<std::uint64_t>(diferenca < 0 ? -diferenca : diferenca);
+    }
+    return b << comum;
 }
 
 // 128-bit division is slow: one step of Euclid brings a pair with a 64-bit member into 64
@@ -70,6 +91,11 @@ TInteiroLongo DivideParaBaixo(TInteiroLongo n, TInteiroLongo d) {
     if (n % d != 0 && n < 0)
         --q;
     return q;
+}
+
+std::int64_t Mdc64(std::int64_t a, std::int64_t b) {
+    return static_cast<std::int64_t>(MdcBinario(static_cast<std::uint64_t>(a < 0 ? -a : a),
+                                                static_cast<std::uint64_t>(b < 0 ? -b : b)));
 }
 
 } // namespace
@@ -121,6 +147,35 @@ TDiasExatos Soma(TDiasExatos a, TDiasExatos b) {
         return Normaliza(TInteiroLongo{a.Num} + b.Num, a.Den);
     return Normaliza(TInteiroLongo{a.Num} * b.Den + TInteiroLongo{b.Num} * a.Den,
                      TInteiroLongo{a.Den} * b.Den);
+}
+
+TDiasExatos SomaTodos(const std::vector<TDiasExatos>& parcelas) {
+    // Over one common denominator, reduced once at the end: while that denominator stays
+    // within 10^12, no partial sum could have been rounded, so the result is the one the
+    // sum taken term by term gives; past it, the sum is taken term by term.
+    std::int64_t comum = 1;
+    bool naoNegativas = true;
+    for (const TDiasExatos& p : parcelas) {
+        const std::int64_t fator = p.Den / Mdc64(comum, p.Den);
+        naoNegativas = naoNegativas && p.Num >= 0;
+        if (!naoNegativas || comum > kDenominadorMaximo / fator) {
+            comum = 0;
+            break;
+        }
+        comum *= fator;
+    }
+    // Each term is at most a few million days, so the whole sum stays far below 2^127; with
+    // no negative term, no partial sum's numerator passes the whole one.
+    TInteiroLongo num = 0;
+    if (comum != 0)
+        for (const TDiasExatos& p : parcelas)
+            num += TInteiroLongo{p.Num} * (comum / p.Den);
+    if (comum != 0 && num <= kMaximo64)
+        return Normaliza(num, comum);
+    TDiasExatos total = Exato(0);
+    for (const TDiasExatos& p : parcelas)
+        total = Soma(total, p);
+    return total;
 }
 
 TDiasExatos Subtrai(TDiasExatos a, TDiasExatos b) {

@@ -9,6 +9,7 @@
 #include "execucao.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace vereda {
 
@@ -18,6 +19,8 @@ TDiasExatos Exato(std::int64_t dias);
 TDiasExatos Normaliza(TInteiroLongo num, TInteiroLongo den);
 TDiasExatos Soma(TDiasExatos a, TDiasExatos b);
 TDiasExatos Subtrai(TDiasExatos a, TDiasExatos b);
+// The parcels summed in order, as Soma would give them one by one.
+TDiasExatos SomaTodos(const std::vector<TDiasExatos>& parcelas);
 // a × b / c, with c > 0 exact; the share of a total a in the proportion b / c.
 TDiasExatos Proporcao(std::int64_t a, TDiasExatos b, TDiasExatos c);
 int Compara(TDiasExatos a, TDiasExatos b); // -1, 0 or 1

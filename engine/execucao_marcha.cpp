@@ -38,9 +38,7 @@ void AbreContagem(TMarcha& m, TContagem c) {
 // excess is dropped, not moved to the other rows.
 void TiraProporcional(TMarcha& m, std::int64_t quanto, const std::vector<TDiasExatos>& pesos,
                       std::vector<TDiasExatos>& partilha) {
-    TDiasExatos total = Exato(0);
-    for (const auto& p : pesos)
-        total = Soma(total, p);
+    const TDiasExatos total = SomaTodos(pesos);
     if (!Positivo(total))
         return;
     for (std::size_t i = 0; i < m.Restos.size(); ++i) {
@@ -76,9 +74,7 @@ void Devolve(TMarcha& m, std::int64_t quanto, std::vector<TDiasExatos>& partilha
     std::vector<TDiasExatos> servido(m.Restos.size());
     for (std::size_t i = 0; i < m.Restos.size(); ++i)
         servido[i] = Subtrai(Exato(m.Penas[i]), m.Restos[i]);
-    TDiasExatos total = Exato(0);
-    for (const auto& s : servido)
-        total = Soma(total, s);
+    const TDiasExatos total = SomaTodos(servido);
     if (!Positivo(total))
         return;
     for (std::size_t i = 0; i < m.Restos.size(); ++i) {

@@ -119,19 +119,19 @@ void TForm1::CriaCampos(QWidget* area) {
 
     struct TCampoMascara {
         TMaskEdit* TForm1::*membro;
-        const char* mascara;
+        std::string_view mascara;
         int x, y, largura;
     };
     const TCampoMascara campos[] = {
         // The pena's four fields take their masks and widths from the one table of them.
-        {&TForm1::MaskEdit1, CamposPena[0].Mascara, 143, 104, CamposPena[0].Largura},
-        {&TForm1::MaskEdit2, CamposPena[1].Mascara, 267, 104, CamposPena[1].Largura},
-        {&TForm1::MaskEdit3, CamposPena[2].Mascara, 377, 104, CamposPena[2].Largura},
-        {&TForm1::MaskEdit4, CamposPena[3].Mascara, 143, 143, CamposPena[3].Largura},
-        {&TForm1::MaskEdit5, "c\\ 99\\/999;1; ", 358, 143, 52},
+        {&TForm1::MaskEdit1, CamposPena[0].Motor.Mascara, 143, 104, CamposPena[0].Largura},
+        {&TForm1::MaskEdit2, CamposPena[1].Motor.Mascara, 267, 104, CamposPena[1].Largura},
+        {&TForm1::MaskEdit3, CamposPena[2].Motor.Mascara, 377, 104, CamposPena[2].Largura},
+        {&TForm1::MaskEdit4, CamposPena[3].Motor.Mascara, 143, 143, CamposPena[3].Largura},
+        {&TForm1::MaskEdit5, vereda::MascaraOperacao, 358, 143, 52},
     };
     for (const auto& c : campos) {
-        auto* campo = new TMaskEdit(QString::fromUtf8(c.mascara), area);
+        auto* campo = new TMaskEdit(Utf8(c.mascara), area);
         campo->setGeometry(c.x, c.y, c.largura, 21);
         DefineContextoAjuda(campo, ContextoCampo);
         this->*c.membro = campo;

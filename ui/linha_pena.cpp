@@ -7,14 +7,18 @@
 #include "inverso.h"
 #include "maskedit.h"
 
-// The main window's masks and widths, so that a pena moves between windows position by
-// position.
+// The engine's masks, as the main window's, so that a pena moves between windows position
+// by position.
 const std::array<TCampoPena, 4> CamposPena{{
-    {"999;1; ", 33, "ANOS:", "anos"},
-    {"99;1; ", 33, "MESES:", "meses"},
-    {"99;1; ", 33, "DIAS:", "dias"},
-    {"99999;1; ", 48, "DIAS-MULTA:", "dias-multa"},
+    {vereda::CamposPena[0], 33, "anos"},
+    {vereda::CamposPena[1], 33, "meses"},
+    {vereda::CamposPena[2], 33, "dias"},
+    {vereda::CamposPena[3], 48, "dias-multa"},
 }};
+
+QString Utf8(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
 
 QString& TTextosPena::operator[](std::size_t i) {
     QString* const textos[] = {&Anos, &Meses, &Dias, &DiasMulta};
@@ -42,9 +46,9 @@ void TLinhaPena::Cria(QWidget* janela, const QString& nome, bool comMulta) {
     quantos = comMulta ? 4 : 3;
     for (std::size_t i = 0; i < quantos; ++i) {
         const TCampoPena& definicao = CamposPena[i];
-        auto* campo = new TMaskEdit(QString::fromUtf8(definicao.Mascara), janela);
+        auto* campo = new TMaskEdit(Utf8(definicao.Motor.Mascara), janela);
         campo->setFixedSize(definicao.Largura, 21);
-        auto* rotulo = new QLabel(QString::fromUtf8(definicao.Rotulo), janela);
+        auto* rotulo = new QLabel(Utf8(definicao.Motor.Nome) + QLatin1Char(':'), janela);
         rotulo->setFont(FonteJanela(12, true));
         rotulo->setBuddy(campo);
         const QString unidade = QString::fromUtf8(definicao.Unidade);

@@ -13,6 +13,8 @@ class QLabel;
 class QWidget;
 class TMaskEdit;
 
+#include "campos_pena.h"
+
 namespace vereda {
 struct TTextosTermo;
 }
@@ -27,17 +29,20 @@ struct TTextosPena {
     bool operator==(const TTextosPena&) const = default;
 };
 
-// One field of the pena: its mask (as the main window's), width in pixels, the label the
-// layouts show and the unit's name that screen readers hear after the row's name.
+// One field of the pena: the engine's field (its name, which the label shows, and its mask,
+// as the main window's), the width in pixels, and the unit's name that screen readers hear
+// after the row's name.
 struct TCampoPena {
-    const char* Mascara;
+    const vereda::TCampoPena& Motor;
     int Largura;
-    const char* Rotulo;
     const char* Unidade;
 };
 
 // Years, months, days, fine-days: the table every pena field is made from.
 extern const std::array<TCampoPena, 4> CamposPena;
+
+// The engine's texts are UTF-8.
+QString Utf8(std::string_view texto);
 
 // A blank field and a lone zero look the same to the user: a zero shows blank.
 QString ZeroEmBranco(const std::string& texto);

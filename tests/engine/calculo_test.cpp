@@ -6,22 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "campos.h"
+#include "casos_calculo.h"
 
 namespace vereda {
 namespace {
 
-// A calculation given both as short texts and as the fixed-width texts that the masked
-// fields deliver (every blank position a space), with the sentence expected from both.
-struct CasoFrase {
-    Campos curtos;
-    Campos mascarados;
-    const char* frase;
-};
-
-void PrintTo(const CasoFrase& caso, std::ostream* os) {
-    *os << caso.curtos;
-}
+using casos::CasoFrase;
 
 class FraseCalculada : public testing::TestWithParam<CasoFrase> {};
 
@@ -35,93 +25,13 @@ TEST_P(FraseCalculada, CurtosEMascaradosDaoAMesmaFrase) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ExemplosResolvidos, FraseCalculada,
-    testing::Values(CasoFrase{{"6", "", "", "", "+ 1/6"},
-                              {"6  ", "  ", "  ", "     ", "+ 1 /6  "},
-                              " 7 anos,  0 mês e  0 dia"},
-                    CasoFrase{{"9", "", "", "100", "+ 1/6"},
-                              {"9  ", "  ", "  ", "100  ", "+ 1 /6  "},
-                              "10 anos,  6 meses e  0 dia, e 116 dias-multa"},
-                    CasoFrase{{"8", "4", "", "20", " 2/3"},
-                              {"8  ", "4 ", "  ", "20   ", "  2 /3  "},
-                              " 5 anos,  6 meses e 20 dias, e  13 dias-multa"},
-                    CasoFrase{{"1", "", "", "", "+ 1/7"},
-                              {"1  ", "  ", "  ", "     ", "+ 1 /7  "},
-                              " 1 ano,  1 mês e 21 dias"},
-                    CasoFrase{{"", "", "", "100", "- 1/3"},
-                              {"   ", "  ", "  ", "100  ", "- 1 /3  "},
-                              " 66 dias-multa"},
-                    CasoFrase{{"1", "6", "", "", "x 2/"},
-                              {"1  ", "6 ", "  ", "     ", "x 2 /   "},
-                              " 3 anos,  0 mês e  0 dia"},
-                    // Multiplying by a real fraction: five years times 3/2.
-                    CasoFrase{{"5", "", "", "", "x 3/2"},
-                              {"5  ", "  ", "  ", "     ", "x 3 /2  "},
-                              " 7 anos,  6 meses e  0 dia"},
-                    // 1.666... fine-days are written as 1, so the word is singular.
-                    CasoFrase{{"", "", "", "10", " 1/6"},
-                              {"   ", "  ", "  ", "10   ", "  1 /6  "},
-                              "  1 dia-multa"},
-                    CasoFrase{{"", "", "", "60000", "+ 1/2"},
-                              {"   ", "  ", "  ", "60000", "+ 1 /2  "},
-                              "66666 dias-multa"},
-                    CasoFrase{{"", "", "", "", "+ 1/6"},
-                              {"   ", "  ", "  ", "     ", "+ 1 /6  "},
-                              " 0 ano,  0 mês e  0 dia"},
-                    CasoFrase{{"999", "11", "29", "66666", "x 99/"},
-                              {"999", "11", "29", "66666", "x 99/   "},
-                              "98999 anos,  8 meses e 21 dias, e 66666 dias-multa"},
-                    // A term reduced to nothing still shows its three parts beside the fine-days.
-                    CasoFrase{{"", "1", "", "20", "- 1/1"},
-                              {"   ", "1 ", "  ", "20   ", "- 1 /1  "},
-                              " 0 ano,  0 mês e  0 dia, e   0 dia-multa"},
-                    CasoFrase{{"", "", "", "66666", "+ 1/6"},
-                              {"   ", "  ", "  ", "66666", "+ 1 /6  "},
-                              "66666 dias-multa"}));
-
-INSTANTIATE_TEST_SUITE_P(
-    LimitesEUnidades, FraseCalculada,
-    testing::Values(CasoFrase{{"", "11", "29", "10", "+ 00/1"},
-                              {"   ", "11", "29", "10   ", "+ 00/1  "},
-                              " 0 ano, 11 meses e 29 dias, e  10 dias-multa"},
-                    CasoFrase{{"999", "", "", "66666", "+ 00/1"},
-                              {"999", "  ", "  ", "66666", "+ 00/1  "},
-                              "999 anos,  0 mês e  0 dia, e 66666 dias-multa"},
-                    // Fine-days of 00 mean no fine at all.
-                    CasoFrase{{"1", "", "", "00", "+ 1/6"},
-                              {"1  ", "  ", "  ", "00   ", "+ 1 /6  "},
-                              " 1 ano,  2 meses e  0 dia"},
-                    // A skipped position inside the years field: the digits are read together.
-                    CasoFrase{{"1 2", "", "", "", "+ 00/1"},
-                              {"1 2", "  ", "  ", "     ", "+ 00/1  "},
-                              "12 anos,  0 mês e  0 dia"},
-                    CasoFrase{{"05", "05", "05", "", "+ 00/1"},
-                              {" 05", "05", "05", "     ", "+ 00/1  "},
-                              " 5 anos,  5 meses e  5 dias"},
-                    CasoFrase{{"1", "1", "1", "", "+ 00/1"},
-                              {"1  ", "1 ", "1 ", "     ", "+ 00/1  "},
-                              " 1 ano,  1 mês e  1 dia"},
-                    CasoFrase{{"2", "2", "2", "", "+ 00/1"},
-                              {"2  ", "2 ", "2 ", "     ", "+ 00/1  "},
-                              " 2 anos,  2 meses e  2 dias"},
-                    CasoFrase{{"", "", "", "10", " 1/10"},
-                              {"   ", "  ", "  ", "10   ", "  1 /10 "},
-                              "  1 dia-multa"},
-                    CasoFrase{{"", "", "", "12", " 1/6"},
-                              {"   ", "  ", "  ", "12   ", "  1 /6  "},
-                              "  2 dias-multa"}));
+INSTANTIATE_TEST_SUITE_P(ExemplosResolvidos, FraseCalculada,
+                         testing::ValuesIn(casos::ExemplosResolvidos));
+INSTANTIATE_TEST_SUITE_P(LimitesEUnidades, FraseCalculada,
+                         testing::ValuesIn(casos::LimitesEUnidades));
 
 // Every accepted form of the operation, applied to three years and 60 fine-days.
-struct CasoOperacao {
-    const char* curta;
-    const char* mascarada;
-    const char* frase;
-};
-
-void PrintTo(const CasoOperacao& caso, std::ostream* os) {
-    *os << '[' << caso.curta << ']';
-}
+using casos::CasoOperacao;
 
 class FormaDaOperacao : public testing::TestWithParam<CasoOperacao> {};
 
@@ -129,49 +39,18 @@ TEST_P(FormaDaOperacao, AplicaAoPrazoEAMulta) {
     for (const char* operacao : {GetParam().curta, GetParam().mascarada}) {
         SCOPED_TRACE(testing::Message() << '[' << operacao << ']');
         TCalculo calculo;
-        const TRespostaCalculo resposta = Calcula(calculo, "3", "", "", "60", operacao);
+        Campos campos = casos::SentencaDasFormas;
+        campos.operacao = operacao;
+        const TRespostaCalculo resposta = Executa(calculo, campos);
         EXPECT_TRUE(resposta.Sucesso);
         EXPECT_EQ(resposta.Texto, GetParam().frase);
     }
 }
 
-constexpr const char* Inalterado = " 3 anos,  0 mês e  0 dia, e  60 dias-multa";
-constexpr const char* Zerado = " 0 ano,  0 mês e  0 dia, e   0 dia-multa";
-constexpr const char* DoisTercos = " 2 anos,  0 mês e  0 dia, e  40 dias-multa";
-constexpr const char* Triplo = " 9 anos,  0 mês e  0 dia, e 180 dias-multa";
-constexpr const char* MaisUmSexto = " 3 anos,  6 meses e  0 dia, e  70 dias-multa";
-
-INSTANTIATE_TEST_SUITE_P(
-    Formas, FormaDaOperacao,
-    testing::Values(
-        CasoOperacao{"+ 1/6", "+ 1 /6  ", MaisUmSexto},
-        CasoOperacao{"= 1/6", "= 1 /6  ", MaisUmSexto},
-        CasoOperacao{"+01/006", "+ 01/006", MaisUmSexto},
-        CasoOperacao{"+ 1/6/7", "+ 1 /6/7", MaisUmSexto},
-        CasoOperacao{"- 1/3", "- 1 /3  ", DoisTercos},
-        CasoOperacao{"_ 1/3", "_ 1 /3  ", DoisTercos}, CasoOperacao{" 2/3", "  2 /3  ", DoisTercos},
-        CasoOperacao{"2/3", "2  /3   ", DoisTercos}, CasoOperacao{"x 3/", "x 3 /   ", Triplo},
-        CasoOperacao{"x 3/0", "x 3 /0  ", Triplo}, CasoOperacao{"* 3/", "* 3 /   ", Triplo},
-        CasoOperacao{"X 3/", "X 3 /   ", Triplo},
-        CasoOperacao{"x 2/0", "x 2 /0  ", " 6 anos,  0 mês e  0 dia, e 120 dias-multa"},
-        CasoOperacao{"x 3/2", "x 3 /2  ", " 4 anos,  6 meses e  0 dia, e  90 dias-multa"},
-        CasoOperacao{"x 1/2", "x 1 /2  ", " 1 ano,  6 meses e  0 dia, e  30 dias-multa"},
-        CasoOperacao{"x 1/", "x 1 /   ", Inalterado},
-        CasoOperacao{"+ 00/5", "+ 00/5  ", Inalterado}, CasoOperacao{" 00/3", "  00/3  ", Zerado},
-        CasoOperacao{"x 00/2", "x 00/2  ", Zerado}, CasoOperacao{"- 1/1", "- 1 /1  ", Zerado},
-        CasoOperacao{"- 3/3", "- 3 /3  ", Zerado},
-        CasoOperacao{" 4/3", "  4 /3  ", " 4 anos,  0 mês e  0 dia, e  80 dias-multa"}));
+INSTANTIATE_TEST_SUITE_P(Formas, FormaDaOperacao, testing::ValuesIn(casos::FormasDaOperacao));
 
 // Calculations refused with a message and the field to fix.
-struct CasoRecusa {
-    Campos campos;
-    const char* mensagem;
-    TCampo campo;
-};
-
-void PrintTo(const CasoRecusa& caso, std::ostream* os) {
-    *os << caso.campos;
-}
+using casos::CasoRecusa;
 
 class CalculoRecusado : public testing::TestWithParam<CasoRecusa> {};
 
@@ -183,47 +62,8 @@ TEST_P(CalculoRecusado, DaMensagemECampo) {
     EXPECT_EQ(resposta.Campo, GetParam().campo);
 }
 
-constexpr const char* Meses11 = "O número máximo de meses é 11.";
-constexpr const char* Dias29 = "O número máximo de dias é 29.";
-constexpr const char* MultaMinima = "Será de 10 o mínimo de dias-multa.";
-constexpr const char* MultaMaxima = "O máximo de dias-multa é 66.666 (Lei 11.343/06).";
-constexpr const char* Invalida = "Operação inválida!";
-
-INSTANTIATE_TEST_SUITE_P(
-    Limites, CalculoRecusado,
-    testing::Values(CasoRecusa{{"1", "12", "", "", "+ 1/6"}, Meses11, CampoMeses},
-                    CasoRecusa{{"1  ", "12", "45", "9    ", "    /   "}, Meses11, CampoMeses},
-                    CasoRecusa{{"", "11", "30", "", "+ 1/6"}, Dias29, CampoDias},
-                    CasoRecusa{{"", "", "99", "66667", "+ 1/6"}, Dias29, CampoDias},
-                    CasoRecusa{{"", "", "", "9", "+ 1/6"}, MultaMinima, CampoDiasMulta},
-                    CasoRecusa{
-                        {"   ", "  ", "  ", "9    ", "    /   "}, MultaMinima, CampoDiasMulta},
-                    CasoRecusa{{"", "", "", "09", "+ 1/6"}, MultaMinima, CampoDiasMulta},
-                    CasoRecusa{{"", "", "", "1", "- 3/2"}, MultaMinima, CampoDiasMulta},
-                    CasoRecusa{{"", "", "", "66667", "+ 1/6"}, MultaMaxima, CampoDiasMulta},
-                    CasoRecusa{{"", "", "", "99999", "    /   "}, MultaMaxima, CampoDiasMulta}));
-
-INSTANTIATE_TEST_SUITE_P(
-    Operacoes, CalculoRecusado,
-    testing::Values(CasoRecusa{{"1", "", "", "", "    /   "}, Invalida, CampoOperacao},
-                    CasoRecusa{{"1", "", "", "", ""}, Invalida, CampoOperacao},
-                    CasoRecusa{{"1", "", "", "", "+ 1/"}, Invalida, CampoOperacao},
-                    CasoRecusa{{"1", "", "", "", "+ 1 /   "}, Invalida, CampoOperacao},
-                    CasoRecusa{{"1", "", "", "", "- 1 /   "}, Invalida, CampoOperacao},
-                    CasoRecusa{{"1", "", "", "", "  1 /   "}, Invalida, CampoOperacao},
-                    CasoRecusa{{"1", "", "", "", "+ 1 /000"}, Invalida, CampoOperacao},
-                    CasoRecusa{{"1", "", "", "", "x 2/00"}, Invalida, CampoOperacao},
-                    CasoRecusa{{"1", "", "", "", "0  /3   "}, Invalida, CampoOperacao},
-                    CasoRecusa{{"1", "", "", "", "a 1 /2  "}, Invalida, CampoOperacao},
-                    CasoRecusa{{"1", "", "", "", "/1/2"}, Invalida, CampoOperacao},
-                    CasoRecusa{{"1", "", "", "", "+ 0 /5  "}, Invalida, CampoOperacao},
-                    CasoRecusa{{"1", "", "", "", "+ 16"}, Invalida, CampoOperacao},
-                    CasoRecusa{{"1", "", "", "", "x  /2  "}, Invalida, CampoOperacao},
-                    // Subtracting more than the whole would leave a negative sentence.
-                    CasoRecusa{{"1", "", "", "", "- 3/2"}, Invalida, CampoOperacao},
-                    CasoRecusa{{"1  ", "  ", "  ", "     ", "- 3 /2  "}, Invalida, CampoOperacao},
-                    CasoRecusa{{"", "", "", "10", "- 2/1"}, Invalida, CampoOperacao},
-                    CasoRecusa{{"", "1", "", "", "_ 5/4"}, Invalida, CampoOperacao}));
+INSTANTIATE_TEST_SUITE_P(Limites, CalculoRecusado, testing::ValuesIn(casos::RecusasPorLimite));
+INSTANTIATE_TEST_SUITE_P(Operacoes, CalculoRecusado, testing::ValuesIn(casos::RecusasDaOperacao));
 
 void EsperaUnidadesNoSingular(const TCalculo& c) {
     EXPECT_EQ(c.UnidadeAnos, " ano");
@@ -337,14 +177,7 @@ TEST(EstadoDoCalculo, FalhaDepoisDeSucessoNaoGuardaNadaDoAnterior) {
 }
 
 // Working values left in the record by the arithmetic.
-struct CasoConta {
-    Campos campos;
-    double numerador, totalDias, parcelaDias, resultadoDias, parcelaMulta, resultadoMulta;
-};
-
-void PrintTo(const CasoConta& caso, std::ostream* os) {
-    *os << caso.campos;
-}
+using casos::CasoConta;
 
 class ValoresDaConta : public testing::TestWithParam<CasoConta> {};
 
@@ -359,16 +192,7 @@ TEST_P(ValoresDaConta, FicamNoRegistro) {
     EXPECT_DOUBLE_EQ(c.ResultadoMulta, GetParam().resultadoMulta);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Exemplos, ValoresDaConta,
-    testing::Values(CasoConta{{"9", "", "", "100", "+ 1/6"}, 1, 3240, 540, 3780, 100.0 / 6, 116},
-                    // The fraction of the term is taken as the term less its complement.
-                    CasoConta{{"8", "4", "", "20", " 2/3"}, 1, 3000, 1000, 2000, 20.0 / 3, 13},
-                    CasoConta{{"1", "", "", "", "+ 1/7"}, 1, 360, 360.0 / 7, 360 + 360.0 / 7, 0, 0},
-                    CasoConta{{"", "", "", "10", " 1/6"}, 5, 0, 0, 0, 50.0 / 6, 1},
-                    CasoConta{{"1", "6", "", "", "x 2/"}, 1, 540, 540, 1080, 0, 0},
-                    CasoConta{{"5", "", "", "10", "x 3/2"}, 1, 1800, 900, 2700, 5, 15},
-                    CasoConta{{"", "", "", "60000", "+ 1/2"}, 1, 0, 0, 0, 30000, 66666}));
+INSTANTIATE_TEST_SUITE_P(Exemplos, ValoresDaConta, testing::ValuesIn(casos::Contas));
 
 struct CasoNormaliza {
     const char* texto;
@@ -410,18 +234,7 @@ TEST(CampoNormalizado, SequenciaEnormeDeDigitosNaoFalha) {
 }
 
 // What the parser leaves in the record.
-struct CasoLeitura {
-    const char* texto;
-    const char* operacao;
-    const char* numerador;
-    const char* denominador;
-    double valorNumerador, valorDenominador;
-    bool complemento, soma, multiplicacao, invalida;
-};
-
-void PrintTo(const CasoLeitura& caso, std::ostream* os) {
-    *os << '[' << caso.texto << ']';
-}
+using casos::CasoLeitura;
 
 class OperacaoLida : public testing::TestWithParam<CasoLeitura> {};
 
@@ -442,25 +255,7 @@ TEST_P(OperacaoLida, PreencheTextosValoresEModos) {
     EXPECT_EQ(c.OperacaoInvalida, caso.invalida);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Textos, OperacaoLida,
-    testing::Values(CasoLeitura{"+ 1 /6  ", "1/6", "1", "6", 1, 6, false, true, false, false},
-                    CasoLeitura{"- 1 /3  ", "1/3", "1", "3", 1, 3, false, false, false, false},
-                    CasoLeitura{"  2 /3  ", "2/3", "2", "3", 2, 3, true, false, false, false},
-                    CasoLeitura{"2  /3   ", "2/3", "2", "3", 2, 3, true, false, false, false},
-                    CasoLeitura{"x 3 /   ", "3/", "3", "", 2, 1, false, true, true, false},
-                    CasoLeitura{"x 3 /0  ", "3/0", "3", "0", 2, 1, false, true, true, false},
-                    CasoLeitura{"x 3 /2  ", "3/2", "3", "2", 1, 2, false, true, true, false},
-                    CasoLeitura{"x 1 /   ", "1/", "1", "", 0, 1, false, true, true, false},
-                    CasoLeitura{"+ 1 /6/7", "1/6/7", "1", "6/7", 1, 6, false, true, false, false},
-                    CasoLeitura{"+ 1a/6b ", "1a/6b", "1a", "6b", 1, 6, false, true, false, false},
-                    CasoLeitura{"+ 00/5  ", "00/5", "00", "5", 0, 5, false, true, false, false},
-                    CasoLeitura{"    /   ", "/", "", "", 0, 0, true, false, false, true},
-                    CasoLeitura{"0  /3   ", "0/3", "0", "3", 0, 3, false, false, false, true},
-                    CasoLeitura{"+ 16", "16", "", "16", 0, 16, false, true, false, true},
-                    CasoLeitura{"x 2 /00 ", "2/00", "2", "00", 2, 0, false, false, true, true},
-                    CasoLeitura{"- 3 /2  ", "3/2", "3", "2", 3, 2, false, false, false, true},
-                    CasoLeitura{"", "", "", "", 0, 0, false, false, false, true}));
+INSTANTIATE_TEST_SUITE_P(Textos, OperacaoLida, testing::ValuesIn(casos::Leituras));
 
 struct CasoNumero {
     double numero;
@@ -503,18 +298,7 @@ TEST(MontaResultado, FormaEscolhidaPelosValoresEntradosNaoPelosResultados) {
 
 // Texts that no masked field delivers must still give an answer and never throw.
 TEST(EntradaEstranha, NuncaLancaNemQuebra) {
-    const std::string enorme(400, '9');
-    const std::string numeradorEnorme = "+ " + enorme + "/1";
-    const std::string denominadorEnorme = "+ 1/" + enorme;
-    const std::vector<Campos> casos = {
-        {"abc", "1x", "?", "-5", "+ 1a/6b"},
-        {enorme.c_str(), "", "", "", "+ 1/6"},
-        {enorme.c_str(), "", "", "", "x 3/"},
-        {"", "", "", "", numeradorEnorme.c_str()},
-        {"1", "", "", "", denominadorEnorme.c_str()},
-        {"\xC3\xA9", "\xFF", "\x80", "", "\xC3\x97 3/"},
-    };
-    for (const Campos& campos : casos) {
+    for (const Campos& campos : casos::Estranhos()) {
         SCOPED_TRACE(testing::Message() << campos);
         TCalculo c;
         EXPECT_NO_THROW(Executa(c, campos));

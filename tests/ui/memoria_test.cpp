@@ -201,6 +201,47 @@ TEST_F(MemoriaNaTela, CalendarioAcrescentaOTermino) {
     EXPECT_EQ(Linhas(memoria).mid(0, esperado.size()), esperado);
 }
 
+// Volta takes back the step the calendar's término was made from: the término goes with it,
+// and the operation typed after Volta takes the step's place.
+TEST_F(MemoriaNaTela, VoltaLevaOTerminoFeitoDoPassoDesfeito) {
+    Digita("9");
+    for (int i = 0; i < 3; ++i)
+        Tecla(Qt::Key_Tab);
+    Digita("100");
+    Tecla(Qt::Key_Tab);
+    Digita("+1/6");
+    Tecla(Qt::Key_Return);
+    Tecla(Qt::Key_Return); // Continua
+    Digita("-1/2");
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(janela->Edit2->text(),
+              QStringLiteral(" 5 anos,  3 meses e  0 dia, e  58 dias-multa"));
+
+    Alt(Qt::Key_L); // Calendário, with the last result
+    ASSERT_NE(calendario, nullptr);
+    ASSERT_TRUE(Ativa(calendario.get()));
+    Alt(Qt::Key_C);
+    const QString termino =
+        QStringLiteral("Término: início em 12/12/2026, 5 anos, 3 meses e 0 dias → último dia ") +
+        calendario->MaskEdit2->Text();
+    Alt(Qt::Key_S); // Sair: back to the main window
+    ASSERT_TRUE(Ativa(janela.get()));
+    ASSERT_TRUE(Linhas(AbreComCtrlM()).contains(termino));
+    Tecla(Qt::Key_Escape); // the memória gives the keyboard back to the main window
+    ASSERT_TRUE(Ativa(janela.get()));
+
+    Alt(Qt::Key_V); // Volta: the fields hold the first result again
+    Digita("-1/3");
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(janela->Edit2->text(), Segundo);
+
+    const QStringList linhas = Linhas(AbreComCtrlM());
+    EXPECT_FALSE(linhas.contains(termino));
+    for (const QString& linha : linhas)
+        EXPECT_FALSE(linha.startsWith(QStringLiteral("Término:"))) << linha.toStdString();
+    EXPECT_EQ(linhas.mid(0, CadeiaTipica.size()), CadeiaTipica);
+}
+
 TEST_F(MemoriaNaTela, CopiarPoeTextoEHtmlComOMesmoConteudo) {
     CadeiaComTeclas();
     TFormMemoria* memoria = AbreComCtrlM();

@@ -12,6 +12,7 @@
 #include "calculo.h"
 #include "termino.h"
 
+#include "casos_calculo.h"
 #include "casos_prescricao.h"
 #include "casos_termino.h"
 
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <exception>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,89 +134,49 @@ void ConfereTermino(const CasoTermino& caso) {
 
 // ---- the rows of the engine's test tables ------------------------------------
 
+CasoCalculo Caso(const Campos& c) {
+    return {c.anos, c.meses, c.dias, c.multa, c.operacao};
+}
+
 std::vector<CasoCalculo> CalculosDasTabelas() {
-    std::vector<CasoCalculo> casos = {
-        // worked examples, short and as the masked fields deliver them
-        {"6", "", "", "", "+ 1/6"},
-        {"6  ", "  ", "  ", "     ", "+ 1 /6  "},
-        {"9", "", "", "100", "+ 1/6"},
-        {"9  ", "  ", "  ", "100  ", "+ 1 /6  "},
-        {"8", "4", "", "20", " 2/3"},
-        {"8  ", "4 ", "  ", "20   ", "  2 /3  "},
-        {"1", "", "", "", "+ 1/7"},
-        {"1  ", "  ", "  ", "     ", "+ 1 /7  "},
-        {"", "", "", "100", "- 1/3"},
-        {"   ", "  ", "  ", "100  ", "- 1 /3  "},
-        {"1", "6", "", "", "x 2/"},
-        {"1  ", "6 ", "  ", "     ", "x 2 /   "},
-        {"5", "", "", "", "x 3/2"},
-        {"5  ", "  ", "  ", "     ", "x 3 /2  "},
-        {"", "", "", "10", " 1/6"},
-        {"   ", "  ", "  ", "10   ", "  1 /6  "},
-        {"", "", "", "60000", "+ 1/2"},
-        {"   ", "  ", "  ", "60000", "+ 1 /2  "},
-        {"", "", "", "", "+ 1/6"},
-        {"   ", "  ", "  ", "     ", "+ 1 /6  "},
-        {"999", "11", "29", "66666", "x 99/"},
-        {"999", "11", "29", "66666", "x 99/   "},
-        {"", "1", "", "20", "- 1/1"},
-        {"   ", "1 ", "  ", "20   ", "- 1 /1  "},
-        {"", "", "", "66666", "+ 1/6"},
-        {"   ", "  ", "  ", "66666", "+ 1 /6  "},
-        // limits and units
-        {"", "11", "29", "10", "+ 00/1"},
-        {"999", "", "", "66666", "+ 00/1"},
-        {"1", "", "", "00", "+ 1/6"},
-        {"1 2", "", "", "", "+ 00/1"},
-        {"05", "05", "05", "", "+ 00/1"},
-        {" 05", "05", "05", "     ", "+ 00/1  "},
-        {"1", "1", "1", "", "+ 00/1"},
-        {"2", "2", "2", "", "+ 00/1"},
-        {"", "", "", "10", " 1/10"},
-        {"", "", "", "12", " 1/6"},
-        {"5", "", "", "10", "x 3/2"},
-        // refused, with the field at fault
-        {"1", "12", "", "", "+ 1/6"},
-        {"1  ", "12", "45", "9    ", "    /   "},
-        {"", "11", "30", "", "+ 1/6"},
-        {"", "", "99", "66667", "+ 1/6"},
-        {"", "", "", "9", "+ 1/6"},
-        {"   ", "  ", "  ", "9    ", "    /   "},
-        {"", "", "", "09", "+ 1/6"},
-        {"", "", "", "1", "- 3/2"},
-        {"", "", "", "66667", "+ 1/6"},
-        {"", "", "", "99999", "    /   "},
-        {"1  ", "12", "45", "100  ", "+ 1 /6  "},
-        {"9", "6", "20", "100", "x 3/"},
-        // text that no masked field delivers
-        {"abc", "1x", "?", "-5", "+ 1a/6b"},
-        {"1a2", "x", "2-", "", "+ 1a/6b"},
-        {"\xC3\xA9", "\xFF", "\x80", "", "\xC3\x97 3/"},
+    std::vector<CasoCalculo> calculos;
+    const auto frases = [&](std::span<const casos::CasoFrase> tabela) {
+        for (const casos::CasoFrase& c : tabela) {
+            calculos.push_back(Caso(c.curtos));
+            calculos.push_back(Caso(c.mascarados));
+        }
     };
-    const std::string enorme(400, '9');
-    for (const CasoCalculo& caso : std::vector<CasoCalculo>{
-             {enorme, "", "", "", "+ 1/6"},
-             {enorme, "", "", "", "x 3/"},
-             {"", "", "", "", "+ " + enorme + "/1"},
-             {"1", "", "", "", "+ 1/" + enorme},
-             {"", enorme, "", "", "+ 1/6"},
-             {"", "", enorme, "", "+ 1/6"},
-             {"", "", "", enorme, "+ 1/6"},
-         })
-        casos.push_back(caso);
-    // every form of the operation, on three years and 60 fine-days
-    for (const char* operacao :
-         {"+ 1/6",    "+ 1 /6  ", "= 1/6",    "= 1 /6  ", "+01/006",  "+ 01/006", "+ 1/6/7",
-          "+ 1 /6/7", "- 1/3",    "- 1 /3  ", "_ 1/3",    "_ 1 /3  ", " 2/3",     "  2 /3  ",
-          "2/3",      "2  /3   ", "x 3/",     "x 3 /   ", "x 3/0",    "x 3 /0  ", "* 3/",
-          "* 3 /   ", "X 3/",     "X 3 /   ", "x 2/0",    "x 2 /0  ", "x 3/2",    "x 3 /2  ",
-          "x 1/2",    "x 1 /2  ", "x 1/",     "x 1 /   ", "+ 00/5",   "+ 00/5  ", " 00/3",
-          "  00/3  ", "x 00/2",   "x 00/2  ", "- 1/1",    "- 1 /1  ", "- 3/3",    "- 3 /3  ",
-          " 4/3",     "  4 /3  ", "+ 1a/6b ", "    /   ", "0  /3   ", "+ 16",     "x 2 /00 ",
-          "- 3 /2  ", "",         "+ 1/",     "+ 1 /   ", "- 1 /   ", "  1 /   ", "+ 1 /000",
-          "x 2/00",   "a 1 /2  ", "/1/2",     "+ 0 /5  ", "x  /2  ",  "- 3/2",    "_ 5/4"})
-        casos.push_back({"3", "", "", "60", operacao});
-    return casos;
+    const auto recusas = [&](std::span<const casos::CasoRecusa> tabela) {
+        for (const casos::CasoRecusa& c : tabela)
+            calculos.push_back(Caso(c.campos));
+    };
+    frases(casos::ExemplosResolvidos);
+    frases(casos::LimitesEUnidades);
+    recusas(casos::RecusasPorLimite);
+    recusas(casos::RecusasDaOperacao);
+    for (const casos::CasoConta& c : casos::Contas)
+        calculos.push_back(Caso(c.campos));
+    for (const Campos& c : casos::Estranhos())
+        calculos.push_back(Caso(c));
+    // the inputs of the engine tests that follow the record's state
+    calculos.push_back({"9", "6", "20", "100", "x 3/"});
+    calculos.push_back({"1  ", "12", "45", "100  ", "+ 1 /6  "});
+    // every operation of the tables, accepted or not, on the sentence of the forms' table
+    std::vector<std::string> operacoes;
+    for (const casos::CasoOperacao& c : casos::FormasDaOperacao) {
+        operacoes.push_back(c.curta);
+        operacoes.push_back(c.mascarada);
+    }
+    for (const casos::CasoRecusa& c : casos::RecusasDaOperacao)
+        operacoes.push_back(c.campos.operacao);
+    for (const casos::CasoLeitura& c : casos::Leituras)
+        operacoes.push_back(c.texto);
+    for (const std::string& operacao : operacoes) {
+        CasoCalculo caso = Caso(casos::SentencaDasFormas);
+        caso.operacao = operacao;
+        calculos.push_back(caso);
+    }
+    return calculos;
 }
 
 std::vector<CasoTermino> TerminosDasTabelas() {
