@@ -50,6 +50,18 @@ protected:
     void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
         QTest::keyClick(Foco(), tecla, mod);
     }
+    // From the focus on `ordem`'s first control, Tab visits each of the others in turn, and
+    // Shift+Tab then walks the same round back to the first.
+    void PercorreComTab(const QList<QWidget*>& ordem) {
+        for (int i = 1; i < ordem.size(); ++i) {
+            Tecla(Qt::Key_Tab);
+            EXPECT_EQ(Foco(), ordem[i]) << "Tab " << i;
+        }
+        for (int i = ordem.size() - 2; i >= 0; --i) {
+            Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(Foco(), ordem[i]) << "Shift+Tab " << i;
+        }
+    }
     // Ctrl+`tecla` from the main window's focused field; `ferramenta` is then the tool window
     // it opened, active.
     template <class TJanela> void AbreComCtrl(Qt::Key tecla, TJanela*& ferramenta) {

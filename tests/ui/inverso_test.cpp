@@ -143,14 +143,7 @@ TEST_F(Inverso, TabPassaPorDeDepoisParaDepoisBotoes) {
                                    inverso->De[3],     inverso->Para[0],     inverso->Para[1],
                                    inverso->Para[2],   inverso->Para[3],     inverso->BotaoCalcular,
                                    inverso->BotaoUsar, inverso->BotaoFechar, inverso->De[0]};
-    for (int i = 1; i < ordem.size(); ++i) {
-        Tecla(Qt::Key_Tab);
-        EXPECT_EQ(Foco(), ordem[i]) << "Tab " << i;
-    }
-    for (int i = ordem.size() - 2; i >= 0; --i) {
-        Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(Foco(), ordem[i]) << "Shift+Tab " << i;
-    }
+    PercorreComTab(ordem);
 }
 
 TEST_F(Inverso, EnterDeQualquerCampoCalculaMostraECopia) {

@@ -112,14 +112,7 @@ TEST_F(Prescricao, TabVaiDoFatoAoTermoAosMarcosEDepoisAPena) {
         ordem << p.Marcos[std::size_t(i)] << p.Tipos[std::size_t(i)];
     ordem << p.Pena[0] << p.Pena[1] << p.Pena[2] << p.Pretensao << p.Art115 << p.Reincidente
           << p.BotaoCalcular << p.BotaoFechar << p.DataDoFato;
-    for (int i = 1; i < ordem.size(); ++i) {
-        Tecla(Qt::Key_Tab);
-        EXPECT_EQ(Foco(), ordem[i]) << "Tab " << i;
-    }
-    for (int i = ordem.size() - 2; i >= 0; --i) {
-        Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(Foco(), ordem[i]) << "Shift+Tab " << i;
-    }
+    PercorreComTab(ordem);
 }
 
 // Each field's label names its Alt key; a box's key ticks it too.
