@@ -10,14 +10,8 @@ vereda="$construcao/ui/vereda"
 nua="$construcao/bench/janela_nua"
 [ -x "$vereda" ] && [ -x "$nua" ] || { echo "construa antes: $vereda, $nua" >&2; exit 1; }
 
-trabalho=$(mktemp -d)
-pids=()
 source "$(dirname "$0")/../scripts/x_comum.sh"
-limpa() {
-  encerra_processos
-  rm -rf "$trabalho"
-}
-trap limpa EXIT
+inicia_trabalho
 falha() { echo "$*" >&2; exit 1; }
 inicia_xvfb
 

@@ -1,10 +1,6 @@
 #include "lancador_windows.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "windows_enxuto.h"
 // shellapi.h needs the types of windows.h before it.
 #include <shellapi.h>
 

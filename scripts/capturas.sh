@@ -16,14 +16,8 @@ if [ -z "${1:-}" ]; then
 fi
 programa=$(readlink -f "${1:-build/ui/vereda}")
 command -v import >/dev/null || { echo "falta o import do ImageMagick (pacote imagemagick)" >&2; exit 1; }
-trabalho=$(mktemp -d)
-pids=()
 source scripts/x_comum.sh
-limpa() {
-  encerra_processos
-  rm -rf "$trabalho"
-}
-trap limpa EXIT
+inicia_trabalho
 
 falha() { echo "$*" >&2; exit 1; }
 inicia_xvfb 1600x1200

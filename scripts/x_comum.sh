@@ -1,6 +1,14 @@
 # What the scripts that drive the program on Xvfb share. Sourced; the caller defines
 # `falha`, keeps the processes it starts in the array `pids` and its files in `$trabalho`.
 
+# Makes the scratch folder $trabalho and the empty list `pids`, and on exit ends those
+# processes and removes the folder. A script with more to undo on exit sets its own trap.
+inicia_trabalho() {
+  trabalho=$(mktemp -d)
+  pids=()
+  trap 'encerra_processos; rm -rf "$trabalho"' EXIT
+}
+
 # Ends every process the script started, and waits for them.
 encerra_processos() {
   local pid

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "fontes.h"
 #include "inverso.h"
 #include "maskedit.h"
 #include "memoria.h"
@@ -17,54 +16,40 @@ namespace {
 // Room for five candidates, or the message and three nearest ones.
 constexpr int LinhasResultado = 5;
 
-QLabel* CriaRotulo(const QString& texto, QWidget* janela, int pixels = 12) {
-    auto* rotulo = new QLabel(texto, janela);
-    rotulo->setFont(FonteJanela(pixels, true));
-    return rotulo;
-}
-
 } // namespace
 
 TFormInverso::TFormInverso()
     : TJanelaFerramenta(QStringLiteral("Cálculo inverso"), QStringLiteral("inverso")) {
-    setFont(FonteJanela(11));
     CriaCampos();
     CriaBotoes();
     Monta();
     DefineOrdemTab();
     DefineNomesAcessiveis();
     LigaEventos();
-    padrao = TBotaoPadrao{BotaoCalcular};
-    padrao.Define(BotaoCalcular); // Enter from any field calculates
+    DefineCalcula(BotaoCalcular);
 }
 
 void TFormInverso::CriaCampos() {
-    Titulo = CriaRotulo(QStringLiteral("Qual operação leva a pena DE à pena PARA?"), this, 15);
+    Titulo = CriaRotulo(QStringLiteral("Qual operação leva a pena DE à pena PARA?"), 15);
     QPalette paleta = Titulo->palette();
     paleta.setColor(QPalette::WindowText, QColor(0, 0, 128));
     Titulo->setPalette(paleta);
-    RotuloDe = CriaRotulo(QStringLiteral("&DE:"), this);
-    RotuloPara = CriaRotulo(QStringLiteral("&PARA:"), this);
+    RotuloDe = CriaRotulo(QStringLiteral("&DE:"));
+    RotuloPara = CriaRotulo(QStringLiteral("&PARA:"));
     De.Cria(this, QStringLiteral("DE"));
     Para.Cria(this, QStringLiteral("PARA"));
     RotuloDe->setBuddy(De[0]);
     RotuloPara->setBuddy(Para[0]);
 
-    RotuloResultado = CriaRotulo(QStringLiteral("Resultado:"), this);
+    RotuloResultado = CriaRotulo(QStringLiteral("Resultado:"));
     Resultado = CriaAreaResposta(LinhasResultado, QStringLiteral("Resultado do cálculo inverso"));
     RotuloResultado->setBuddy(Resultado);
 }
 
 void TFormInverso::CriaBotoes() {
-    const auto botao = [this](const char* legenda) {
-        auto* b = new QPushButton(QString::fromUtf8(legenda), this);
-        b->setFont(FonteJanela(12, true));
-        b->setMinimumWidth(72);
-        return b;
-    };
-    BotaoCalcular = botao("&Calcula");
-    BotaoUsar = botao("&Usar");
-    BotaoFechar = botao("&Fechar");
+    BotaoCalcular = CriaBotao("&Calcula");
+    BotaoUsar = CriaBotao("&Usar");
+    BotaoFechar = CriaBotao("&Fechar");
     BotaoUsar->setEnabled(false); // nothing to use before an exact answer
 }
 

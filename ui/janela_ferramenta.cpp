@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -15,6 +16,7 @@
 #include "ajuda.h"
 #include "area_transferencia.h"
 #include "contexto_ajuda.h"
+#include "fontes.h"
 #include "maskedit.h"
 
 namespace {
@@ -72,6 +74,7 @@ TJanelaFerramenta::TJanelaFerramenta(const QString& titulo, const QString& secao
     : QWidget(nullptr, Qt::Window), secao(secaoAjuda) {
     setWindowTitle(titulo);
     setAccessibleName(titulo);
+    setFont(FonteJanela(11)); // the fields' face; labels and buttons are bold and taller
     DefineContextoAjuda(this, ContextoJanela);
     // Escape closes from anywhere in the window, before a field would take it to undo its
     // typing: an answer shown would otherwise no longer match the fields.
@@ -141,8 +144,26 @@ void TJanelaFerramenta::Posiciona(const TAbertura& abertura) {
                                      tela->availableGeometry(), abertura.Zonas));
 }
 
+QLabel* TJanelaFerramenta::CriaRotulo(const QString& texto, int pixels) {
+    auto* rotulo = new QLabel(texto, this);
+    rotulo->setFont(FonteJanela(pixels, true));
+    return rotulo;
+}
+
+QPushButton* TJanelaFerramenta::CriaBotao(const char* legenda) {
+    auto* botao = new QPushButton(QString::fromUtf8(legenda), this);
+    botao->setFont(FonteJanela(12, true));
+    botao->setMinimumWidth(72);
+    return botao;
+}
+
 void TJanelaFerramenta::LigaFechar(QPushButton* botao) {
     connect(botao, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TJanelaFerramenta::DefineCalcula(QPushButton* botao) {
+    padrao = TBotaoPadrao{botao};
+    padrao.Define(botao);
 }
 
 QPlainTextEdit* TJanelaFerramenta::CriaAreaResposta(int linhas, const QString& nomeAcessivel) {

@@ -11,6 +11,9 @@
 //  2. one line in the table of ui/ferramentas.cpp: caption, shortcut, tooltip and factory;
 //  3. the pair in ui/CMakeLists.txt's list of windows.
 // The main window makes its menu entry, and the window on its first opening, from that line.
+// The window's own constructor makes its controls with CriaRotulo and CriaBotao, its answer
+// area with CriaAreaResposta, closes with LigaFechar and names its Enter with DefineCalcula,
+// so that every tool window looks and answers the keyboard alike.
 
 #include <QPointer>
 #include <QRect>
@@ -23,6 +26,7 @@
 class QAction;
 class QCloseEvent;
 class QKeyEvent;
+class QLabel;
 class QPlainTextEdit;
 class QStatusBar;
 
@@ -88,8 +92,14 @@ protected:
     // The memory just set; a window that follows it connects here.
     virtual void MemoriaDefinida() {}
 
+    // A bold label, 12 pixels high unless told (a window's heading is larger).
+    QLabel* CriaRotulo(const QString& texto, int pixels = 12);
+    // A bold button at least as wide as the others; `legenda` in UTF-8, with its accelerator.
+    QPushButton* CriaBotao(const char* legenda);
     // A button that closes the window.
     void LigaFechar(QPushButton* botao);
+    // The button that Enter presses from any field: the window's only default.
+    void DefineCalcula(QPushButton* botao);
     // The read-only answer area, `linhas` lines high without scroll bars, out of the Tab
     // order like the main window's result.
     QPlainTextEdit* CriaAreaResposta(int linhas, const QString& nomeAcessivel);

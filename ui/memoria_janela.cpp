@@ -48,7 +48,7 @@ QFont FonteNegrito(QFont fonte) {
     return fonte;
 }
 
-QPushButton* CriaBotao(const QString& legenda, const QString& nomeAcessivel, QWidget* janela) {
+QPushButton* BotaoNomeado(const QString& legenda, const QString& nomeAcessivel, QWidget* janela) {
     auto* botao = new QPushButton(legenda, janela);
     botao->setFont(FonteJanela(12, true));
     botao->setAccessibleName(nomeAcessivel);
@@ -212,13 +212,13 @@ void TFormMemoria::CriaControles() {
     Texto->setAccessibleName(QStringLiteral("Texto da memória de cálculo"));
     NomeiaRolagens(Texto);
 
-    BotaoCopiar = CriaBotao(QStringLiteral("&Copiar"), QStringLiteral("Copiar a memória"), this);
+    BotaoCopiar = BotaoNomeado(QStringLiteral("&Copiar"), QStringLiteral("Copiar a memória"), this);
     BotaoImprimir =
-        CriaBotao(QStringLiteral("&Imprimir..."), QStringLiteral("Imprimir a memória"), this);
-    BotaoPdf = CriaBotao(QStringLiteral("Salvar &PDF..."),
-                         QStringLiteral("Salvar a memória em PDF"), this);
-    BotaoLimpar = CriaBotao(QStringLiteral("&Limpar"), QStringLiteral("Limpar a memória"), this);
-    BotaoFechar = CriaBotao(QStringLiteral("&Fechar"), QStringLiteral("Fechar a janela"), this);
+        BotaoNomeado(QStringLiteral("&Imprimir..."), QStringLiteral("Imprimir a memória"), this);
+    BotaoPdf = BotaoNomeado(QStringLiteral("Salvar &PDF..."),
+                            QStringLiteral("Salvar a memória em PDF"), this);
+    BotaoLimpar = BotaoNomeado(QStringLiteral("&Limpar"), QStringLiteral("Limpar a memória"), this);
+    BotaoFechar = BotaoNomeado(QStringLiteral("&Fechar"), QStringLiteral("Fechar a janela"), this);
 
     auto* botoes = new QHBoxLayout;
     for (QPushButton* botao : {BotaoCopiar, BotaoImprimir, BotaoPdf, BotaoLimpar})

@@ -14,7 +14,6 @@
 #include <chrono>
 #include <string_view>
 
-#include "fontes.h"
 #include "maskedit.h"
 #include "memoria.h"
 #include "prescricao_memoria.h"
@@ -29,12 +28,6 @@ constexpr int LinhasResultado = 10;
 
 QString Texto(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
-
-QLabel* CriaRotulo(const QString& texto, QWidget* janela) {
-    auto* rotulo = new QLabel(texto, janela);
-    rotulo->setFont(FonteJanela(12, true));
-    return rotulo;
 }
 
 TMaskEdit* CriaData(QWidget* janela) {
@@ -87,7 +80,6 @@ QString LegendaArt115() {
 
 TFormPrescricao::TFormPrescricao()
     : TJanelaFerramenta(QStringLiteral("Prescrição"), QStringLiteral("prescricao")) {
-    setFont(FonteJanela(11));
     CriaCampos();
     CriaMarcos();
     CriaBotoes();
@@ -96,24 +88,23 @@ TFormPrescricao::TFormPrescricao()
     DefineNomesAcessiveis();
     connect(BotaoCalcular, &QPushButton::clicked, this, &TFormPrescricao::CalcularClick);
     LigaFechar(BotaoFechar);
-    padrao = TBotaoPadrao{BotaoCalcular};
-    padrao.Define(BotaoCalcular); // Enter from any field calculates
+    DefineCalcula(BotaoCalcular);
 }
 
 void TFormPrescricao::CriaCampos() {
-    RotuloFato = CriaRotulo(QStringLiteral("Data do fa&to:"), this);
+    RotuloFato = CriaRotulo(QStringLiteral("Data do fa&to:"));
     DataDoFato = CriaData(this);
     RotuloFato->setBuddy(DataDoFato);
-    RotuloTermo = CriaRotulo(QStringLiteral("Termo &inicial (art. 111 CP):"), this);
+    RotuloTermo = CriaRotulo(QStringLiteral("Termo &inicial (art. 111 CP):"));
     TermoInicial = CriaData(this);
     TermoInicial->setToolTip(QStringLiteral("Vazio quando é a data do fato"));
     RotuloTermo->setBuddy(TermoInicial);
 
-    RotuloPena = CriaRotulo(QStringLiteral("&Pena:"), this);
+    RotuloPena = CriaRotulo(QStringLiteral("&Pena:"));
     Pena.Cria(this, QStringLiteral("Pena"), false);
     RotuloPena->setBuddy(Pena[0]);
 
-    RotuloPretensao = CriaRotulo(QStringLiteral("P&retensão:"), this);
+    RotuloPretensao = CriaRotulo(QStringLiteral("P&retensão:"));
     Pretensao = new QComboBox(this);
     for (const vereda::TRotuloPretensao& p : vereda::Pretensoes)
         Pretensao->addItem(Texto(p.Rotulo));
@@ -123,7 +114,7 @@ void TFormPrescricao::CriaCampos() {
     Reincidente =
         new QCheckBox(QStringLiteral("R&") + Texto(vereda::RotuloReincidente).mid(1), this);
 
-    RotuloResultado = CriaRotulo(QStringLiteral("Resultado:"), this);
+    RotuloResultado = CriaRotulo(QStringLiteral("Resultado:"));
     Resultado = CriaAreaResposta(LinhasResultado, QStringLiteral("Resultado da prescrição"));
     // The first line's basis may be longer than the window is wide: it wraps.
     Resultado->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -133,7 +124,7 @@ void TFormPrescricao::CriaCampos() {
 
 void TFormPrescricao::CriaMarcos() {
     for (int i = 0; i < MaximoMarcos; ++i) {
-        RotulosMarcos[i] = CriaRotulo(QStringLiteral("&%1º marco:").arg(i + 1), this);
+        RotulosMarcos[i] = CriaRotulo(QStringLiteral("&%1º marco:").arg(i + 1));
         Marcos[i] = CriaData(this);
         RotulosMarcos[i]->setBuddy(Marcos[i]);
         Tipos[i] = new QComboBox(this);
@@ -152,14 +143,8 @@ void TFormPrescricao::CriaMarcos() {
 }
 
 void TFormPrescricao::CriaBotoes() {
-    const auto botao = [this](const char* legenda) {
-        auto* b = new QPushButton(QString::fromUtf8(legenda), this);
-        b->setFont(FonteJanela(12, true));
-        b->setMinimumWidth(72);
-        return b;
-    };
-    BotaoCalcular = botao("&Calcula");
-    BotaoFechar = botao("&Fechar");
+    BotaoCalcular = CriaBotao("&Calcula");
+    BotaoFechar = CriaBotao("&Fechar");
 }
 
 void TFormPrescricao::Monta() {

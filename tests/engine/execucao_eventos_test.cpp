@@ -1,6 +1,7 @@
 #include "execucao.h"
 
 #include "../casos/casos_execucao.h"
+#include "recusas_execucao.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,6 @@ using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
 namespace {
-
-TEST(Eventos, ExemplosResolvidos) {
-    for (const TCasoExecucao& caso : CasosEventos())
-        EXPECT_EQ(TextoResultado(CalculaExecucao(caso.Entrada)), caso.Esperado) << caso.Nome;
-}
 
 TEST(Eventos, RestoDaPenaNaFalta) {
     const TResultadoExecucao r = CalculaExecucao(Com(SeisAnos(), {Falta(Dia(10, 6, 2025))}));
@@ -64,11 +60,7 @@ TEST(Eventos, Recusas) {
     TExecucao base = SeisAnos();
     base.Remicao = 30;
     const auto com = [&](std::vector<TEvento> eventos) { return Com(base, std::move(eventos)); };
-    struct Caso {
-        TExecucao entrada;
-        const char* erro;
-        TFalhaExecucao falha;
-    } casos[] = {
+    const TRecusaExecucao casos[] = {
         {com({Falta(Dia(31, 12, 2024))}),
          "Evento 1: data anterior à data-base.",
          {C::EventoData, 0}},
@@ -99,13 +91,7 @@ TEST(Eventos, Recusas) {
          "Evento 2: data posterior ao término da pena (10/03/2031).",
          {C::EventoData, 1}},
     };
-    for (const Caso& c : casos) {
-        const TResultadoExecucao r = CalculaExecucao(c.entrada);
-        EXPECT_FALSE(r.Sucesso) << c.erro;
-        EXPECT_EQ(r.Erro, c.erro);
-        EXPECT_EQ(r.Falha.Campo, c.falha.Campo) << c.erro;
-        EXPECT_EQ(r.Falha.Indice, c.falha.Indice) << c.erro;
-    }
+    ConfereRecusas(casos);
     // A falta on the término's own day is accepted, and a falta's Recaptura is not read.
     TEvento falta = Falta(Dia(1, 12, 2030));
     falta.Recaptura = Dia(99, 99, 0);

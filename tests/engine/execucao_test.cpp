@@ -1,6 +1,7 @@
 #include "execucao.h"
 
 #include "../casos/casos_execucao.h"
+#include "recusas_execucao.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,11 @@ using std::chrono::sys_days;
 
 namespace {
 
+// The worked examples with their answers, with and without events.
 TEST(Execucao, ExemplosResolvidos) {
-    for (const TCasoExecucao& caso : CasosExecucao())
-        EXPECT_EQ(TextoResultado(CalculaExecucao(caso.Entrada)), caso.Esperado) << caso.Nome;
+    for (const auto& tabela : {CasosExecucao(), CasosEventos()})
+        for (const TCasoExecucao& caso : tabela)
+            EXPECT_EQ(TextoResultado(CalculaExecucao(caso.Entrada)), caso.Esperado) << caso.Nome;
 }
 
 TEST(Execucao, RequisitoDaPrimeiraComOsDiasDoArtigo11) {
@@ -95,11 +98,7 @@ TEST(Execucao, Recusas) {
         muda(e);
         return e;
     };
-    struct Caso {
-        TExecucao entrada;
-        const char* erro;
-        TFalhaExecucao falha;
-    } casos[] = {
+    const TRecusaExecucao casos[] = {
         {mexe([](TExecucao& e) { e.Condenacoes.clear(); }),
          "Informe ao menos uma condenação.",
          {C::Condenacoes, -1}},
@@ -167,13 +166,7 @@ TEST(Execucao, Recusas) {
          "A data do livramento condicional passa de 31/12/9999.",
          {C::CondenacaoLivramento, 0}},
     };
-    for (const Caso& c : casos) {
-        const TResultadoExecucao r = CalculaExecucao(c.entrada);
-        EXPECT_FALSE(r.Sucesso) << c.erro;
-        EXPECT_EQ(r.Erro, c.erro);
-        EXPECT_EQ(r.Falha.Campo, c.falha.Campo) << c.erro;
-        EXPECT_EQ(r.Falha.Indice, c.falha.Indice) << c.erro;
-    }
+    ConfereRecusas(casos);
 }
 
 TEST(Execucao, AceitaOQueNaoECalculado) {

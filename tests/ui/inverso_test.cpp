@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "calculo.h"
+#include "ferramenta_qt.h"
 #include "impressao_qt.h"
 #include "inverso.h"
 #include "inverso_janela.h"
@@ -24,41 +25,13 @@
 
 namespace {
 
-QString Clipboard() {
-    return QGuiApplication::clipboard()->text();
-}
-
-QString Recusa(vereda::TRecusa recusa) {
-    const std::string_view texto = vereda::TextoRecusa(recusa);
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
-
 // A term as typed: years, months, days, fine-days.
 struct TTermo {
     const char *anos, *meses, *dias, *multa;
 };
 
-class Inverso : public testing::Test {
+class Inverso : public TComJanelaPrincipal {
 protected:
-    void SetUp() override {
-        vereda::DefineShell(&shell);
-        QApplication::setQuitOnLastWindowClosed(false);
-        QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
-        janela = std::make_unique<TForm1>();
-        janela->show();
-        janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-    }
-    void TearDown() override {
-        janela.reset();
-        vereda::DefineShell(nullptr);
-    }
-
-    QWidget* Foco() const { return QApplication::focusWidget(); }
-    void Digita(const QString& teclas) { QTest::keyClicks(Foco(), teclas); }
-    void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-        QTest::keyClick(Foco(), tecla, mod);
-    }
     // Four fields from the focused one on, each all selected as the focus enters it: Delete
     // blanks it, then the text is typed, then Tab.
     void PreencheLinha(const TTermo& termo) {
@@ -77,14 +50,7 @@ protected:
         Digita(QString::fromUtf8(operacao));
         Tecla(Qt::Key_Return);
     }
-    void AbreComCtrlI() {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-        QWidget* foco = janela->focusWidget();
-        QTest::keyClick(foco ? foco : janela.get(), Qt::Key_I, Qt::ControlModifier);
-        inverso = janela->Ferramenta<TFormInverso>();
-        ASSERT_NE(inverso, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(inverso));
-    }
+    void AbreComCtrlI() { AbreComCtrl(Qt::Key_I, inverso); }
     // Opens the window and types both rows over what it brought, from DE's years on.
     void PreencheInverso(const TTermo& de, const TTermo& para) {
         AbreComCtrlI();
@@ -98,8 +64,6 @@ protected:
         return inverso->Resultado->toPlainText().split(QLatin1Char('\n'));
     }
 
-    vereda::TShellRegistrador shell;
-    std::unique_ptr<TForm1> janela;
     TFormInverso* inverso = nullptr; // the main window's, once Ctrl+I made it
 };
 
@@ -179,14 +143,7 @@ TEST_F(Inverso, TabPassaPorDeDepoisParaDepoisBotoes) {
                                    inverso->De[3],     inverso->Para[0],     inverso->Para[1],
                                    inverso->Para[2],   inverso->Para[3],     inverso->BotaoCalcular,
                                    inverso->BotaoUsar, inverso->BotaoFechar, inverso->De[0]};
-    for (int i = 1; i < ordem.size(); ++i) {
-        Tecla(Qt::Key_Tab);
-        EXPECT_EQ(Foco(), ordem[i]) << "Tab " << i;
-    }
-    for (int i = ordem.size() - 2; i >= 0; --i) {
-        Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(Foco(), ordem[i]) << "Shift+Tab " << i;
-    }
+    PercorreComTab(ordem);
 }
 
 TEST_F(Inverso, EnterDeQualquerCampoCalculaMostraECopia) {

@@ -40,8 +40,7 @@ public:
         grade->addWidget(LinhaStatus(), 3, 0, 1, 8);
         LigaFechar(Fechar);
         connect(Responde, &QPushButton::clicked, this, &TJanelaDeTeste::Responda);
-        padrao = TBotaoPadrao{Responde};
-        padrao.Define(Responde);
+        DefineCalcula(Responde);
     }
 
     TLinhaPena Pena;

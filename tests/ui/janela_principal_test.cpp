@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "acessibilidade_qt.h"
+#include "ferramenta_qt.h"
 #include "impressao_qt.h"
 #include "janela_principal.h"
 #include "lugares.h"
@@ -20,32 +21,8 @@
 
 namespace {
 
-QString Clipboard() {
-    return QGuiApplication::clipboard()->text();
-}
-
-QString Recusa(vereda::TRecusa recusa) {
-    const std::string_view texto = vereda::TextoRecusa(recusa);
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
-
-class JanelaPrincipal : public testing::Test {
+class JanelaPrincipal : public TComJanelaPrincipal {
 protected:
-    void SetUp() override {
-        vereda::DefineShell(&shell);
-        QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
-        janela = std::make_unique<TForm1>();
-        janela->show();
-        janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-    }
-    void TearDown() override { vereda::DefineShell(nullptr); }
-
-    // Types into whichever field has the focus, as the keyboard does.
-    void Digita(const QString& teclas) { QTest::keyClicks(QApplication::focusWidget(), teclas); }
-    void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), tecla, mod);
-    }
     // Fills the five fields from the years field on, with Tab between them.
     void Preenche(const QString& anos, const QString& meses, const QString& dias,
                   const QString& multa, const QString& operacao) {
@@ -60,9 +37,6 @@ protected:
         return {janela->MaskEdit1->Text(), janela->MaskEdit2->Text(), janela->MaskEdit3->Text(),
                 janela->MaskEdit4->Text(), janela->MaskEdit5->Text()};
     }
-
-    vereda::TShellRegistrador shell;
-    std::unique_ptr<TForm1> janela;
 };
 
 TEST_F(JanelaPrincipal, ComecaProntaParaOsAnos) {

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "ferramenta_qt.h"
 #include "janela_principal.h"
 #include "maskedit.h"
 #include "memoria.h"
@@ -22,10 +23,6 @@
 #include "shell.h"
 
 namespace {
-
-QString Clipboard() {
-    return QGuiApplication::clipboard()->text();
-}
 
 // A case as typed: the dates (digits only, "" left empty), the pena, how many times Down
 // moves the pretensão, and the boxes.
@@ -38,41 +35,15 @@ struct TEntrada {
     bool art115 = false, reincidente = false;
 };
 
-class Prescricao : public testing::Test {
+class Prescricao : public TComJanelaPrincipal {
 protected:
-    void SetUp() override {
-        vereda::DefineShell(&shell);
-        QApplication::setQuitOnLastWindowClosed(false);
-        QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
-        janela = std::make_unique<TForm1>();
-        janela->show();
-        janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-    }
-    void TearDown() override {
-        janela.reset();
-        vereda::DefineShell(nullptr);
-    }
-
-    QWidget* Foco() const { return QApplication::focusWidget(); }
-    void Digita(const QString& teclas) { QTest::keyClicks(Foco(), teclas); }
-    void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-        QTest::keyClick(Foco(), tecla, mod);
-    }
     // The focused field, all selected as the focus enters it, blanked and typed; then Tab.
     void Campo(const char* texto) {
         Tecla(Qt::Key_Delete);
         Digita(QString::fromUtf8(texto));
         Tecla(Qt::Key_Tab);
     }
-    void AbreComCtrlP() {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-        QWidget* foco = janela->focusWidget();
-        QTest::keyClick(foco ? foco : janela.get(), Qt::Key_P, Qt::ControlModifier);
-        prescricao = janela->Ferramenta<TFormPrescricao>();
-        ASSERT_NE(prescricao, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(prescricao));
-    }
+    void AbreComCtrlP() { AbreComCtrl(Qt::Key_P, prescricao); }
     // Every field from Data do fato on, in the tab order; the marcos left over are blanked.
     void Preenche(const TEntrada& e) {
         AbreComCtrlP();
@@ -102,8 +73,6 @@ protected:
         return datas;
     }
 
-    vereda::TShellRegistrador shell;
-    std::unique_ptr<TForm1> janela;
     TFormPrescricao* prescricao = nullptr; // the main window's, once Ctrl+P made it
 };
 
@@ -143,14 +112,7 @@ TEST_F(Prescricao, TabVaiDoFatoAoTermoAosMarcosEDepoisAPena) {
         ordem << p.Marcos[std::size_t(i)] << p.Tipos[std::size_t(i)];
     ordem << p.Pena[0] << p.Pena[1] << p.Pena[2] << p.Pretensao << p.Art115 << p.Reincidente
           << p.BotaoCalcular << p.BotaoFechar << p.DataDoFato;
-    for (int i = 1; i < ordem.size(); ++i) {
-        Tecla(Qt::Key_Tab);
-        EXPECT_EQ(Foco(), ordem[i]) << "Tab " << i;
-    }
-    for (int i = ordem.size() - 2; i >= 0; --i) {
-        Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(Foco(), ordem[i]) << "Shift+Tab " << i;
-    }
+    PercorreComTab(ordem);
 }
 
 // Each field's label names its Alt key; a box's key ticks it too.
