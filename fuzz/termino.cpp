@@ -79,25 +79,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const std::string ano = provedor.ConsumeRemainingBytesAsString();
     if (!ano.empty())
         anoAtual = int(Numero(ano) % 9999) + 1;
-    try {
-        const vereda::TTermino t = vereda::CalculaTermino(inicio, anos, meses, dias, anoAtual);
-        switch (t.Resultado) {
-        case vereda::rtCalculado:
-            ConfereIntervalo(inicio, anos, meses, dias, LeTextoData(t.TextoData));
-            break;
-        case vereda::rtInicioInvalido:
-        case vereda::rtSemPrazo:
-            CONFERE(t.TextoData.empty());
-            break;
-        default:
-            CONFERE(false);
-        }
-    } catch (const vereda::ErroConversao& erro) {
-        // what() is a C string: a text holding a NUL shows up to it.
+    // Every outcome comes back in the answer; nothing is raised.
+    const vereda::TTermino t = vereda::CalculaTermino(inicio, anos, meses, dias, anoAtual);
+    switch (t.Resultado) {
+    case vereda::rtCalculado:
+        ConfereIntervalo(inicio, anos, meses, dias, LeTextoData(t.TextoData));
+        break;
+    case vereda::rtInicioInvalido:
+    case vereda::rtSemPrazo:
+        CONFERE(t.TextoData.empty());
+        break;
+    case vereda::rtErroConversao: {
+        // The message was a C string: a text holding a NUL shows up to it.
         const std::string invalida = "'" + inicio + "' is not a valid date";
-        const std::string mensagem = erro.what();
-        CONFERE(mensagem == invalida.substr(0, invalida.find('\0')) ||
-                mensagem == "Invalid argument to date encode");
+        CONFERE(t.TextoData.empty());
+        CONFERE(t.Mensagem == invalida.substr(0, invalida.find('\0')) ||
+                t.Mensagem == "Invalid argument to date encode");
+        break;
+    }
+    default:
+        CONFERE(false);
     }
     return 0;
 }
