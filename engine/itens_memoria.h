@@ -5,11 +5,13 @@
 #include <variant>
 
 #include "calculo_memoria.h"
+#include "execucao_memoria.h"
 #include "inverso_memoria.h"
 #include "termino_memoria.h"
 
 namespace vereda {
 
-using TItemMemoria = std::variant<TPassoMemoria, TTerminoMemoria, TInversoMemoria>;
+using TItemMemoria =
+    std::variant<TPassoMemoria, TTerminoMemoria, TInversoMemoria, TExecucaoMemoria>;
 
 } // namespace vereda
