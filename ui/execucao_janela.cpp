@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -65,6 +66,13 @@ TFormExecucao::TFormExecucao()
     CriaBotoes();
     Monta();
     AcrescentaCondenacao();
+    // As wide as a row and an event, with room for the vertical bar: nothing is cut at the
+    // right, and no horizontal bar is needed.
+    AcrescentaEvento();
+    Rolagem->widget()->adjustSize();
+    Rolagem->setMinimumWidth(Rolagem->widget()->sizeHint().width() + 2 * Rolagem->frameWidth() +
+                             Rolagem->verticalScrollBar()->sizeHint().width());
+    RetiraEvento();
     LigaEventos();
     DefineOrdemTab();
     EscreveData(Posicao, Relogio()());
@@ -203,7 +211,7 @@ void TFormExecucao::Monta() {
     Rolagem->setWidgetResizable(true);
     Rolagem->setFocusPolicy(Qt::NoFocus);
     Rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Rolagem->setMinimumHeight(250);
+    Rolagem->setMinimumHeight(220);
     Rolagem->setAccessibleName(QStringLiteral("Condenações e eventos"));
     NomeiaRolagens(Rolagem);
 
