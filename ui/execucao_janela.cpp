@@ -53,7 +53,7 @@ QPushButton* CriaBotao(const QString& texto, QWidget* pai) {
 QComboBox* CriaEscolha(QWidget* pai, const QStringList& opcoes, const QString& nome) {
     auto* escolha = new QComboBox(pai);
     escolha->addItems(opcoes);
-    escolha->setAccessibleName(nome);
+    NomeiaEscolha(escolha, nome);
     return escolha;
 }
 

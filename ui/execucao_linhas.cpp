@@ -74,6 +74,11 @@ bool DataEmBranco(const TMaskEdit* campo) {
     return true;
 }
 
+void NomeiaEscolha(QComboBox* escolha, const QString& nome) {
+    escolha->setAccessibleName(nome);
+    escolha->view()->setAccessibleName(nome + QStringLiteral(", lista"));
+}
+
 int LeNumero(const TMaskEdit* campo) {
     return campo->Text().trimmed().toInt();
 }
@@ -131,8 +136,8 @@ void TLinhaCondenacao::Numera(int numero) {
         Pena.Rotulo(i)->setAccessibleName(QStringLiteral("Rótulo ") + nome + QStringLiteral(", ") +
                                           unidade);
     }
-    Progressao->setAccessibleName(nome + QStringLiteral(", progressão (art. 112 LEP)"));
-    Livramento->setAccessibleName(nome + QStringLiteral(", livramento condicional (art. 83 CP)"));
+    NomeiaEscolha(Progressao, nome + QStringLiteral(", progressão (art. 112 LEP)"));
+    NomeiaEscolha(Livramento, nome + QStringLiteral(", livramento condicional (art. 83 CP)"));
 }
 
 vereda::TCondenacao TLinhaCondenacao::Le() const {
@@ -187,7 +192,7 @@ void TLinhaEvento::Numera(int numero) {
     const QString nome = QStringLiteral("Evento %1").arg(numero);
     Numero->setText(QStringLiteral("%1.").arg(numero));
     Numero->setAccessibleName(nome);
-    Tipo->setAccessibleName(nome + QStringLiteral(", tipo"));
+    NomeiaEscolha(Tipo, nome + QStringLiteral(", tipo"));
     Data->setAccessibleName(nome + QStringLiteral(", data da falta ou da fuga"));
     Recaptura->setAccessibleName(nome + QStringLiteral(", data da recaptura"));
     Perdida->setAccessibleName(nome + QStringLiteral(", remição perdida em dias (art. 127 LEP)"));

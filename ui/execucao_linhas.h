@@ -23,6 +23,8 @@ TMaskEdit* CriaCampoDias(QWidget* pai);
 // engine refuses with its own message.
 std::chrono::year_month_day LeData(const TMaskEdit* campo);
 bool DataEmBranco(const TMaskEdit* campo);
+// A choice's name, and its list's, which screen readers reach as a child of its own.
+void NomeiaEscolha(QComboBox* escolha, const QString& nome);
 // The number typed; blank is 0.
 int LeNumero(const TMaskEdit* campo);
 void EscreveData(TMaskEdit* campo, std::chrono::year_month_day data);

@@ -30,6 +30,7 @@ JANELAS = [
     ("Calendário", ["alt+l"]),
     ("Cálculo inverso", ["ctrl+i"]),
     ("Memória de cálculo", ["ctrl+m"]),
+    ("Execução da pena", ["ctrl+e"]),
     ("Sobre...", ["alt+a", "s"]),
 ]
 
