@@ -14,12 +14,16 @@
 
 #include "casos_termino.h"
 
+#include "casos_execucao.h"
+#include "execucao_texto.h"
+
 #include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -223,6 +227,28 @@ std::vector<CasoTermino> TerminosDasTabelas() {
     return terminos;
 }
 
+// The execução's worked examples: the dates, every answer line with a position on the
+// término, and the memória's lines, so that the texts' numbers are compared as well.
+void ConfereExecucao(const vereda::casos::TCasoExecucao& caso) {
+    ++contados;
+    Escreve("E ");
+    EscreveEntrada(caso.Nome);
+    const vereda::TResultadoExecucao r = vereda::CalculaExecucao(caso.Entrada);
+    Escreve(" -> ");
+    Escreve(vereda::casos::TextoResultado(r));
+    const auto posicao = r.Sucesso ? std::optional(r.Termino) : std::nullopt;
+    for (const std::string& linha : vereda::LinhasExecucao(caso.Entrada, r, posicao)) {
+        Escreve(" / ");
+        Escreve(linha);
+    }
+    if (r.Sucesso)
+        for (const std::string& linha : vereda::MemoriaExecucao(caso.Entrada, r)) {
+            Escreve(" / ");
+            Escreve(linha);
+        }
+    Escreve("\n");
+}
+
 // ---- random cases -------------------------------------------------------------
 
 // A whole number in [0, n), the same on every platform: std::mt19937's sequence is fixed by
@@ -387,6 +413,9 @@ int main(int argc, char** argv) {
         ConfereCalculo(caso);
     for (const CasoTermino& caso : TerminosDasTabelas())
         ConfereTermino(caso);
+    for (const auto& tabela : {vereda::casos::CasosExecucao(), vereda::casos::CasosEventos()})
+        for (const vereda::casos::TCasoExecucao& caso : tabela)
+            ConfereExecucao(caso);
     std::mt19937 gerador(20240617);
     for (long i = 0; i < sorteados; ++i) {
         ConfereCalculo(CalculoSorteado(gerador));
