@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "calculo_memoria.h"
+#include "execucao_memoria.h"
 #include "inverso_memoria.h"
 #include "prescricao_memoria.h"
 #include "termino_memoria.h"
@@ -12,6 +13,7 @@
 namespace vereda {
 
 using TItemMemoria =
-    std::variant<TPassoMemoria, TTerminoMemoria, TInversoMemoria, TPrescricaoMemoria>;
+    std::variant<TPassoMemoria, TTerminoMemoria, TInversoMemoria, TExecucaoMemoria,
+                 TPrescricaoMemoria>;
 
 } // namespace vereda

@@ -2,6 +2,8 @@
 # Draws the screenshots of docs/ from the built program on Xvfb, driven with real X events:
 #   docs/janela-principal.png     the main window after a calculation, at its design size;
 #   docs/janela-principal@2x.png  the same at scale factor 2;
+#   docs/execucao.png             the execução window after the worked example (6 anos from
+#                                 01/01/2025) with one falta grave;
 #   docs/botao-padrao.png         the buttons after a click on Calcula, at scale factor 2:
 #                                 Calcula has the focus (highlighted frame), Continua o mesmo
 #                                 cálculo is the default (dark frame);
@@ -54,6 +56,16 @@ xdotool mousemove --window "$principal" $((2 * 63)) $((2 * (menu + 186))) click 
 sleep 0.5
 import -window "$principal" -crop 840x136+40+$((2 * (menu + 166))) +repage docs/botao-padrao.png
 fecha
+# The execução window: 6 anos from the main window, the data-base, a falta grave, Enter.
+abre 1
+digita 6; tecla ctrl+e
+espera 20 visivel "Execução da pena"
+execucao=$(janela "Execução da pena")
+xdotool windowfocus --sync "$execucao"
+digita 01012025; tecla alt+e; sleep 0.3; tecla Tab; digita 10062025; tecla Return
+sleep 0.5
+import -window "$execucao" docs/execucao.png
+fecha
 # The prescrição with the retroativa example: 3 anos, fact 10/01/2012, the denúncia received
 # 01/02/2018 and the sentence 05/05/2020.
 abre 1
@@ -67,4 +79,4 @@ sleep 0.5
 import -window "$prescricao" docs/prescricao.png
 fecha
 echo "capturas: docs/prescricao.png"
-echo "capturas: docs/janela-principal.png docs/janela-principal@2x.png docs/botao-padrao.png"
+echo "capturas: docs/janela-principal.png docs/janela-principal@2x.png docs/botao-padrao.png docs/execucao.png"

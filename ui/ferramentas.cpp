@@ -1,5 +1,6 @@
 #include "ferramentas.h"
 
+#include "execucao_janela.h"
 #include "inverso_janela.h"
 #include "janela_principal.h"
 #include "memoria_janela.h"
@@ -28,6 +29,9 @@ const std::vector<TFerramenta>& FerramentasRegistradas() {
                                                     &TForm1::UsaOperacao);
                                    return janela;
                                }),
+        Registra<TFormExecucao>("&Execução da pena", Qt::CTRL | Qt::Key_E,
+                                "Progressões, livramento e término da pena (Ctrl E)",
+                                [](TForm1&) { return new TFormExecucao; }),
         Registra<TFormPrescricao>("&Prescrição", Qt::CTRL | Qt::Key_P, "",
                                   [](TForm1&) { return new TFormPrescricao; }),
     };

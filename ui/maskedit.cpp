@@ -171,6 +171,22 @@ void TMaskEdit::TextoExterno(const QString& texto) {
 
 // ---------------------------------------------------------------- keys
 
+// Qt's line edit claims Ctrl+letters for its own bindings (Ctrl+E is end of line on X11),
+// which this field does not use: they stay free for the windows' shortcuts (Ctrl+E opens the
+// execução). The clipboard's and select-all's keys stay the field's.
+bool TMaskEdit::event(QEvent* evento) {
+    if (evento->type() == QEvent::ShortcutOverride) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool letra = tecla->key() >= Qt::Key_A && tecla->key() <= Qt::Key_Z;
+        const bool propria =
+            tecla->matches(QKeySequence::Copy) || tecla->matches(QKeySequence::Cut) ||
+            tecla->matches(QKeySequence::Paste) || tecla->matches(QKeySequence::SelectAll);
+        if (letra && (tecla->modifiers() & Qt::ControlModifier) && !propria)
+            return QWidget::event(evento);
+    }
+    return QLineEdit::event(evento);
+}
+
 void TMaskEdit::keyPressEvent(QKeyEvent* evento) {
     emit KeyDown(evento->key(), evento->modifiers(), evento->isAutoRepeat());
     modelo.DefineSomenteLeitura(isReadOnly());

@@ -38,6 +38,7 @@ signals:
     void KeyDown(int tecla, Qt::KeyboardModifiers estado, bool repeticao);
 
 protected:
+    bool event(QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;

@@ -31,6 +31,7 @@ JANELAS = [
     ("Cálculo inverso", ["ctrl+i"]),
     ("Prescrição", ["ctrl+p"]),
     ("Memória de cálculo", ["ctrl+m"]),
+    ("Execução da pena", ["ctrl+e"]),
     ("Sobre...", ["alt+a", "s"]),
 ]
 

@@ -2,7 +2,8 @@
 # Drives the built program on a real X server (Xvfb) with real X events, as a user would:
 # the typical calculation, a chained one, the memory of calculations, the calendar, the
 # clipboard read from outside, F1 reaching the desktop launcher (a recording stand-in for
-# xdg-open on PATH), and the inverse calculation opened with Ctrl+I.
+# xdg-open on PATH), the inverse calculation opened with Ctrl+I, and the execução opened
+# with Ctrl+E, with and without a falta grave.
 set -euo pipefail
 programa=$(readlink -f "$1")
 trabalho=$(mktemp -d)
@@ -101,6 +102,29 @@ for texto in 9 "" "" 100 10 6 ""; do campo "$texto"; tecla Tab; done
 campo 116; tecla Return
 primeira_linha() { [ "$(area | head -n 1)" = "+ 1/6" ]; }
 espera 10 primeira_linha || falha "cálculo inverso: '$(area)' em vez de '+ 1/6' na primeira linha"
+
+# The execução: 6 anos in the main window (Novo cálculo blanks the fields), Ctrl+E, the
+# data-base and Enter; then one falta grave on 10/06/2025, which restarts the progressões.
+tecla Escape
+xdotool windowfocus --sync "$principal"
+tecla alt+n; sleep 0.3; digita 6; tecla ctrl+e
+espera 10 visivel "Execução da pena" || falha "a execução da pena não abriu"
+execucao=$(janela "Execução da pena")
+xdotool windowfocus --sync "$execucao"
+digita 01012025; tecla Return
+datas_na_area() {
+  local linha
+  for linha in "1ª progressão: $1" "2ª progressão: $2" "Livramento condicional: $3" \
+      "Término da pena: $4"; do
+    area | grep -q "^$linha " || return 1
+  done
+}
+espera 10 datas_na_area 16/12/2025 05/10/2026 01/01/2027 31/12/2030 ||
+  falha "execução: '$(area)'"
+tecla alt+e; sleep 0.3; tecla Tab; digita 10062025; tecla Return
+espera 10 datas_na_area 30/04/2026 28/01/2027 01/01/2027 31/12/2030 ||
+  falha "execução com falta grave: '$(area)'"
+tecla Escape
 
 # The prescrição: Novo cálculo, 4 in ANOS, Ctrl+P; the fact, Tab past the empty termo inicial
 # to the first marco, its date and Enter. 8 anos (art. 109, IV): the prescrição occurred

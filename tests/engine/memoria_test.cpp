@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "campos.h"
+#include "execucao_texto.h"
 
 namespace vereda {
 namespace {
@@ -550,6 +551,71 @@ TEST(MemoriaDeCalculo, PrescricaoEUmCalculoProprioComSuasRegras) {
     recusada.Marcos.push_back(year_month_day{year{2020}, January, day{1}});
     Prescricao(memoria, recusada);
     EXPECT_EQ(memoria.Secoes().size(), 4u);
+}
+
+// The execução's window: each answer goes to the memory with its inputs.
+void Execucao(TMemoria& memoria, const TExecucao& e) {
+    memoria.Registra(TExecucaoMemoria{e, CalculaExecucao(e)});
+}
+
+TExecucao SeisAnos(int limite = 40) {
+    TExecucao e;
+    e.DataBase = year{2025} / 1 / 1;
+    e.LimiteAnos = limite;
+    e.Condenacoes = {{6, 0, 0, {16, 100}, {1, 3}, false}};
+    return e;
+}
+
+std::size_t Quantas(const std::vector<std::string>& linhas, const std::string& linha) {
+    return static_cast<std::size_t>(std::count(linhas.begin(), linhas.end(), linha));
+}
+
+// A cálculo of its own under the window's title, with the arithmetic and, once, the
+// conventions; a repeat replaces it, other inputs add another, a refusal writes nothing.
+TEST(MemoriaExecucao, CalculoProprioQueARepeticaoSubstitui) {
+    TMemoria memoria;
+    Executa(memoria, Aumento);
+    Execucao(memoria, SeisAnos());
+    Executa(memoria, Diminuicao); // the sentence chain goes on past the execução
+    std::vector<TSecaoMemoria> secoes = memoria.Secoes();
+    ASSERT_EQ(secoes.size(), 3u);
+    EXPECT_EQ(secoes[0].Titulo, "Cálculo 1");
+    EXPECT_EQ(secoes[0].Linhas, CadeiaTipica);
+    EXPECT_EQ(secoes[1].Titulo, "Execução da pena");
+    const std::vector<std::string>& linhas = secoes[1].Linhas;
+    const auto tem = [&](const std::string& trecho) {
+        return std::any_of(linhas.begin(), linhas.end(), [&](const std::string& l) {
+            return l.find(trecho) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(tem("16% de 2.160 dias = 345,6 → 345 dias (art. 11 CP) = 11 meses e 15 dias"));
+    EXPECT_TRUE(tem("16/12/2025"));
+    EXPECT_TRUE(tem("31/12/2030"));
+    const std::string convencao = ConvencoesExecucao().front();
+    EXPECT_EQ(Quantas(secoes[2].Linhas, convencao), 1u);
+
+    Execucao(memoria, SeisAnos()); // the same inputs
+    Execucao(memoria, SeisAnos(30));
+    TExecucao recusada = SeisAnos();
+    recusada.DataBase = year{2025} / 2 / 30;
+    Execucao(memoria, recusada);
+    secoes = memoria.Secoes();
+    ASSERT_EQ(secoes.size(), 4u);
+    EXPECT_EQ(secoes[1].Titulo, "Execução da pena");
+    EXPECT_EQ(secoes[2].Titulo, "Execução da pena");
+    EXPECT_EQ(Quantas(secoes[3].Linhas, convencao), 1u);
+
+    TExecucao comFalta = SeisAnos();
+    comFalta.Eventos = {{TTipoEvento::FaltaGrave, year{2025} / 6 / 10, {}, 0}};
+    Execucao(memoria, comFalta);
+    comFalta.Eventos[0].Recaptura = year{2025} / 7 / 1; // ignored for a falta
+    Execucao(memoria, comFalta);
+    secoes = memoria.Secoes();
+    ASSERT_EQ(secoes.size(), 5u);
+    const std::string texto = memoria.TextoPlano();
+    EXPECT_NE(texto.find("6 anos − 5 meses e 9 dias = 5 anos, 6 meses e 21 dias"),
+              std::string::npos)
+        << texto;
 }
 
 } // namespace

@@ -219,6 +219,7 @@ void TSessao::AcoesDeJanelas() {
          }});
     // Opened, typed into, answered, sometimes used and closed within the one step.
     acoes.push_back({2, sempre, [this] { return AgeNoInverso(); }});
+    acoes.push_back({2, sempre, [this] { return AgeNaExecucao(); }});
     acoes.push_back({2, sempre, [this] { return AgeNaPrescricao(); }});
     acoes.push_back({1, aberto, [this] {
                          form3->close();

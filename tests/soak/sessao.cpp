@@ -337,7 +337,8 @@ std::string TSessao::Resumo() const {
       << " respostas"
       << "; memória: " << aberturasMemoria << " aberturas, " << limpezas << " limpezas, "
       << dialogosDaMemoria << " diálogos cancelados, " << form1->Memoria.Grupos().size()
-      << " cálculos no fim";
+      << " cálculos no fim; execução: " << aberturasExecucao << " aberturas, " << respostasExecucao
+      << " respostas";
     return s.str();
 }
 

@@ -116,6 +116,9 @@ private:
     std::array<QString, 4> ParaDe(const std::array<QString, 4>& de);
     void DigitaLinha(const std::array<QString, 4>& termo);
     bool RespondeAMemoria(QWidget* modal);
+    // The execução: opened, typed into, answered and closed in one step.
+    std::string AgeNaExecucao();
+    int aberturasExecucao = 0, respostasExecucao = 0;
     TFormPrescricao* Prescricao() const;
     std::string AgeNaPrescricao();
     TDataSorteada SorteiaData(int ano);

@@ -16,12 +16,16 @@
 #include "casos_prescricao.h"
 #include "casos_termino.h"
 
+#include "casos_execucao.h"
+#include "execucao_texto.h"
+
 #include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -184,6 +188,28 @@ std::vector<CasoTermino> TerminosDasTabelas() {
     for (const casos::CasoTermino& c : casos::CasosTermino)
         terminos.push_back({c.inicio, c.anos, c.meses, c.dias, c.anoAtual});
     return terminos;
+}
+
+// The execução's worked examples: the dates, every answer line with a position on the
+// término, and the memória's lines, so that the texts' numbers are compared as well.
+void ConfereExecucao(const vereda::casos::TCasoExecucao& caso) {
+    ++contados;
+    Escreve("E ");
+    EscreveEntrada(caso.Nome);
+    const vereda::TResultadoExecucao r = vereda::CalculaExecucao(caso.Entrada);
+    Escreve(" -> ");
+    Escreve(vereda::casos::TextoResultado(r));
+    const auto posicao = r.Sucesso ? std::optional(r.Termino) : std::nullopt;
+    for (const std::string& linha : vereda::LinhasExecucao(caso.Entrada, r, posicao)) {
+        Escreve(" / ");
+        Escreve(linha);
+    }
+    if (r.Sucesso)
+        for (const std::string& linha : vereda::MemoriaExecucao(caso.Entrada, r)) {
+            Escreve(" / ");
+            Escreve(linha);
+        }
+    Escreve("\n");
 }
 
 // ---- random cases -------------------------------------------------------------
@@ -365,6 +391,9 @@ int main(int argc, char** argv) {
         ConfereCalculo(caso);
     for (const CasoTermino& caso : TerminosDasTabelas())
         ConfereTermino(caso);
+    for (const auto& tabela : {vereda::casos::CasosExecucao(), vereda::casos::CasosEventos()})
+        for (const vereda::casos::TCasoExecucao& caso : tabela)
+            ConfereExecucao(caso);
     for (const vereda::casos::TCasoPrescricao& caso : vereda::casos::CasosPrescricao())
         ConferePrescricao(caso);
     std::mt19937 gerador(20240617);

@@ -1,0 +1,29 @@
+// An execução da pena as a cálculo of its own in the memory of calculations.
+#pragma once
+
+#include "execucao.h"
+#include "item_memoria.h"
+
+namespace vereda {
+
+// The inputs as the window read them and the engine's answer for them.
+struct TExecucaoMemoria {
+    TExecucao Entrada;
+    TResultadoExecucao Resposta;
+
+    // A refused calculation writes nothing.
+    bool Vale() const { return Resposta.Sucesso; }
+    // Days served are no sentence step: nothing here continues a cálculo.
+    std::vector<TPena> Penas() const { return {}; }
+    std::optional<TPena> Partida() const { return std::nullopt; }
+    bool JuntaSe(const TVistaGrupo&) const { return false; }
+    std::optional<std::string> Titulo() const { return "Execução da pena"; }
+    std::vector<std::string> Linhas(int& passos) const;
+    std::vector<std::string_view> Convencoes() const;
+    // Every input counts, the events and the reading of the split included.
+    bool MesmaEntrada(const TExecucaoMemoria& outro) const;
+};
+
+static_assert(ItemMemoria<TExecucaoMemoria>);
+
+} // namespace vereda

@@ -1,0 +1,466 @@
+#include "execucao_janela.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "acessivel.h"
+#include "execucao_linhas.h"
+#include "execucao_memoria.h"
+#include "execucao_texto.h"
+#include "fontes.h"
+#include "maskedit.h"
+#include "memoria.h"
+#include "remicao_dialogo.h"
+
+namespace {
+
+// "Início", four dates, the regressão note and the two lines of the position, with room
+// for a line that wraps.
+constexpr int LinhasResultado = 9;
+
+std::chrono::year_month_day HojeDoSistema() {
+    const QDate hoje = QDate::currentDate();
+    return std::chrono::year{hoje.year()} / unsigned(hoje.month()) / unsigned(hoje.day());
+}
+
+std::function<std::chrono::year_month_day()>& Relogio() {
+    static std::function<std::chrono::year_month_day()> relogio = HojeDoSistema;
+    return relogio;
+}
+
+QLabel* CriaRotulo(const QString& texto, QWidget* pai, int pixels = 12) {
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setFont(FonteJanela(pixels, true));
+    return rotulo;
+}
+
+QPushButton* CriaBotao(const QString& texto, QWidget* pai) {
+    auto* botao = new QPushButton(texto, pai);
+    botao->setFont(FonteJanela(12, true));
+    return botao;
+}
+
+QComboBox* CriaEscolha(QWidget* pai, const QStringList& opcoes, const QString& nome) {
+    auto* escolha = new QComboBox(pai);
+    escolha->addItems(opcoes);
+    NomeiaEscolha(escolha, nome);
+    return escolha;
+}
+
+} // namespace
+
+TFormExecucao::TFormExecucao()
+    : TJanelaFerramenta(QStringLiteral("Execução da pena"), QStringLiteral("execucao")) {
+    setFont(FonteJanela(11));
+    CriaCampos();
+    CriaBotoes();
+    Monta();
+    AcrescentaCondenacao();
+    // As wide as a row and an event, with room for the vertical bar: nothing is cut at the
+    // right, and no horizontal bar is needed.
+    AcrescentaEvento();
+    Rolagem->widget()->adjustSize();
+    Rolagem->setMinimumWidth(Rolagem->widget()->sizeHint().width() + 2 * Rolagem->frameWidth() +
+                             Rolagem->verticalScrollBar()->sizeHint().width());
+    RetiraEvento();
+    LigaEventos();
+    DefineOrdemTab();
+    EscreveData(Posicao, Relogio()());
+    padrao = TBotaoPadrao{BotaoCalcular};
+    padrao.Define(BotaoCalcular); // Enter from any field calculates
+}
+
+void TFormExecucao::DefineRelogio(std::function<std::chrono::year_month_day()> hoje) {
+    Relogio() = hoje ? std::move(hoje) : HojeDoSistema;
+}
+
+void TFormExecucao::CriaCampos() {
+    DataBase = CriaCampoData(this);
+    DataBase->setAccessibleName(QStringLiteral("Data-base"));
+    Detracao = CriaCampoDias(this);
+    Detracao->setAccessibleName(QStringLiteral("Detração em dias (art. 42 CP)"));
+    Remicao = CriaCampoDias(this);
+    Remicao->setAccessibleName(QStringLiteral("Remição em dias (arts. 126 a 128 LEP)"));
+    Regime = CriaEscolha(this, {"Fechado", "Semiaberto", "Aberto"}, "Regime inicial");
+    Requisitos = CriaCampoData(this);
+    Requisitos->setAccessibleName(
+        QStringLiteral("Requisitos da 1ª progressão cumpridos em (opcional)"));
+    Limite =
+        CriaEscolha(this, {"40 anos", "30 anos (fatos até 22/01/2020)"}, "Limite do art. 75 CP");
+    QStringList divisoes;
+    for (const vereda::TOpcaoDivisao& o : vereda::OpcoesDivisao())
+        divisoes << QString::fromStdString(o.Rotulo);
+    Divisao = CriaEscolha(this, divisoes, "Divisão do tempo cumprido entre as condenações");
+    Posicao = CriaCampoData(this);
+    Posicao->setAccessibleName(QStringLiteral("Posição em"));
+    Resultado = CriaAreaResposta(LinhasResultado, QStringLiteral("Resultado da execução"));
+    // The lines carry their reasons and are long: they wrap rather than hide.
+    Resultado->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Resultado->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void TFormExecucao::CriaBotoes() {
+    BotaoRemicao = CriaBotao(QStringLiteral("Ca&lcular…"), this);
+    BotaoRemicao->setAccessibleName(QStringLiteral("Calcular a remição"));
+    BotaoAcrescentar = CriaBotao(QStringLiteral("&Acrescentar condenação"), this);
+    BotaoRetirar = CriaBotao(QStringLiteral("Re&tirar condenação"), this);
+    BotaoAcrescentarEvento = CriaBotao(QStringLiteral("Acrescentar &evento"), this);
+    BotaoRetirarEvento = CriaBotao(QStringLiteral("Retirar eve&nto"), this);
+    BotaoCalcular = CriaBotao(QStringLiteral("&Calcula"), this);
+    BotaoFechar = CriaBotao(QStringLiteral("&Fechar"), this);
+    for (QPushButton* b : {BotaoAcrescentar, BotaoRetirar, BotaoAcrescentarEvento,
+                           BotaoRetirarEvento, BotaoCalcular, BotaoFechar})
+        b->setAccessibleName(b->text().remove(QLatin1Char('&')));
+}
+
+void TFormExecucao::Monta() {
+    auto* titulo = CriaRotulo(
+        QStringLiteral("Progressões, livramento condicional e término da pena"), this, 15);
+    QPalette paleta = titulo->palette();
+    paleta.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    titulo->setPalette(paleta);
+    titulo->setAccessibleName(titulo->text());
+
+    auto* grade = new QGridLayout;
+    grade->setHorizontalSpacing(8);
+    grade->setVerticalSpacing(8);
+    const auto par = [&](const char* texto, QWidget* campo, int linha, int coluna) {
+        QLabel* rotulo = CriaRotulo(QString::fromUtf8(texto), this);
+        rotulo->setBuddy(campo);
+        rotulo->setAccessibleName(QStringLiteral("Rótulo ") + campo->accessibleName());
+        grade->addWidget(rotulo, linha, coluna, Qt::AlignRight);
+        return rotulo;
+    };
+    rotuloDataBase = par("Data-&base:", DataBase, 0, 0);
+    grade->addWidget(DataBase, 0, 1);
+    par("&Detração (dias):", Detracao, 1, 0);
+    grade->addWidget(Detracao, 1, 1);
+    par("&Remição (dias):", Remicao, 2, 0);
+    auto* remicao = new QHBoxLayout;
+    remicao->addWidget(Remicao);
+    remicao->addWidget(BotaoRemicao);
+    remicao->addStretch(1);
+    grade->addLayout(remicao, 2, 1);
+    par("Re&gime inicial:", Regime, 0, 3);
+    grade->addWidget(Regime, 0, 4, Qt::AlignLeft);
+    par("Re&quisitos da 1ª progressão em:", Requisitos, 1, 3);
+    grade->addWidget(Requisitos, 1, 4);
+    par("Li&mite do art. 75:", Limite, 2, 3);
+    grade->addWidget(Limite, 2, 4, Qt::AlignLeft);
+    grade->setColumnMinimumWidth(2, 24);
+    grade->setColumnStretch(5, 1);
+
+    // The rows and the events scroll together, so that many of them keep the window's size.
+    auto* conteudo = new QWidget;
+    auto* lista = new QVBoxLayout(conteudo);
+    lista->setContentsMargins(6, 6, 6, 6);
+    auto* rotuloCondenacoes = CriaRotulo(
+        QStringLiteral("Condenações: pena; progressão (art. 112 LEP); livramento (art. 83 CP)"),
+        conteudo);
+    rotuloCondenacoes->setAccessibleName(rotuloCondenacoes->text());
+    lista->addWidget(rotuloCondenacoes);
+    caixaCondenacoes = new QVBoxLayout;
+    lista->addLayout(caixaCondenacoes);
+    auto* botoesCondenacoes = new QHBoxLayout;
+    botoesCondenacoes->addWidget(BotaoAcrescentar);
+    botoesCondenacoes->addWidget(BotaoRetirar);
+    botoesCondenacoes->addStretch(1);
+    lista->addLayout(botoesCondenacoes);
+
+    // F1 anywhere among the events opens their own section of the manual.
+    auto* eventos = new QWidget(conteudo);
+    DefineSecaoAjuda(eventos, QStringLiteral("eventos"));
+    auto* listaEventos = new QVBoxLayout(eventos);
+    listaEventos->setContentsMargins(0, 8, 0, 0);
+    auto* rotuloEventos =
+        CriaRotulo(QStringLiteral("Eventos: faltas graves e fugas, em ordem de data"), eventos);
+    rotuloEventos->setAccessibleName(rotuloEventos->text());
+    listaEventos->addWidget(rotuloEventos);
+    caixaEventos = new QVBoxLayout;
+    listaEventos->addLayout(caixaEventos);
+    auto* botoesEventos = new QHBoxLayout;
+    BotaoAcrescentarEvento->setParent(eventos);
+    BotaoRetirarEvento->setParent(eventos);
+    botoesEventos->addWidget(BotaoAcrescentarEvento);
+    botoesEventos->addWidget(BotaoRetirarEvento);
+    botoesEventos->addStretch(1);
+    listaEventos->addLayout(botoesEventos);
+    auto* regressao = new QLabel(
+        QStringLiteral("A regressão de regime (art. 118, I, LEP) não é calculada: o novo regime "
+                       "é decisão do juiz. A falta grave reinicia a contagem da próxima "
+                       "progressão devida."),
+        eventos);
+    regressao->setWordWrap(true);
+    regressao->setAccessibleName(regressao->text());
+    listaEventos->addWidget(regressao);
+    lista->addWidget(eventos);
+    lista->addStretch(1);
+
+    Rolagem = new QScrollArea(this);
+    Rolagem->setWidget(conteudo);
+    Rolagem->setWidgetResizable(true);
+    Rolagem->setFocusPolicy(Qt::NoFocus);
+    Rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Rolagem->setMinimumHeight(220);
+    Rolagem->setAccessibleName(QStringLiteral("Condenações e eventos"));
+    NomeiaRolagens(Rolagem);
+
+    auto* baixo = new QGridLayout;
+    baixo->setHorizontalSpacing(8);
+    auto* rotuloDivisao = CriaRotulo(QStringLiteral("Di&visão do tempo cumprido:"), this);
+    rotuloDivisao->setBuddy(Divisao);
+    rotuloDivisao->setAccessibleName(QStringLiteral("Rótulo ") + Divisao->accessibleName());
+    DefineSecaoAjuda(Divisao, QStringLiteral("eventos"));
+    baixo->addWidget(rotuloDivisao, 0, 0, Qt::AlignRight);
+    baixo->addWidget(Divisao, 0, 1);
+    auto* rotuloPosicao = CriaRotulo(QStringLiteral("&Posição em:"), this);
+    rotuloPosicao->setBuddy(Posicao);
+    rotuloPosicao->setAccessibleName(QStringLiteral("Rótulo Posição em"));
+    baixo->addWidget(rotuloPosicao, 1, 0, Qt::AlignRight);
+    baixo->addWidget(Posicao, 1, 1, Qt::AlignLeft);
+    baixo->setColumnStretch(2, 1);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(BotaoCalcular);
+    botoes->addStretch(1);
+    botoes->addWidget(BotaoFechar);
+
+    auto* rotuloResultado = CriaRotulo(QStringLiteral("Resultado:"), this);
+    rotuloResultado->setBuddy(Resultado);
+    rotuloResultado->setAccessibleName(QStringLiteral("Rótulo do resultado"));
+
+    auto* tudo = new QVBoxLayout(this);
+    tudo->setContentsMargins(16, 14, 16, 4);
+    tudo->addWidget(titulo);
+    tudo->addSpacing(6);
+    tudo->addLayout(grade);
+    tudo->addSpacing(6);
+    tudo->addWidget(Rolagem, 1);
+    tudo->addLayout(baixo);
+    tudo->addSpacing(6);
+    tudo->addLayout(botoes);
+    tudo->addWidget(rotuloResultado);
+    tudo->addWidget(Resultado);
+    tudo->addWidget(LinhaStatus());
+}
+
+void TFormExecucao::DefineOrdemTab() {
+    QList<QWidget*> ordem{DataBase, Detracao, Remicao, BotaoRemicao, Regime, Requisitos, Limite};
+    for (const TLinhaCondenacao* linha : Condenacoes)
+        ordem << linha->OrdemTab();
+    ordem << BotaoAcrescentar << BotaoRetirar;
+    for (const TLinhaEvento* linha : Eventos)
+        ordem << linha->OrdemTab();
+    ordem << BotaoAcrescentarEvento << BotaoRetirarEvento << Divisao << Posicao << BotaoCalcular
+          << BotaoFechar;
+    for (qsizetype i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void TFormExecucao::LigaEventos() {
+    connect(BotaoCalcular, &QPushButton::clicked, this, &TFormExecucao::CalcularClick);
+    connect(BotaoRemicao, &QPushButton::clicked, this, &TFormExecucao::RemicaoClick);
+    connect(BotaoAcrescentar, &QPushButton::clicked, this, &TFormExecucao::AcrescentaCondenacao);
+    connect(BotaoRetirar, &QPushButton::clicked, this, &TFormExecucao::RetiraCondenacao);
+    connect(BotaoAcrescentarEvento, &QPushButton::clicked, this, &TFormExecucao::AcrescentaEvento);
+    connect(BotaoRetirarEvento, &QPushButton::clicked, this, &TFormExecucao::RetiraEvento);
+    LigaFechar(BotaoFechar);
+    // A field reached by Tab inside the scrolled rows comes into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* novo) {
+        if (novo && Rolagem->widget()->isAncestorOf(novo))
+            Rolagem->ensureWidgetVisible(novo);
+    });
+}
+
+void TFormExecucao::Prepara(const TAbertura& abertura) {
+    TTextosPena pena = abertura.Campos;
+    pena.DiasMulta.clear();
+    Condenacoes.front()->Pena.Define(pena);
+}
+
+void TFormExecucao::PrimeiroFoco() {
+    DataBase->setFocus();
+    DataBase->SelectAll();
+}
+
+void TFormExecucao::AcrescentaCondenacao() {
+    auto* linha = new TLinhaCondenacao(Rolagem->widget());
+    Condenacoes << linha;
+    linha->Numera(int(Condenacoes.size()));
+    caixaCondenacoes->addWidget(linha);
+    if (Condenacoes.size() > 1) {
+        DefineOrdemTab();
+        linha->Pena[0]->setFocus();
+    }
+}
+
+namespace {
+
+// The row that holds the focus, else the last.
+template <class T> qsizetype LinhaDoFoco(const QList<T*>& linhas) {
+    const QWidget* foco = QApplication::focusWidget();
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        if (foco && linhas[i]->isAncestorOf(foco))
+            return i;
+    return linhas.size() - 1;
+}
+
+} // namespace
+
+void TFormExecucao::RetiraCondenacao() {
+    if (Condenacoes.size() <= 1) {
+        Recusa(QStringLiteral("A execução tem ao menos uma condenação."), nullptr);
+        return;
+    }
+    const qsizetype i = LinhaDoFoco(Condenacoes);
+    const bool tinhaFoco = Condenacoes[i]->isAncestorOf(QApplication::focusWidget());
+    delete Condenacoes.takeAt(i);
+    for (qsizetype k = 0; k < Condenacoes.size(); ++k)
+        Condenacoes[k]->Numera(int(k + 1));
+    DefineOrdemTab();
+    if (tinhaFoco)
+        Condenacoes[std::min(i, Condenacoes.size() - 1)]->Pena[0]->setFocus();
+}
+
+void TFormExecucao::AcrescentaEvento() {
+    auto* linha = new TLinhaEvento(BotaoAcrescentarEvento->parentWidget());
+    Eventos << linha;
+    linha->Numera(int(Eventos.size()));
+    caixaEventos->addWidget(linha);
+    DefineOrdemTab();
+    linha->Tipo->setFocus();
+}
+
+void TFormExecucao::RetiraEvento() {
+    if (Eventos.isEmpty())
+        return;
+    const qsizetype i = LinhaDoFoco(Eventos);
+    const bool tinhaFoco = Eventos[i]->isAncestorOf(QApplication::focusWidget());
+    delete Eventos.takeAt(i);
+    for (qsizetype k = 0; k < Eventos.size(); ++k)
+        Eventos[k]->Numera(int(k + 1));
+    DefineOrdemTab();
+    if (tinhaFoco)
+        (Eventos.isEmpty() ? static_cast<QWidget*>(BotaoAcrescentarEvento)
+                           : Eventos[std::min(i, Eventos.size() - 1)]->Tipo)
+            ->setFocus();
+}
+
+void TFormExecucao::RemicaoClick() {
+    TDialogoRemicao dialogo(this);
+    if (dialogo.exec() == QDialog::Accepted)
+        Remicao->SetText(QString::number(dialogo.Dias()));
+    activateWindow(); // not every platform gives the activation back by itself
+    Remicao->setFocus();
+    Remicao->SelectAll();
+}
+
+vereda::TExecucao TFormExecucao::Le() const {
+    vereda::TExecucao e;
+    e.DataBase = LeData(DataBase);
+    e.Detracao = LeNumero(Detracao);
+    e.Remicao = LeNumero(Remicao);
+    e.Regime = static_cast<vereda::TRegime>(std::max(0, Regime->currentIndex()));
+    if (!DataEmBranco(Requisitos))
+        e.RequisitosProgressao1 = LeData(Requisitos);
+    e.LimiteAnos = Limite->currentIndex() == 1 ? 30 : 40;
+    for (const TLinhaCondenacao* linha : Condenacoes)
+        e.Condenacoes.push_back(linha->Le());
+    for (const TLinhaEvento* linha : Eventos)
+        e.Eventos.push_back(linha->Le());
+    e.Divisao =
+        vereda::OpcoesDivisao().at(std::size_t(std::max(0, Divisao->currentIndex()))).Divisao;
+    return e;
+}
+
+QWidget* TFormExecucao::CampoDaFalha(const vereda::TFalhaExecucao& falha) const {
+    using C = vereda::TCampoExecucao;
+    const qsizetype i = falha.Indice;
+    const TLinhaCondenacao* linha =
+        i >= 0 && i < Condenacoes.size() ? Condenacoes[i] : Condenacoes.front();
+    const TLinhaEvento* evento = i >= 0 && i < Eventos.size() ? Eventos[i] : nullptr;
+    switch (falha.Campo) {
+    case C::DataBase:
+        return DataBase;
+    case C::Detracao:
+        return Detracao;
+    case C::Remicao:
+        return Remicao;
+    case C::RequisitosProgressao1:
+        return Requisitos;
+    case C::Limite:
+        return Limite;
+    case C::Condenacoes:
+    case C::CondenacaoAnos:
+        return linha->Pena[0];
+    case C::CondenacaoMeses:
+        return linha->Pena[1];
+    case C::CondenacaoDias:
+        return linha->Pena[2];
+    case C::CondenacaoProgressao:
+        return linha->Progressao;
+    case C::CondenacaoLivramento:
+        return linha->Livramento;
+    case C::EventoData:
+        return evento ? evento->Data : nullptr;
+    case C::EventoRecaptura:
+        return evento ? evento->Recaptura : nullptr;
+    case C::EventoRemicao:
+        return evento ? evento->Perdida : nullptr;
+    case C::Nenhum:
+        break;
+    }
+    return nullptr;
+}
+
+void TFormExecucao::CalcularClick() {
+    const vereda::TExecucao e = Le();
+    std::optional<std::chrono::year_month_day> posicao;
+    if (!DataEmBranco(Posicao)) {
+        posicao = LeData(Posicao);
+        if (!posicao->ok() || posicao->year() < std::chrono::year{1}) {
+            Resultado->clear();
+            Recusa(QStringLiteral("Data da posição inválida."), Posicao);
+            return;
+        }
+    }
+    const vereda::TResultadoExecucao r = vereda::CalculaExecucao(e);
+    if (!r.Sucesso) {
+        Resultado->clear();
+        Recusa(QString::fromStdString(r.Erro), CampoDaFalha(r.Falha));
+        return;
+    }
+    QStringList linhas;
+    for (const std::string& linha : vereda::LinhasExecucao(e, r, posicao))
+        linhas << QString::fromStdString(linha);
+    MostraResposta(linhas.join(QLatin1Char('\n')));
+    LinhaStatus()->clearMessage();
+    AvisaRemicaoPerdida(e);
+    if (vereda::TMemoria* memoria = Memoria())
+        memoria->Registra(vereda::TExecucaoMemoria{e, r});
+}
+
+// Art. 127 LEP lets the judge take back at most 1/3 of the remição; how much within that is
+// the judge's, so a larger figure is warned of, not refused.
+void TFormExecucao::AvisaRemicaoPerdida(const vereda::TExecucao& e) {
+    long long perdida = 0;
+    for (const vereda::TEvento& ev : e.Eventos)
+        perdida += ev.RemicaoPerdida;
+    if (perdida * 3 <= e.Remicao)
+        return;
+    LinhaStatus()->showMessage(
+        QStringLiteral("Atenção: a remição perdida (%1 dias) passa de 1/3 da creditada (%2 dias), "
+                       "o máximo do art. 127 LEP.")
+            .arg(perdida)
+            .arg(e.Remicao));
+}

@@ -1,0 +1,219 @@
+#include "execucao_linhas.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "execucao_texto.h"
+#include "fontes.h"
+#include "maskedit.h"
+
+namespace {
+
+const QString MascaraData = QStringLiteral("!99/99/9999;1;_");
+const QString MascaraDias = QStringLiteral("99999;1; ");
+
+QLabel* Rotulo(const QString& texto, QWidget* pai, QWidget* campo) {
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setFont(FonteJanela(12, true));
+    rotulo->setBuddy(campo);
+    return rotulo;
+}
+
+// The choices' labels say who each is for and the article: the box shows their start, the
+// list and the tooltip the whole text.
+QComboBox* CriaEscolha(QWidget* pai, const QStringList& opcoes, int largura) {
+    auto* escolha = new QComboBox(pai);
+    escolha->addItems(opcoes);
+    escolha->setFixedWidth(largura);
+    escolha->view()->setMinimumWidth(escolha->view()->sizeHintForColumn(0) + 24);
+    escolha->setToolTip(escolha->currentText());
+    QObject::connect(escolha, &QComboBox::currentTextChanged, escolha,
+                     [escolha](const QString& texto) { escolha->setToolTip(texto); });
+    return escolha;
+}
+
+// Whole digits in [inicio, inicio + n), else -1.
+int Digitos(const QString& texto, int inicio, int n) {
+    const QString parte = texto.mid(inicio, n);
+    if (parte.size() != n)
+        return -1;
+    for (QChar c : parte)
+        if (!c.isDigit())
+            return -1;
+    return parte.toInt();
+}
+
+} // namespace
+
+TMaskEdit* CriaCampoData(QWidget* pai) {
+    auto* campo = new TMaskEdit(MascaraData, pai);
+    campo->setFixedSize(78, 21);
+    return campo;
+}
+
+TMaskEdit* CriaCampoDias(QWidget* pai) {
+    auto* campo = new TMaskEdit(MascaraDias, pai);
+    campo->setFixedSize(48, 21);
+    return campo;
+}
+
+std::chrono::year_month_day LeData(const TMaskEdit* campo) {
+    const QString texto = campo->Text();
+    const int dia = Digitos(texto, 0, 2), mes = Digitos(texto, 3, 2), ano = Digitos(texto, 6, 4);
+    if (dia < 0 || mes < 0 || ano < 0)
+        return {}; // 0000-00-00: not ok()
+    return std::chrono::year{ano} / unsigned(mes) / unsigned(dia);
+}
+
+bool DataEmBranco(const TMaskEdit* campo) {
+    for (QChar c : campo->Text())
+        if (c.isDigit())
+            return false;
+    return true;
+}
+
+void NomeiaEscolha(QComboBox* escolha, const QString& nome) {
+    escolha->setAccessibleName(nome);
+    escolha->view()->setAccessibleName(nome + QStringLiteral(", lista"));
+}
+
+int LeNumero(const TMaskEdit* campo) {
+    return campo->Text().trimmed().toInt();
+}
+
+void EscreveData(TMaskEdit* campo, std::chrono::year_month_day data) {
+    campo->SetText(QString::fromStdString(vereda::TextoData(std::chrono::sys_days{data})));
+}
+
+TLinhaCondenacao::TLinhaCondenacao(QWidget* pai) : QWidget(pai) {
+    Numero = new QLabel(this);
+    Numero->setFont(FonteJanela(12, true));
+    Numero->setFixedWidth(24);
+    Pena.Cria(this, QString(), false);
+    QStringList progressoes, livramentos;
+    for (const vereda::TOpcaoProgressao& o : vereda::OpcoesProgressao())
+        progressoes << QString::fromStdString(o.Rotulo);
+    for (const vereda::TOpcaoLivramento& o : vereda::OpcoesLivramento())
+        livramentos << QString::fromStdString(o.Rotulo);
+    Progressao = CriaEscolha(this, progressoes, 250);
+    Livramento = CriaEscolha(this, livramentos, 190);
+    // VI, VI-A and VIII forbid the livramento: choosing one sets it vedado, which the user
+    // may change back.
+    connect(Progressao, &QComboBox::activated, this, [this](int i) {
+        if (i < 0)
+            return;
+        vereda::TCondenacao linha = Le();
+        vereda::EscolheProgressao(linha, vereda::OpcoesProgressao()[std::size_t(i)]);
+        if (linha.LivramentoVedado)
+            for (std::size_t k = 0; k < vereda::OpcoesLivramento().size(); ++k)
+                if (vereda::OpcoesLivramento()[k].Vedado)
+                    Livramento->setCurrentIndex(int(k));
+    });
+
+    auto* linha = new QHBoxLayout(this);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->setSpacing(6);
+    linha->addWidget(Numero);
+    for (std::size_t i = 0; i < Pena.Quantos(); ++i) {
+        linha->addWidget(Pena.Rotulo(i));
+        linha->addWidget(Pena[i]);
+        linha->addSpacing(6);
+    }
+    linha->addWidget(Progressao);
+    linha->addWidget(Livramento);
+    linha->addStretch(1);
+}
+
+void TLinhaCondenacao::Numera(int numero) {
+    const QString nome = QStringLiteral("Condenação %1").arg(numero);
+    Numero->setText(QStringLiteral("%1.").arg(numero));
+    Numero->setAccessibleName(nome);
+    for (std::size_t i = 0; i < Pena.Quantos(); ++i) {
+        const QString unidade = QString::fromUtf8(CamposPena[i].Unidade);
+        Pena[i]->setAccessibleName(nome + QStringLiteral(", ") + unidade);
+        Pena.Rotulo(i)->setAccessibleName(QStringLiteral("Rótulo ") + nome + QStringLiteral(", ") +
+                                          unidade);
+    }
+    NomeiaEscolha(Progressao, nome + QStringLiteral(", progressão (art. 112 LEP)"));
+    NomeiaEscolha(Livramento, nome + QStringLiteral(", livramento condicional (art. 83 CP)"));
+}
+
+vereda::TCondenacao TLinhaCondenacao::Le() const {
+    vereda::TCondenacao c;
+    c.Anos = LeNumero(Pena[0]);
+    c.Meses = LeNumero(Pena[1]);
+    c.Dias = LeNumero(Pena[2]);
+    const auto& progressoes = vereda::OpcoesProgressao();
+    c.Progressao = progressoes.at(std::size_t(std::max(0, Progressao->currentIndex()))).Fracao;
+    const auto& livramento =
+        vereda::OpcoesLivramento().at(std::size_t(std::max(0, Livramento->currentIndex())));
+    c.Livramento = livramento.Fracao;
+    c.LivramentoVedado = livramento.Vedado;
+    return c;
+}
+
+QList<QWidget*> TLinhaCondenacao::OrdemTab() const {
+    return {Pena[0], Pena[1], Pena[2], Progressao, Livramento};
+}
+
+TLinhaEvento::TLinhaEvento(QWidget* pai) : QWidget(pai) {
+    Numero = new QLabel(this);
+    Numero->setFont(FonteJanela(12, true));
+    Numero->setFixedWidth(24);
+    Tipo = CriaEscolha(this, {QStringLiteral("Falta grave"), QStringLiteral("Fuga")}, 110);
+    Data = CriaCampoData(this);
+    Recaptura = CriaCampoData(this);
+    Perdida = CriaCampoDias(this);
+    RotuloData = Rotulo(QStringLiteral("Data:"), this, Data);
+    RotuloRecaptura = Rotulo(QStringLiteral("Recaptura:"), this, Recaptura);
+    RotuloPerdida = Rotulo(QStringLiteral("Remição perdida (dias):"), this, Perdida);
+    Recaptura->setEnabled(false);
+    connect(Tipo, &QComboBox::currentIndexChanged, this,
+            [this](int i) { Recaptura->setEnabled(i == 1); });
+
+    auto* linha = new QHBoxLayout(this);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->setSpacing(6);
+    linha->addWidget(Numero);
+    linha->addWidget(Tipo);
+    for (auto [rotulo, campo] : {std::pair<QLabel*, QWidget*>{RotuloData, Data},
+                                 {RotuloRecaptura, Recaptura},
+                                 {RotuloPerdida, Perdida}}) {
+        linha->addSpacing(6);
+        linha->addWidget(rotulo);
+        linha->addWidget(campo);
+    }
+    linha->addStretch(1);
+}
+
+void TLinhaEvento::Numera(int numero) {
+    const QString nome = QStringLiteral("Evento %1").arg(numero);
+    Numero->setText(QStringLiteral("%1.").arg(numero));
+    Numero->setAccessibleName(nome);
+    NomeiaEscolha(Tipo, nome + QStringLiteral(", tipo"));
+    Data->setAccessibleName(nome + QStringLiteral(", data da falta ou da fuga"));
+    Recaptura->setAccessibleName(nome + QStringLiteral(", data da recaptura"));
+    Perdida->setAccessibleName(nome + QStringLiteral(", remição perdida em dias (art. 127 LEP)"));
+    RotuloData->setAccessibleName(QStringLiteral("Rótulo ") + nome + QStringLiteral(", data"));
+    RotuloRecaptura->setAccessibleName(QStringLiteral("Rótulo ") + nome +
+                                       QStringLiteral(", recaptura"));
+    RotuloPerdida->setAccessibleName(QStringLiteral("Rótulo ") + nome +
+                                     QStringLiteral(", remição perdida"));
+}
+
+vereda::TEvento TLinhaEvento::Le() const {
+    vereda::TEvento e;
+    e.Tipo =
+        Tipo->currentIndex() == 1 ? vereda::TTipoEvento::Fuga : vereda::TTipoEvento::FaltaGrave;
+    e.Data = LeData(Data);
+    if (e.Tipo == vereda::TTipoEvento::Fuga)
+        e.Recaptura = LeData(Recaptura);
+    e.RemicaoPerdida = LeNumero(Perdida);
+    return e;
+}
+
+QList<QWidget*> TLinhaEvento::OrdemTab() const {
+    return {Tipo, Data, Recaptura, Perdida};
+}

@@ -1,0 +1,90 @@
+#include "remicao_dialogo.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "execucao.h"
+#include "execucao_linhas.h"
+#include "fontes.h"
+#include "maskedit.h"
+
+namespace {
+
+// Masked like every count of days in the program: typing fills the positions from the left.
+TMaskEdit* CriaNumero(QWidget* pai, int maximo, const QString& nome) {
+    auto* campo = maximo > 999 ? CriaCampoDias(pai) : new TMaskEdit(QStringLiteral("999;1; "), pai);
+    if (maximo <= 999)
+        campo->setFixedSize(33, 21);
+    campo->setAccessibleName(nome);
+    return campo;
+}
+
+} // namespace
+
+TDialogoRemicao::TDialogoRemicao(QWidget* pai) : QDialog(pai) {
+    setWindowTitle(QStringLiteral("Remição"));
+    setAccessibleName(windowTitle());
+    setFont(FonteJanela(11));
+    Trabalhados = CriaNumero(this, 99999, QStringLiteral("Dias trabalhados"));
+    HorasEstudo = CriaNumero(this, 99999, QStringLiteral("Horas de estudo"));
+    Conclusao =
+        new QCheckBox(QStringLiteral("&Concluiu o ensino fundamental, médio ou superior"), this);
+    Conclusao->setAccessibleName(QStringLiteral("Conclusão de curso"));
+    // Reading counts at most 12 books a year; the engine does not cap them, so that a longer
+    // period can be entered at once.
+    Obras = CriaNumero(this, 999, QStringLiteral("Obras lidas"));
+    Resultado = new QLabel(this);
+    Resultado->setFont(FonteJanela(12, true));
+    Resultado->setAccessibleName(QStringLiteral("Dias remidos"));
+    auto* nota = new QLabel(QStringLiteral("3 dias de trabalho: 1 dia (art. 126, § 1º, II, LEP); "
+                                           "12 horas de estudo: 1 dia (§ 1º, I);\nconclusão de "
+                                           "curso: mais 1/3 dos dias de estudo (§ 5º); cada obra "
+                                           "lida: 4 dias (Res. CNJ 391/2021).\nA leitura conta "
+                                           "no máximo 12 obras, 48 dias, em 12 meses."),
+                            this);
+    nota->setAccessibleName(QStringLiteral("Regras da remição"));
+
+    auto* campos = new QFormLayout;
+    const auto linha = [&](const char* texto, QWidget* campo) {
+        auto* rotulo = new QLabel(QString::fromUtf8(texto), this);
+        rotulo->setBuddy(campo);
+        rotulo->setAccessibleName(QStringLiteral("Rótulo ") + campo->accessibleName());
+        campos->addRow(rotulo, campo);
+    };
+    linha("Dias &trabalhados:", Trabalhados);
+    linha("&Horas de estudo:", HorasEstudo);
+    campos->addRow(QString(), Conclusao);
+    linha("&Obras lidas:", Obras);
+
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    botoes->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
+    botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    botoes->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancelar"));
+    botoes->button(QDialogButtonBox::Ok)->setDefault(true); // Enter from any field is OK
+    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* tudo = new QVBoxLayout(this);
+    tudo->addLayout(campos);
+    tudo->addWidget(Resultado);
+    tudo->addWidget(nota);
+    tudo->addWidget(botoes);
+
+    for (TMaskEdit* campo : {Trabalhados, HorasEstudo, Obras})
+        connect(campo, &QLineEdit::textChanged, this, &TDialogoRemicao::Atualiza);
+    connect(Conclusao, &QCheckBox::toggled, this, &TDialogoRemicao::Atualiza);
+    Atualiza();
+}
+
+int TDialogoRemicao::Dias() const {
+    return vereda::DiasRemidos(LeNumero(Trabalhados), LeNumero(HorasEstudo), Conclusao->isChecked(),
+                               LeNumero(Obras));
+}
+
+void TDialogoRemicao::Atualiza() {
+    Resultado->setText(QStringLiteral("Dias remidos: %1").arg(Dias()));
+}
