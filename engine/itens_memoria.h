@@ -12,8 +12,7 @@
 
 namespace vereda {
 
-using TItemMemoria =
-    std::variant<TPassoMemoria, TTerminoMemoria, TInversoMemoria, TExecucaoMemoria,
-                 TPrescricaoMemoria>;
+using TItemMemoria = std::variant<TPassoMemoria, TTerminoMemoria, TInversoMemoria, TExecucaoMemoria,
+                                  TPrescricaoMemoria>;
 
 } // namespace vereda

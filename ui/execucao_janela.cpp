@@ -38,18 +38,6 @@ std::function<std::chrono::year_month_day()>& Relogio() {
     return relogio;
 }
 
-QLabel* CriaRotulo(const QString& texto, QWidget* pai, int pixels = 12) {
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setFont(FonteJanela(pixels, true));
-    return rotulo;
-}
-
-QPushButton* CriaBotao(const QString& texto, QWidget* pai) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setFont(FonteJanela(12, true));
-    return botao;
-}
-
 QComboBox* CriaEscolha(QWidget* pai, const QStringList& opcoes, const QString& nome) {
     auto* escolha = new QComboBox(pai);
     escolha->addItems(opcoes);
@@ -76,8 +64,7 @@ TFormExecucao::TFormExecucao()
     LigaEventos();
     DefineOrdemTab();
     EscreveData(Posicao, Relogio()());
-    padrao = TBotaoPadrao{BotaoCalcular};
-    padrao.Define(BotaoCalcular); // Enter from any field calculates
+    DefineCalcula(BotaoCalcular); // Enter from any field calculates
 }
 
 void TFormExecucao::DefineRelogio(std::function<std::chrono::year_month_day()> hoje) {
@@ -110,22 +97,22 @@ void TFormExecucao::CriaCampos() {
 }
 
 void TFormExecucao::CriaBotoes() {
-    BotaoRemicao = CriaBotao(QStringLiteral("Ca&lcular…"), this);
+    BotaoRemicao = CriaBotao("Ca&lcular…");
     BotaoRemicao->setAccessibleName(QStringLiteral("Calcular a remição"));
-    BotaoAcrescentar = CriaBotao(QStringLiteral("&Acrescentar condenação"), this);
-    BotaoRetirar = CriaBotao(QStringLiteral("Re&tirar condenação"), this);
-    BotaoAcrescentarEvento = CriaBotao(QStringLiteral("Acrescentar &evento"), this);
-    BotaoRetirarEvento = CriaBotao(QStringLiteral("Retirar eve&nto"), this);
-    BotaoCalcular = CriaBotao(QStringLiteral("&Calcula"), this);
-    BotaoFechar = CriaBotao(QStringLiteral("&Fechar"), this);
+    BotaoAcrescentar = CriaBotao("&Acrescentar condenação");
+    BotaoRetirar = CriaBotao("Re&tirar condenação");
+    BotaoAcrescentarEvento = CriaBotao("Acrescentar &evento");
+    BotaoRetirarEvento = CriaBotao("Retirar eve&nto");
+    BotaoCalcular = CriaBotao("&Calcula");
+    BotaoFechar = CriaBotao("&Fechar");
     for (QPushButton* b : {BotaoAcrescentar, BotaoRetirar, BotaoAcrescentarEvento,
                            BotaoRetirarEvento, BotaoCalcular, BotaoFechar})
         b->setAccessibleName(b->text().remove(QLatin1Char('&')));
 }
 
 void TFormExecucao::Monta() {
-    auto* titulo = CriaRotulo(
-        QStringLiteral("Progressões, livramento condicional e término da pena"), this, 15);
+    auto* titulo =
+        CriaRotulo(QStringLiteral("Progressões, livramento condicional e término da pena"), 15);
     QPalette paleta = titulo->palette();
     paleta.setColor(QPalette::WindowText, QColor(0, 0, 128));
     titulo->setPalette(paleta);
@@ -135,7 +122,7 @@ void TFormExecucao::Monta() {
     grade->setHorizontalSpacing(8);
     grade->setVerticalSpacing(8);
     const auto par = [&](const char* texto, QWidget* campo, int linha, int coluna) {
-        QLabel* rotulo = CriaRotulo(QString::fromUtf8(texto), this);
+        QLabel* rotulo = CriaRotulo(QString::fromUtf8(texto));
         rotulo->setBuddy(campo);
         rotulo->setAccessibleName(QStringLiteral("Rótulo ") + campo->accessibleName());
         grade->addWidget(rotulo, linha, coluna, Qt::AlignRight);
@@ -165,8 +152,7 @@ void TFormExecucao::Monta() {
     auto* lista = new QVBoxLayout(conteudo);
     lista->setContentsMargins(6, 6, 6, 6);
     auto* rotuloCondenacoes = CriaRotulo(
-        QStringLiteral("Condenações: pena; progressão (art. 112 LEP); livramento (art. 83 CP)"),
-        conteudo);
+        QStringLiteral("Condenações: pena; progressão (art. 112 LEP); livramento (art. 83 CP)"));
     rotuloCondenacoes->setAccessibleName(rotuloCondenacoes->text());
     lista->addWidget(rotuloCondenacoes);
     caixaCondenacoes = new QVBoxLayout;
@@ -183,7 +169,7 @@ void TFormExecucao::Monta() {
     auto* listaEventos = new QVBoxLayout(eventos);
     listaEventos->setContentsMargins(0, 8, 0, 0);
     auto* rotuloEventos =
-        CriaRotulo(QStringLiteral("Eventos: faltas graves e fugas, em ordem de data"), eventos);
+        CriaRotulo(QStringLiteral("Eventos: faltas graves e fugas, em ordem de data"));
     rotuloEventos->setAccessibleName(rotuloEventos->text());
     listaEventos->addWidget(rotuloEventos);
     caixaEventos = new QVBoxLayout;
@@ -217,13 +203,13 @@ void TFormExecucao::Monta() {
 
     auto* baixo = new QGridLayout;
     baixo->setHorizontalSpacing(8);
-    auto* rotuloDivisao = CriaRotulo(QStringLiteral("Di&visão do tempo cumprido:"), this);
+    auto* rotuloDivisao = CriaRotulo(QStringLiteral("Di&visão do tempo cumprido:"));
     rotuloDivisao->setBuddy(Divisao);
     rotuloDivisao->setAccessibleName(QStringLiteral("Rótulo ") + Divisao->accessibleName());
     DefineSecaoAjuda(Divisao, QStringLiteral("eventos"));
     baixo->addWidget(rotuloDivisao, 0, 0, Qt::AlignRight);
     baixo->addWidget(Divisao, 0, 1);
-    auto* rotuloPosicao = CriaRotulo(QStringLiteral("&Posição em:"), this);
+    auto* rotuloPosicao = CriaRotulo(QStringLiteral("&Posição em:"));
     rotuloPosicao->setBuddy(Posicao);
     rotuloPosicao->setAccessibleName(QStringLiteral("Rótulo Posição em"));
     baixo->addWidget(rotuloPosicao, 1, 0, Qt::AlignRight);
@@ -235,7 +221,7 @@ void TFormExecucao::Monta() {
     botoes->addStretch(1);
     botoes->addWidget(BotaoFechar);
 
-    auto* rotuloResultado = CriaRotulo(QStringLiteral("Resultado:"), this);
+    auto* rotuloResultado = CriaRotulo(QStringLiteral("Resultado:"));
     rotuloResultado->setBuddy(Resultado);
     rotuloResultado->setAccessibleName(QStringLiteral("Rótulo do resultado"));
 
