@@ -99,7 +99,7 @@ std::string TSessao::AgeNaPrescricao() {
     for (int n : {anos, meses, dias})
         digita(n ? QString::number(n) : QString());
     const int pretensao = Sorteia(3);
-    esperada.Pretensao = vereda::Pretensoes[std::size_t(pretensao)].Pretensao;
+    esperada.Pretensao = vereda::Pretensoes[std::size_t(pretensao)].Valor;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
     for (int i = 0; i < pretensao; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
