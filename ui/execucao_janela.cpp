@@ -433,7 +433,7 @@ void TFormExecucao::CalcularClick() {
     LinhaStatus()->clearMessage();
     AvisaRemicaoPerdida(e);
     if (vereda::TMemoria* memoria = Memoria())
-        memoria->Registra(vereda::TExecucaoMemoria{e, r});
+        memoria->Registra(vereda::TExecucaoMemoria{{}, e, r});
 }
 
 // Art. 127 LEP lets the judge take back at most 1/3 of the remição; how much within that is

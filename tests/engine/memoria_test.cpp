@@ -555,7 +555,7 @@ TEST(MemoriaDeCalculo, PrescricaoEUmCalculoProprioComSuasRegras) {
 
 // The execução's window: each answer goes to the memory with its inputs.
 void Execucao(TMemoria& memoria, const TExecucao& e) {
-    memoria.Registra(TExecucaoMemoria{e, CalculaExecucao(e)});
+    memoria.Registra(TExecucaoMemoria{{}, e, CalculaExecucao(e)});
 }
 
 TExecucao SeisAnos(int limite = 40) {
