@@ -13,6 +13,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
+
 #include "acessivel.h"
 #include "execucao_linhas.h"
 #include "execucao_memoria.h"
@@ -301,6 +304,20 @@ template <class T> qsizetype LinhaDoFoco(const QList<T*>& linhas) {
     return linhas.size() - 1;
 }
 
+// Deletes the row that holds the focus, else the last, and numbers the others anew. When the
+// deleted row had the focus, returns the place of the row that takes it: the one that came
+// into its place, else the new last (-1 when none is left).
+template <class T> std::optional<qsizetype> RetiraLinhaDoFoco(QList<T*>& linhas) {
+    const qsizetype i = LinhaDoFoco(linhas);
+    const bool tinhaFoco = linhas[i]->isAncestorOf(QApplication::focusWidget());
+    delete linhas.takeAt(i);
+    for (qsizetype k = 0; k < linhas.size(); ++k)
+        linhas[k]->Numera(int(k + 1));
+    if (!tinhaFoco)
+        return std::nullopt;
+    return std::min(i, linhas.size() - 1);
+}
+
 } // namespace
 
 void TFormExecucao::RetiraCondenacao() {
@@ -308,14 +325,10 @@ void TFormExecucao::RetiraCondenacao() {
         Recusa(QStringLiteral("A execução tem ao menos uma condenação."), nullptr);
         return;
     }
-    const qsizetype i = LinhaDoFoco(Condenacoes);
-    const bool tinhaFoco = Condenacoes[i]->isAncestorOf(QApplication::focusWidget());
-    delete Condenacoes.takeAt(i);
-    for (qsizetype k = 0; k < Condenacoes.size(); ++k)
-        Condenacoes[k]->Numera(int(k + 1));
+    const std::optional<qsizetype> foco = RetiraLinhaDoFoco(Condenacoes);
     DefineOrdemTab();
-    if (tinhaFoco)
-        Condenacoes[std::min(i, Condenacoes.size() - 1)]->Pena[0]->setFocus();
+    if (foco)
+        Condenacoes[*foco]->Pena[0]->setFocus();
 }
 
 void TFormExecucao::AcrescentaEvento() {
@@ -330,15 +343,10 @@ void TFormExecucao::AcrescentaEvento() {
 void TFormExecucao::RetiraEvento() {
     if (Eventos.isEmpty())
         return;
-    const qsizetype i = LinhaDoFoco(Eventos);
-    const bool tinhaFoco = Eventos[i]->isAncestorOf(QApplication::focusWidget());
-    delete Eventos.takeAt(i);
-    for (qsizetype k = 0; k < Eventos.size(); ++k)
-        Eventos[k]->Numera(int(k + 1));
+    const std::optional<qsizetype> foco = RetiraLinhaDoFoco(Eventos);
     DefineOrdemTab();
-    if (tinhaFoco)
-        (Eventos.isEmpty() ? static_cast<QWidget*>(BotaoAcrescentarEvento)
-                           : Eventos[std::min(i, Eventos.size() - 1)]->Tipo)
+    if (foco)
+        (Eventos.isEmpty() ? static_cast<QWidget*>(BotaoAcrescentarEvento) : Eventos[*foco]->Tipo)
             ->setFocus();
 }
 
