@@ -154,36 +154,35 @@ void TFormExecucao::Monta() {
     auto* conteudo = new QWidget;
     auto* lista = new QVBoxLayout(conteudo);
     lista->setContentsMargins(6, 6, 6, 6);
-    auto* rotuloCondenacoes = CriaRotulo(
-        QStringLiteral("Condenações: pena; progressão (art. 112 LEP); livramento (art. 83 CP)"));
-    rotuloCondenacoes->setAccessibleName(rotuloCondenacoes->text());
-    lista->addWidget(rotuloCondenacoes);
-    caixaCondenacoes = new QVBoxLayout;
-    lista->addLayout(caixaCondenacoes);
-    auto* botoesCondenacoes = new QHBoxLayout;
-    botoesCondenacoes->addWidget(BotaoAcrescentar);
-    botoesCondenacoes->addWidget(BotaoRetirar);
-    botoesCondenacoes->addStretch(1);
-    lista->addLayout(botoesCondenacoes);
+    // A list of rows: its heading, the box its rows go in, and the buttons that add and
+    // remove one, which the layout hands to the list's widget.
+    const auto secao = [this](QVBoxLayout* onde, const QString& titulo, QPushButton* acrescentar,
+                              QPushButton* retirar) {
+        QLabel* rotulo = CriaRotulo(titulo);
+        rotulo->setAccessibleName(rotulo->text());
+        onde->addWidget(rotulo);
+        auto* caixa = new QVBoxLayout;
+        onde->addLayout(caixa);
+        auto* botoes = new QHBoxLayout;
+        botoes->addWidget(acrescentar);
+        botoes->addWidget(retirar);
+        botoes->addStretch(1);
+        onde->addLayout(botoes);
+        return caixa;
+    };
+    caixaCondenacoes = secao(
+        lista,
+        QStringLiteral("Condenações: pena; progressão (art. 112 LEP); livramento (art. 83 CP)"),
+        BotaoAcrescentar, BotaoRetirar);
 
     // F1 anywhere among the events opens their own section of the manual.
     auto* eventos = new QWidget(conteudo);
     DefineSecaoAjuda(eventos, QStringLiteral("eventos"));
     auto* listaEventos = new QVBoxLayout(eventos);
     listaEventos->setContentsMargins(0, 8, 0, 0);
-    auto* rotuloEventos =
-        CriaRotulo(QStringLiteral("Eventos: faltas graves e fugas, em ordem de data"));
-    rotuloEventos->setAccessibleName(rotuloEventos->text());
-    listaEventos->addWidget(rotuloEventos);
-    caixaEventos = new QVBoxLayout;
-    listaEventos->addLayout(caixaEventos);
-    auto* botoesEventos = new QHBoxLayout;
-    BotaoAcrescentarEvento->setParent(eventos);
-    BotaoRetirarEvento->setParent(eventos);
-    botoesEventos->addWidget(BotaoAcrescentarEvento);
-    botoesEventos->addWidget(BotaoRetirarEvento);
-    botoesEventos->addStretch(1);
-    listaEventos->addLayout(botoesEventos);
+    caixaEventos =
+        secao(listaEventos, QStringLiteral("Eventos: faltas graves e fugas, em ordem de data"),
+              BotaoAcrescentarEvento, BotaoRetirarEvento);
     auto* regressao = new QLabel(
         QStringLiteral("A regressão de regime (art. 118, I, LEP) não é calculada: o novo regime "
                        "é decisão do juiz. A falta grave reinicia a contagem da próxima "
