@@ -89,11 +89,9 @@ protected:
 };
 
 TEST_F(Execucao, FeitaNaPrimeiraAberturaPeloAtalhoOuPeloMenu) {
-    EXPECT_EQ(janela->Ferramenta<TFormExecucao>(), nullptr);
-    QAction* acao = janela->AcaoFerramenta<TFormExecucao>();
+    QAction* acao =
+        ItemAntesDaJanela<TFormExecucao>(QStringLiteral("&Execução da pena"), Qt::Key_E);
     ASSERT_NE(acao, nullptr);
-    EXPECT_EQ(acao->text(), QStringLiteral("&Execução da pena"));
-    EXPECT_EQ(acao->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     EXPECT_TRUE(janela->menuBar()->actions()[2]->menu()->actions().contains(acao));
     AnosNaPrincipal("6");
     AbreComCtrlE();
