@@ -61,6 +61,13 @@ struct TCalculoAParte {
     bool JuntaSe(const TVistaGrupo&) const { return false; }
 };
 
+// What an item that is a line of a sentence cálculo answers for the cálculo's own parts: it
+// has no heading of its own and brings no closing conventions.
+struct TLinhaDoCalculo {
+    std::optional<std::string> Titulo() const { return std::nullopt; }
+    std::vector<std::string_view> Convencoes() const { return {}; }
+};
+
 // Views of the texts `Faz` gives, made once: the memory keeps views, so the texts must live
 // as long as the program.
 template <auto Faz> std::vector<std::string_view> TextosPermanentes() {

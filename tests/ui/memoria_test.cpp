@@ -392,7 +392,7 @@ TEST(MemoriaEmPdf, TrazTituloMomentoCadaLinhaERodape) {
     for (const auto& [anos, meses, multa, operacao] :
          {std::tuple{"9", "", "100", "+ 1 /6  "}, std::tuple{"10", "6", "116", "- 1 /3  "}}) {
         const auto resposta = vereda::Calcula(calculo, anos, meses, "", multa, operacao);
-        memoria.Registra(vereda::TPassoMemoria{calculo, resposta});
+        memoria.Registra(vereda::TPassoMemoria{{}, calculo, resposta});
     }
 
     QTemporaryDir pasta;
