@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "repete.h"
+
 #include <chrono>
 
 namespace {
@@ -30,10 +32,7 @@ vereda::TExecucao VinteLinhas() {
 
 void BM_CalculaExecucao20Linhas(benchmark::State& estado) {
     const vereda::TExecucao e = VinteLinhas();
-    for (auto _ : estado) {
-        vereda::TResultadoExecucao r = vereda::CalculaExecucao(e);
-        benchmark::DoNotOptimize(r);
-    }
+    Repete(estado, [&] { return vereda::CalculaExecucao(e); });
 }
 BENCHMARK(BM_CalculaExecucao20Linhas)->Unit(benchmark::kMicrosecond);
 
@@ -54,10 +53,7 @@ void BM_CalculaExecucao20Linhas20Eventos(benchmark::State& estado) {
         e.Eventos.push_back(ev);
         data += days{61};
     }
-    for (auto _ : estado) {
-        vereda::TResultadoExecucao r = vereda::CalculaExecucao(e);
-        benchmark::DoNotOptimize(r);
-    }
+    Repete(estado, [&] { return vereda::CalculaExecucao(e); });
 }
 BENCHMARK(BM_CalculaExecucao20Linhas20Eventos)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "repete.h"
+
 namespace {
 
 void Mede(benchmark::State& estado, const vereda::TTextosTermo& de,
@@ -12,10 +14,7 @@ void Mede(benchmark::State& estado, const vereda::TTextosTermo& de,
         estado.SkipWithError("the case no longer has the expected outcome");
         return;
     }
-    for (auto _ : estado) {
-        auto resposta = vereda::CalculaInverso(de, para);
-        benchmark::DoNotOptimize(resposta);
-    }
+    Repete(estado, [&] { return vereda::CalculaInverso(de, para); });
 }
 
 // 999 years, 11 months, 29 days and 66666 fine-days to 500 years, 1 month, 1 day and 33334

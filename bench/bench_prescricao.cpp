@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "repete.h"
+
 #include <chrono>
 
 namespace {
@@ -23,20 +25,14 @@ vereda::TPrescricao OitoMarcos() {
 
 void BM_CalculaPrescricao(benchmark::State& estado) {
     const vereda::TPrescricao p = OitoMarcos();
-    for (auto _ : estado) {
-        vereda::TResultadoPrescricao r = vereda::CalculaPrescricao(p);
-        benchmark::DoNotOptimize(r);
-    }
+    Repete(estado, [&] { return vereda::CalculaPrescricao(p); });
 }
 BENCHMARK(BM_CalculaPrescricao);
 
 // The whole answer as the window gives it: the calculation and its lines.
 void BM_LinhasPrescricao(benchmark::State& estado) {
     const vereda::TPrescricao p = OitoMarcos();
-    for (auto _ : estado) {
-        auto linhas = vereda::LinhasPrescricao(p, vereda::CalculaPrescricao(p));
-        benchmark::DoNotOptimize(linhas);
-    }
+    Repete(estado, [&] { return vereda::LinhasPrescricao(p, vereda::CalculaPrescricao(p)); });
 }
 BENCHMARK(BM_LinhasPrescricao);
 

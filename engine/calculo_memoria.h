@@ -8,7 +8,7 @@ namespace vereda {
 
 // The record as Calcula left it and what Calcula gave back; the sentence is quoted from the
 // answer, byte for byte.
-struct TPassoMemoria {
+struct TPassoMemoria : TLinhaDoCalculo {
     TCalculo Calculo;
     TRespostaCalculo Resposta;
 
@@ -17,9 +17,7 @@ struct TPassoMemoria {
     std::optional<TPena> Partida() const { return Calculo.Resultado; }
     // A step continues the cálculo whose chain reaches its entered pena.
     bool JuntaSe(const TVistaGrupo& vista) const;
-    std::optional<std::string> Titulo() const { return std::nullopt; }
     std::vector<std::string> Linhas(int& passos) const;
-    std::vector<std::string_view> Convencoes() const { return {}; }
     // Volta, then another operation: the same pena entered again corrects the step.
     bool MesmaEntrada(const TPassoMemoria& outro) const;
 };

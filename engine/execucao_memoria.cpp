@@ -38,10 +38,8 @@ std::vector<std::string> TExecucaoMemoria::Linhas(int&) const {
     return MemoriaExecucao(Entrada, Resposta);
 }
 
-// The memory keeps views: the texts live as long as the program.
 std::vector<std::string_view> TExecucaoMemoria::Convencoes() const {
-    static const std::vector<std::string> textos = ConvencoesExecucao();
-    return {textos.begin(), textos.end()};
+    return TextosPermanentes<ConvencoesExecucao>();
 }
 
 bool TExecucaoMemoria::MesmaEntrada(const TExecucaoMemoria& outro) const {

@@ -7,16 +7,13 @@
 namespace vereda {
 
 // The inputs as the window read them and the engine's answer for them.
-struct TExecucaoMemoria {
+// Days served are no sentence step: nothing here continues a cálculo.
+struct TExecucaoMemoria : TCalculoAParte {
     TExecucao Entrada;
     TResultadoExecucao Resposta;
 
     // A refused calculation writes nothing.
     bool Vale() const { return Resposta.Sucesso; }
-    // Days served are no sentence step: nothing here continues a cálculo.
-    std::vector<TPena> Penas() const { return {}; }
-    std::optional<TPena> Partida() const { return std::nullopt; }
-    bool JuntaSe(const TVistaGrupo&) const { return false; }
     std::optional<std::string> Titulo() const { return "Execução da pena"; }
     std::vector<std::string> Linhas(int& passos) const;
     std::vector<std::string_view> Convencoes() const;

@@ -9,7 +9,7 @@ std::vector<std::string> TInversoMemoria::Linhas(int&) const {
 }
 
 TInversoMemoria ItemDoInverso(const TRespostaInversa& resposta) {
-    TInversoMemoria item{resposta.De, resposta.Para, {}};
+    TInversoMemoria item{{}, resposta.De, resposta.Para, {}};
     if (resposta.Resultado == riExato && !resposta.Candidatos.empty())
         item.Operacao = resposta.Candidatos.front().Operacao;
     return item;

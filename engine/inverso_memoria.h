@@ -7,7 +7,7 @@
 namespace vereda {
 
 // The operation that turns DE into PARA, as the window offered it first.
-struct TInversoMemoria {
+struct TInversoMemoria : TLinhaDoCalculo {
     TPena De;
     TPena Para;
     std::string Operacao;
@@ -21,9 +21,7 @@ struct TInversoMemoria {
     bool JuntaSe(const TVistaGrupo& vista) const {
         return vista.Resultado && MesmaPena(*vista.Resultado, De);
     }
-    std::optional<std::string> Titulo() const { return std::nullopt; }
     std::vector<std::string> Linhas(int& passos) const;
-    std::vector<std::string_view> Convencoes() const { return {}; }
     bool MesmaEntrada(const TInversoMemoria& outro) const {
         return MesmaPena(De, outro.De) && MesmaPena(Para, outro.Para);
     }

@@ -4,12 +4,10 @@
 // one entry in the variant of itens_memoria.h. The memory visits items only through these
 // members, so a kind that lacks one fails to compile instead of failing at run time.
 //
-//   struct TExecucaoMemoria {                  // engine/execucao_memoria.h
-//       TExecucao Resposta;
+//   struct TExecucaoMemoria : TCalculoAParte { // engine/execucao_memoria.h
+//       TExecucao Entrada;                        // Penas, Partida, JuntaSe: from the base
+//       TResultadoExecucao Resposta;
 //       bool Vale() const { return Resposta.Sucesso; }
-//       std::vector<TPena> Penas() const { return {}; }        // joins no sentence chain
-//       std::optional<TPena> Partida() const { return {}; }
-//       bool JuntaSe(const TVistaGrupo&) const { return false; }
 //       std::optional<std::string> Titulo() const { return "Execução da pena"; }
 //       std::vector<std::string> Linhas(int& passos) const;
 //       std::vector<std::string_view> Convencoes() const;  // its law, once per memory
@@ -53,5 +51,28 @@ concept ItemMemoria = requires(const T& item, const TVistaGrupo& vista, int& pas
     // A repeat with these inputs replaces the item instead of adding a line.
     { item.MesmaEntrada(item) } -> std::same_as<bool>;
 };
+
+// What an item that is a cálculo of its own answers to the chain questions: it holds no
+// pena a term-end line may join, sets none a sentence step continues from, and joins no
+// other cálculo.
+struct TCalculoAParte {
+    std::vector<TPena> Penas() const { return {}; }
+    std::optional<TPena> Partida() const { return std::nullopt; }
+    bool JuntaSe(const TVistaGrupo&) const { return false; }
+};
+
+// What an item that is a line of a sentence cálculo answers for the cálculo's own parts: it
+// has no heading of its own and brings no closing conventions.
+struct TLinhaDoCalculo {
+    std::optional<std::string> Titulo() const { return std::nullopt; }
+    std::vector<std::string_view> Convencoes() const { return {}; }
+};
+
+// Views of the texts `Faz` gives, made once: the memory keeps views, so the texts must live
+// as long as the program.
+template <auto Faz> std::vector<std::string_view> TextosPermanentes() {
+    static const std::vector<std::string> textos = Faz();
+    return {textos.begin(), textos.end()};
+}
 
 } // namespace vereda

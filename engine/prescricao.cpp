@@ -223,17 +223,11 @@ TResultadoPrescricao CalculaPrescricao(const TPrescricao& p) {
 }
 
 std::string_view RotuloDaPretensao(TPretensao pretensao) {
-    for (const auto& rotulo : Pretensoes)
-        if (rotulo.Pretensao == pretensao)
-            return rotulo.Rotulo;
-    return {};
+    return RotuloDe(Pretensoes, pretensao);
 }
 
 std::string_view RotuloDoMarco(TTipoMarco tipo) {
-    for (const auto& rotulo : TiposDeMarco)
-        if (rotulo.Tipo == tipo)
-            return rotulo.Rotulo;
-    return {};
+    return RotuloDe(TiposDeMarco, tipo);
 }
 
 } // namespace vereda

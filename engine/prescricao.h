@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,10 +97,22 @@ enum class TTipoMarco {
     TransitoEmJulgado,
 };
 
-struct TRotuloMarco {
-    TTipoMarco Tipo;
+// A value the window offers in a list, with the text it shows for it.
+template <class T> struct TRotulado {
+    T Valor;
     std::string_view Rotulo;
 };
+
+// The text `rotulos` shows for `valor`; empty when it offers no such value.
+template <class T, std::size_t N>
+constexpr std::string_view RotuloDe(const std::array<TRotulado<T>, N>& rotulos, T valor) {
+    for (const TRotulado<T>& rotulo : rotulos)
+        if (rotulo.Valor == valor)
+            return rotulo.Rotulo;
+    return {};
+}
+
+using TRotuloMarco = TRotulado<TTipoMarco>;
 
 inline constexpr std::array<TRotuloMarco, 7> TiposDeMarco{{
     {TTipoMarco::Recebimento, "Recebimento da denúncia ou queixa (art. 117, I, CP)"},
@@ -114,10 +127,7 @@ inline constexpr std::array<TRotuloMarco, 7> TiposDeMarco{{
                                     "para ambas as partes (STF, Tema 788)"},
 }};
 
-struct TRotuloPretensao {
-    TPretensao Pretensao;
-    std::string_view Rotulo;
-};
+using TRotuloPretensao = TRotulado<TPretensao>;
 
 inline constexpr std::array<TRotuloPretensao, 3> Pretensoes{{
     {TPretensao::Abstrata, "Pela pena máxima (art. 109 CP)"},

@@ -50,8 +50,7 @@ std::vector<std::string> TPrescricaoMemoria::Linhas(int&) const {
 }
 
 std::vector<std::string_view> TPrescricaoMemoria::Convencoes() const {
-    static const std::vector<std::string> regras = RegrasPrescricao();
-    return {regras.begin(), regras.end()};
+    return TextosPermanentes<RegrasPrescricao>();
 }
 
 bool TPrescricaoMemoria::MesmaEntrada(const TPrescricaoMemoria& outro) const {
@@ -64,7 +63,7 @@ bool TPrescricaoMemoria::MesmaEntrada(const TPrescricaoMemoria& outro) const {
 }
 
 TPrescricaoMemoria ItemDaPrescricao(const TPrescricao& entrada, std::vector<TTipoMarco> tipos) {
-    return {entrada, std::move(tipos), CalculaPrescricao(entrada)};
+    return {{}, entrada, std::move(tipos), CalculaPrescricao(entrada)};
 }
 
 } // namespace vereda

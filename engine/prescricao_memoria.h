@@ -10,15 +10,13 @@ namespace vereda {
 
 // One calculation of the window: what was entered, the kind of each marco as the window
 // named it, and the engine's answer. Only an answer that accepted its inputs is a cálculo.
-struct TPrescricaoMemoria {
+// It joins no sentence chain.
+struct TPrescricaoMemoria : TCalculoAParte {
     TPrescricao Entrada;
     std::vector<TTipoMarco> Tipos; // one per marco of Entrada, in its order
     TResultadoPrescricao Resultado;
 
     bool Vale() const { return Resultado.Sucesso; }
-    std::vector<TPena> Penas() const { return {}; } // joins no sentence chain
-    std::optional<TPena> Partida() const { return std::nullopt; }
-    bool JuntaSe(const TVistaGrupo&) const { return false; }
     std::optional<std::string> Titulo() const { return "Prescrição"; }
     // The engine's detail lines, each marco named by its kind.
     std::vector<std::string> Linhas(int& passos) const;

@@ -7,7 +7,7 @@
 namespace vereda {
 
 // The answer of CalculaTermino; only rtCalculado is a line.
-struct TTerminoMemoria {
+struct TTerminoMemoria : TLinhaDoCalculo {
     TTermino Termino;
 
     bool Vale() const { return Termino.Resultado == rtCalculado; }
@@ -15,9 +15,7 @@ struct TTerminoMemoria {
     std::optional<TPena> Partida() const { return std::nullopt; }
     // It goes to a cálculo that holds its term, whichever step gave it.
     bool JuntaSe(const TVistaGrupo& vista) const;
-    std::optional<std::string> Titulo() const { return std::nullopt; }
     std::vector<std::string> Linhas(int& passos) const;
-    std::vector<std::string_view> Convencoes() const { return {}; }
     bool MesmaEntrada(const TTerminoMemoria& outro) const;
 };
 

@@ -299,7 +299,7 @@ void TForm3::Button2Click() {
     }
     MostraTermino(termino);
     if (memoria)
-        memoria->Registra(vereda::TTerminoMemoria{termino}); // only rtCalculado is a line
+        memoria->Registra(vereda::TTerminoMemoria{{}, termino}); // only rtCalculado is a line
 }
 
 void TForm3::MostraTermino(const vereda::TTermino& termino) {

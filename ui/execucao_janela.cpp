@@ -13,6 +13,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
+
 #include "acessivel.h"
 #include "execucao_linhas.h"
 #include "execucao_memoria.h"
@@ -151,36 +154,35 @@ void TFormExecucao::Monta() {
     auto* conteudo = new QWidget;
     auto* lista = new QVBoxLayout(conteudo);
     lista->setContentsMargins(6, 6, 6, 6);
-    auto* rotuloCondenacoes = CriaRotulo(
-        QStringLiteral("Condenações: pena; progressão (art. 112 LEP); livramento (art. 83 CP)"));
-    rotuloCondenacoes->setAccessibleName(rotuloCondenacoes->text());
-    lista->addWidget(rotuloCondenacoes);
-    caixaCondenacoes = new QVBoxLayout;
-    lista->addLayout(caixaCondenacoes);
-    auto* botoesCondenacoes = new QHBoxLayout;
-    botoesCondenacoes->addWidget(BotaoAcrescentar);
-    botoesCondenacoes->addWidget(BotaoRetirar);
-    botoesCondenacoes->addStretch(1);
-    lista->addLayout(botoesCondenacoes);
+    // A list of rows: its heading, the box its rows go in, and the buttons that add and
+    // remove one, which the layout hands to the list's widget.
+    const auto secao = [this](QVBoxLayout* onde, const QString& titulo, QPushButton* acrescentar,
+                              QPushButton* retirar) {
+        QLabel* rotulo = CriaRotulo(titulo);
+        rotulo->setAccessibleName(rotulo->text());
+        onde->addWidget(rotulo);
+        auto* caixa = new QVBoxLayout;
+        onde->addLayout(caixa);
+        auto* botoes = new QHBoxLayout;
+        botoes->addWidget(acrescentar);
+        botoes->addWidget(retirar);
+        botoes->addStretch(1);
+        onde->addLayout(botoes);
+        return caixa;
+    };
+    caixaCondenacoes = secao(
+        lista,
+        QStringLiteral("Condenações: pena; progressão (art. 112 LEP); livramento (art. 83 CP)"),
+        BotaoAcrescentar, BotaoRetirar);
 
     // F1 anywhere among the events opens their own section of the manual.
     auto* eventos = new QWidget(conteudo);
     DefineSecaoAjuda(eventos, QStringLiteral("eventos"));
     auto* listaEventos = new QVBoxLayout(eventos);
     listaEventos->setContentsMargins(0, 8, 0, 0);
-    auto* rotuloEventos =
-        CriaRotulo(QStringLiteral("Eventos: faltas graves e fugas, em ordem de data"));
-    rotuloEventos->setAccessibleName(rotuloEventos->text());
-    listaEventos->addWidget(rotuloEventos);
-    caixaEventos = new QVBoxLayout;
-    listaEventos->addLayout(caixaEventos);
-    auto* botoesEventos = new QHBoxLayout;
-    BotaoAcrescentarEvento->setParent(eventos);
-    BotaoRetirarEvento->setParent(eventos);
-    botoesEventos->addWidget(BotaoAcrescentarEvento);
-    botoesEventos->addWidget(BotaoRetirarEvento);
-    botoesEventos->addStretch(1);
-    listaEventos->addLayout(botoesEventos);
+    caixaEventos =
+        secao(listaEventos, QStringLiteral("Eventos: faltas graves e fugas, em ordem de data"),
+              BotaoAcrescentarEvento, BotaoRetirarEvento);
     auto* regressao = new QLabel(
         QStringLiteral("A regressão de regime (art. 118, I, LEP) não é calculada: o novo regime "
                        "é decisão do juiz. A falta grave reinicia a contagem da próxima "
@@ -301,6 +303,20 @@ template <class T> qsizetype LinhaDoFoco(const QList<T*>& linhas) {
     return linhas.size() - 1;
 }
 
+// Deletes the row that holds the focus, else the last, and numbers the others anew. When the
+// deleted row had the focus, returns the place of the row that takes it: the one that came
+// into its place, else the new last (-1 when none is left).
+template <class T> std::optional<qsizetype> RetiraLinhaDoFoco(QList<T*>& linhas) {
+    const qsizetype i = LinhaDoFoco(linhas);
+    const bool tinhaFoco = linhas[i]->isAncestorOf(QApplication::focusWidget());
+    delete linhas.takeAt(i);
+    for (qsizetype k = 0; k < linhas.size(); ++k)
+        linhas[k]->Numera(int(k + 1));
+    if (!tinhaFoco)
+        return std::nullopt;
+    return std::min(i, linhas.size() - 1);
+}
+
 } // namespace
 
 void TFormExecucao::RetiraCondenacao() {
@@ -308,14 +324,10 @@ void TFormExecucao::RetiraCondenacao() {
         Recusa(QStringLiteral("A execução tem ao menos uma condenação."), nullptr);
         return;
     }
-    const qsizetype i = LinhaDoFoco(Condenacoes);
-    const bool tinhaFoco = Condenacoes[i]->isAncestorOf(QApplication::focusWidget());
-    delete Condenacoes.takeAt(i);
-    for (qsizetype k = 0; k < Condenacoes.size(); ++k)
-        Condenacoes[k]->Numera(int(k + 1));
+    const std::optional<qsizetype> foco = RetiraLinhaDoFoco(Condenacoes);
     DefineOrdemTab();
-    if (tinhaFoco)
-        Condenacoes[std::min(i, Condenacoes.size() - 1)]->Pena[0]->setFocus();
+    if (foco)
+        Condenacoes[*foco]->Pena[0]->setFocus();
 }
 
 void TFormExecucao::AcrescentaEvento() {
@@ -330,15 +342,10 @@ void TFormExecucao::AcrescentaEvento() {
 void TFormExecucao::RetiraEvento() {
     if (Eventos.isEmpty())
         return;
-    const qsizetype i = LinhaDoFoco(Eventos);
-    const bool tinhaFoco = Eventos[i]->isAncestorOf(QApplication::focusWidget());
-    delete Eventos.takeAt(i);
-    for (qsizetype k = 0; k < Eventos.size(); ++k)
-        Eventos[k]->Numera(int(k + 1));
+    const std::optional<qsizetype> foco = RetiraLinhaDoFoco(Eventos);
     DefineOrdemTab();
-    if (tinhaFoco)
-        (Eventos.isEmpty() ? static_cast<QWidget*>(BotaoAcrescentarEvento)
-                           : Eventos[std::min(i, Eventos.size() - 1)]->Tipo)
+    if (foco)
+        (Eventos.isEmpty() ? static_cast<QWidget*>(BotaoAcrescentarEvento) : Eventos[*foco]->Tipo)
             ->setFocus();
 }
 
@@ -433,7 +440,7 @@ void TFormExecucao::CalcularClick() {
     LinhaStatus()->clearMessage();
     AvisaRemicaoPerdida(e);
     if (vereda::TMemoria* memoria = Memoria())
-        memoria->Registra(vereda::TExecucaoMemoria{e, r});
+        memoria->Registra(vereda::TExecucaoMemoria{{}, e, r});
 }
 
 // Art. 127 LEP lets the judge take back at most 1/3 of the remição; how much within that is

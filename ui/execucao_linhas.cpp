@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <utility>
 
 #include "execucao_texto.h"
 #include "fontes.h"
@@ -87,10 +88,25 @@ void EscreveData(TMaskEdit* campo, std::chrono::year_month_day data) {
     campo->SetText(QString::fromStdString(vereda::TextoData(std::chrono::sys_days{data})));
 }
 
-TLinhaCondenacao::TLinhaCondenacao(QWidget* pai) : QWidget(pai) {
+TLinhaNumerada::TLinhaNumerada(QWidget* pai, QString tipo) : QWidget(pai), tipo(std::move(tipo)) {
     Numero = new QLabel(this);
     Numero->setFont(FonteJanela(12, true));
     Numero->setFixedWidth(24);
+    linha = new QHBoxLayout(this);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->setSpacing(6);
+    linha->addWidget(Numero);
+}
+
+void TLinhaNumerada::Numera(int numero) {
+    const QString nome = tipo + QStringLiteral(" %1").arg(numero);
+    Numero->setText(QStringLiteral("%1.").arg(numero));
+    Numero->setAccessibleName(nome);
+    NomeiaControles(nome);
+}
+
+TLinhaCondenacao::TLinhaCondenacao(QWidget* pai)
+    : TLinhaNumerada(pai, QStringLiteral("Condenação")) {
     Pena.Cria(this, QString(), false);
     QStringList progressoes, livramentos;
     for (const vereda::TOpcaoProgressao& o : vereda::OpcoesProgressao())
@@ -112,10 +128,6 @@ TLinhaCondenacao::TLinhaCondenacao(QWidget* pai) : QWidget(pai) {
                     Livramento->setCurrentIndex(int(k));
     });
 
-    auto* linha = new QHBoxLayout(this);
-    linha->setContentsMargins(0, 0, 0, 0);
-    linha->setSpacing(6);
-    linha->addWidget(Numero);
     for (std::size_t i = 0; i < Pena.Quantos(); ++i) {
         linha->addWidget(Pena.Rotulo(i));
         linha->addWidget(Pena[i]);
@@ -124,12 +136,10 @@ TLinhaCondenacao::TLinhaCondenacao(QWidget* pai) : QWidget(pai) {
     linha->addWidget(Progressao);
     linha->addWidget(Livramento);
     linha->addStretch(1);
+    ordemTab = {Pena[0], Pena[1], Pena[2], Progressao, Livramento};
 }
 
-void TLinhaCondenacao::Numera(int numero) {
-    const QString nome = QStringLiteral("Condenação %1").arg(numero);
-    Numero->setText(QStringLiteral("%1.").arg(numero));
-    Numero->setAccessibleName(nome);
+void TLinhaCondenacao::NomeiaControles(const QString& nome) {
     for (std::size_t i = 0; i < Pena.Quantos(); ++i) {
         const QString unidade = QString::fromUtf8(CamposPena[i].Unidade);
         Pena[i]->setAccessibleName(nome + QStringLiteral(", ") + unidade);
@@ -154,14 +164,7 @@ vereda::TCondenacao TLinhaCondenacao::Le() const {
     return c;
 }
 
-QList<QWidget*> TLinhaCondenacao::OrdemTab() const {
-    return {Pena[0], Pena[1], Pena[2], Progressao, Livramento};
-}
-
-TLinhaEvento::TLinhaEvento(QWidget* pai) : QWidget(pai) {
-    Numero = new QLabel(this);
-    Numero->setFont(FonteJanela(12, true));
-    Numero->setFixedWidth(24);
+TLinhaEvento::TLinhaEvento(QWidget* pai) : TLinhaNumerada(pai, QStringLiteral("Evento")) {
     Tipo = CriaEscolha(this, {QStringLiteral("Falta grave"), QStringLiteral("Fuga")}, 110);
     Data = CriaCampoData(this);
     Recaptura = CriaCampoData(this);
@@ -173,10 +176,6 @@ TLinhaEvento::TLinhaEvento(QWidget* pai) : QWidget(pai) {
     connect(Tipo, &QComboBox::currentIndexChanged, this,
             [this](int i) { Recaptura->setEnabled(i == 1); });
 
-    auto* linha = new QHBoxLayout(this);
-    linha->setContentsMargins(0, 0, 0, 0);
-    linha->setSpacing(6);
-    linha->addWidget(Numero);
     linha->addWidget(Tipo);
     for (auto [rotulo, campo] : {std::pair<QLabel*, QWidget*>{RotuloData, Data},
                                  {RotuloRecaptura, Recaptura},
@@ -186,12 +185,10 @@ TLinhaEvento::TLinhaEvento(QWidget* pai) : QWidget(pai) {
         linha->addWidget(campo);
     }
     linha->addStretch(1);
+    ordemTab = {Tipo, Data, Recaptura, Perdida};
 }
 
-void TLinhaEvento::Numera(int numero) {
-    const QString nome = QStringLiteral("Evento %1").arg(numero);
-    Numero->setText(QStringLiteral("%1.").arg(numero));
-    Numero->setAccessibleName(nome);
+void TLinhaEvento::NomeiaControles(const QString& nome) {
     NomeiaEscolha(Tipo, nome + QStringLiteral(", tipo"));
     Data->setAccessibleName(nome + QStringLiteral(", data da falta ou da fuga"));
     Recaptura->setAccessibleName(nome + QStringLiteral(", data da recaptura"));
@@ -212,8 +209,4 @@ vereda::TEvento TLinhaEvento::Le() const {
         e.Recaptura = LeData(Recaptura);
     e.RemicaoPerdida = LeNumero(Perdida);
     return e;
-}
-
-QList<QWidget*> TLinhaEvento::OrdemTab() const {
-    return {Tipo, Data, Recaptura, Perdida};
 }

@@ -12,6 +12,7 @@
 #include "linha_pena.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class TMaskEdit;
 
@@ -29,35 +30,57 @@ void NomeiaEscolha(QComboBox* escolha, const QString& nome);
 int LeNumero(const TMaskEdit* campo);
 void EscreveData(TMaskEdit* campo, std::chrono::year_month_day data);
 
-class TLinhaCondenacao : public QWidget {
+// What every row shares: its number first, then its controls, in a layout with no margin.
+class TLinhaNumerada : public QWidget {
+public:
+    // The row's place, from 1: its label and every control's accessible name.
+    void Numera(int numero);
+    // The row's controls in the order Tab visits them.
+    QList<QWidget*> OrdemTab() const { return ordemTab; }
+
+    QLabel* Numero;
+
+protected:
+    // `tipo` starts the row's name: "Condenação 2".
+    TLinhaNumerada(QWidget* pai, QString tipo);
+    // Names the controls after the row's name.
+    virtual void NomeiaControles(const QString& nome) = 0;
+
+    QHBoxLayout* linha; // the number is already in it
+    QList<QWidget*> ordemTab;
+
+private:
+    QString tipo;
+};
+
+class TLinhaCondenacao : public TLinhaNumerada {
     Q_OBJECT
 public:
     explicit TLinhaCondenacao(QWidget* pai);
 
-    // The row's place, from 1: its label and every control's accessible name.
-    void Numera(int numero);
     vereda::TCondenacao Le() const;
-    QList<QWidget*> OrdemTab() const;
 
-    QLabel* Numero;
     TLinhaPena Pena; // anos, meses, dias
     QComboBox* Progressao;
     QComboBox* Livramento;
+
+private:
+    void NomeiaControles(const QString& nome) override;
 };
 
-class TLinhaEvento : public QWidget {
+class TLinhaEvento : public TLinhaNumerada {
     Q_OBJECT
 public:
     explicit TLinhaEvento(QWidget* pai);
 
-    void Numera(int numero);
     vereda::TEvento Le() const;
-    QList<QWidget*> OrdemTab() const;
 
-    QLabel* Numero;
     QComboBox* Tipo; // falta grave, fuga
     QLabel *RotuloData, *RotuloRecaptura, *RotuloPerdida;
     TMaskEdit* Data;
     TMaskEdit* Recaptura; // enabled for a fuga only: a falta has none
     TMaskEdit* Perdida;   // remição perdida, days
+
+private:
+    void NomeiaControles(const QString& nome) override;
 };

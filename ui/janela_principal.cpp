@@ -415,7 +415,7 @@ void TForm1::Button1Click() {
         vereda::Calcula(Calculo, MaskEdit1->Text().toStdString(), MaskEdit2->Text().toStdString(),
                         MaskEdit3->Text().toStdString(), MaskEdit4->Text().toStdString(),
                         MaskEdit5->Text().toStdString());
-    Memoria.Registra(vereda::TPassoMemoria{Calculo, resposta}); // a refusal is not a step
+    Memoria.Registra(vereda::TPassoMemoria{{}, Calculo, resposta}); // a refusal is not a step
     MostraNoResultado(QString::fromStdString(resposta.Texto));
     if (!resposta.Sucesso) {
         TMaskEdit* campo = CampoDe(resposta.Campo);

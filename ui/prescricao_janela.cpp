@@ -299,12 +299,12 @@ void TFormPrescricao::CalcularClick() {
     std::vector<vereda::TTipoMarco> tipos;
     for (int i = 0; i < *quantos; ++i) {
         entrada.Marcos.push_back(LeData(Marcos[i]));
-        tipos.push_back(vereda::TiposDeMarco[std::size_t(Tipos[i]->currentIndex())].Tipo);
+        tipos.push_back(vereda::TiposDeMarco[std::size_t(Tipos[i]->currentIndex())].Valor);
     }
     entrada.Anos = LeNumero(Pena[0]);
     entrada.Meses = LeNumero(Pena[1]);
     entrada.Dias = LeNumero(Pena[2]);
-    entrada.Pretensao = vereda::Pretensoes[std::size_t(Pretensao->currentIndex())].Pretensao;
+    entrada.Pretensao = vereda::Pretensoes[std::size_t(Pretensao->currentIndex())].Valor;
     entrada.Art115 = Art115->isChecked();
     entrada.Reincidente = Reincidente->isChecked();
 

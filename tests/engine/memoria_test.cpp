@@ -22,7 +22,7 @@ TRespostaCalculo Executa(TMemoria& memoria, const Campos& c) {
     TCalculo calculo;
     const TRespostaCalculo resposta =
         Calcula(calculo, c.anos, c.meses, c.dias, c.multa, c.operacao);
-    memoria.Registra(TPassoMemoria{calculo, resposta});
+    memoria.Registra(TPassoMemoria{{}, calculo, resposta});
     return resposta;
 }
 
@@ -33,12 +33,14 @@ const Campos Diminuicao{"10", "6", "", "116", "- 1 /3  "};
 
 // The calendar's Calcula: the answer goes to the memory as it is.
 void Termino(TMemoria& memoria, const char* inicio, int anos, int meses, int dias) {
-    memoria.Registra(TTerminoMemoria{CalculaTermino(
-        inicio, std::to_string(anos), std::to_string(meses), std::to_string(dias), 2026)});
+    memoria.Registra(
+        TTerminoMemoria{{},
+                        CalculaTermino(inicio, std::to_string(anos), std::to_string(meses),
+                                       std::to_string(dias), 2026)});
 }
 
 void Inverso(TMemoria& memoria, const TPena& de, const TPena& para, const char* operacao) {
-    memoria.Registra(TInversoMemoria{de, para, operacao});
+    memoria.Registra(TInversoMemoria{{}, de, para, operacao});
 }
 
 // The window's Enter: 4 anos, pela pena máxima, fact 10/03/2015, denúncia received
@@ -289,8 +291,8 @@ TEST(MemoriaDeCalculo, TerminoVaiParaOCalculoQueTemOPrazo) {
                                                           "dia 19/08/2023"}));
     // A refused term end is no line.
     Termino(memoria, "10/05/2021", 0, 0, 0);
-    memoria.Registra(TTerminoMemoria{CalculaTermino("31/04/2021", "1", "", "", 2026)});
-    memoria.Registra(TTerminoMemoria{CalculaTermino("31/12/9999", "1", "", "", 2026)});
+    memoria.Registra(TTerminoMemoria{{}, CalculaTermino("31/04/2021", "1", "", "", 2026)});
+    memoria.Registra(TTerminoMemoria{{}, CalculaTermino("31/12/9999", "1", "", "", 2026)});
     EXPECT_EQ(memoria.Secoes().size(), 3u);
     EXPECT_EQ(memoria.Secoes()[1].Linhas.size(), 1u);
 }
@@ -555,7 +557,7 @@ TEST(MemoriaDeCalculo, PrescricaoEUmCalculoProprioComSuasRegras) {
 
 // The execução's window: each answer goes to the memory with its inputs.
 void Execucao(TMemoria& memoria, const TExecucao& e) {
-    memoria.Registra(TExecucaoMemoria{e, CalculaExecucao(e)});
+    memoria.Registra(TExecucaoMemoria{{}, e, CalculaExecucao(e)});
 }
 
 TExecucao SeisAnos(int limite = 40) {

@@ -44,11 +44,9 @@ vereda::TExecucao Entrada(const TFormExecucao& j) {
 
 std::string TSessao::AgeNaExecucao() {
     ++aberturasExecucao;
-    Ativa(form1.get());
-    QWidget* foco = QApplication::focusWidget();
-    QTest::keyClick(foco ? foco : form1.get(), Qt::Key_E, Qt::ControlModifier);
+    CtrlNaPrincipal(Qt::Key_E);
     auto* janela = form1->Ferramenta<TFormExecucao>();
-    if (!janela || !QTest::qWaitForWindowActive(janela, 2000))
+    if (!Aberta(janela))
         return "execução: Ctrl+E não abriu a janela";
     if (janela->Condenacoes.front()->Pena[0]->Text() != form1->MaskEdit1->Text() ||
         QApplication::focusWidget() != janela->DataBase)
@@ -113,12 +111,7 @@ std::string TSessao::AgeNaExecucao() {
             Anota("execução: recusa '" + Texto(janela->LinhaStatus()->currentMessage()) +
                   "', o motor dá '" + r.Erro + "'");
     }
-    if (Sorteia(2))
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    else
-        QTest::mouseClick(janela->BotaoFechar, Qt::LeftButton);
-    if (janela->isVisible())
-        Anota("execução: a janela não fechou");
+    Fecha(janela, janela->BotaoFechar, "execução");
     return feito + ", Enter, fecha";
 }
 

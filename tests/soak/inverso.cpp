@@ -83,11 +83,9 @@ void TSessao::DigitaLinha(const std::array<QString, 4>& termo) {
 
 std::string TSessao::AgeNoInverso() {
     ++aberturasInverso;
-    Ativa(form1.get());
-    QWidget* foco = QApplication::focusWidget();
-    QTest::keyClick(foco ? foco : form1.get(), Qt::Key_I, Qt::ControlModifier);
+    CtrlNaPrincipal(Qt::Key_I);
     TFormInverso* janela = Inverso();
-    if (!janela || !QTest::qWaitForWindowActive(janela, 2000))
+    if (!Aberta(janela))
         return "cálculo inverso: Ctrl+I não abriu a janela";
     const std::array<std::string, 4> principal{
         Texto(form1->MaskEdit1->Text()), Texto(form1->MaskEdit2->Text()),

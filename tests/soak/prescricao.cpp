@@ -51,11 +51,9 @@ TDataSorteada TSessao::SorteiaData(int ano) {
 
 std::string TSessao::AgeNaPrescricao() {
     ++aberturasPrescricao;
-    Ativa(form1.get());
-    QWidget* foco = QApplication::focusWidget();
-    QTest::keyClick(foco ? foco : form1.get(), Qt::Key_P, Qt::ControlModifier);
+    CtrlNaPrincipal(Qt::Key_P);
     TFormPrescricao* janela = Prescricao();
-    if (!janela || !QTest::qWaitForWindowActive(janela, 2000))
+    if (!Aberta(janela))
         return "prescrição: Ctrl+P não abriu a janela";
     if (janela->Pena[0]->Text() != form1->MaskEdit1->Text() ||
         janela->Pena[2]->Text() != form1->MaskEdit3->Text() ||
@@ -99,7 +97,7 @@ std::string TSessao::AgeNaPrescricao() {
     for (int n : {anos, meses, dias})
         digita(n ? QString::number(n) : QString());
     const int pretensao = Sorteia(3);
-    esperada.Pretensao = vereda::Pretensoes[std::size_t(pretensao)].Pretensao;
+    esperada.Pretensao = vereda::Pretensoes[std::size_t(pretensao)].Valor;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
     for (int i = 0; i < pretensao; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -125,12 +123,7 @@ std::string TSessao::AgeNaPrescricao() {
                         "a" + std::to_string(meses) + "m" + std::to_string(dias) + "d";
     Anota(DepoisDaPrescricao(esperada, lacuna >= 0 && lacuna < marcos, antes));
 
-    if (Sorteia(2))
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    else
-        QTest::mouseClick(janela->BotaoFechar, Qt::LeftButton);
-    if (janela->isVisible())
-        Anota("prescrição: a janela não fechou");
+    Fecha(janela, janela->BotaoFechar, "prescrição");
     return feito + ", fecha";
 }
 

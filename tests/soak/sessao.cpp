@@ -103,6 +103,25 @@ void TSessao::Ativa(QWidget* janela) {
         QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; }, 200));
 }
 
+void TSessao::CtrlNaPrincipal(Qt::Key tecla) {
+    Ativa(form1.get());
+    QWidget* foco = QApplication::focusWidget();
+    QTest::keyClick(foco ? foco : form1.get(), tecla, Qt::ControlModifier);
+}
+
+bool TSessao::Aberta(QWidget* janela) {
+    return janela && QTest::qWaitForWindowActive(janela, 2000);
+}
+
+void TSessao::Fecha(QWidget* janela, QAbstractButton* fechar, const char* nome) {
+    if (Sorteia(2))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(fechar, Qt::LeftButton);
+    if (janela->isVisible())
+        Anota(std::string(nome) + ": a janela não fechou");
+}
+
 bool TSessao::AlgumBotaoAbaixado() const {
     for (QWidget* janela : QApplication::topLevelWidgets())
         for (const QAbstractButton* botao : janela->findChildren<QAbstractButton*>())

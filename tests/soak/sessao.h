@@ -27,6 +27,7 @@ struct TPrescricao;
 }
 class TFormMemoria;
 class QWidget;
+class QAbstractButton;
 
 namespace soak {
 
@@ -100,6 +101,13 @@ private:
     TFormMemoria* Memoria() const;
     bool NaMemoria() const;
     void Ativa(QWidget* janela);
+    // Ctrl+`tecla` from the main window's focus, as a user opens a tool window.
+    void CtrlNaPrincipal(Qt::Key tecla);
+    // Whether the tool window came up and became active.
+    static bool Aberta(QWidget* janela);
+    // Closes `janela` as a user does, with Escape from its focus or its `fechar` button, and
+    // notes it under `nome` when it stays open.
+    void Fecha(QWidget* janela, QAbstractButton* fechar, const char* nome);
     void Assenta();
     bool AlgumBotaoAbaixado() const;
     void MontaAcoes();

@@ -21,6 +21,7 @@
 
 #include "execucao_janela.h"
 #include "execucao_linhas.h"
+#include "ferramenta_qt.h"
 #include "janela_principal.h"
 #include "maskedit.h"
 #include "memoria.h"
@@ -31,33 +32,19 @@ namespace {
 
 using namespace std::chrono;
 
-QString Clipboard() {
-    return QGuiApplication::clipboard()->text();
-}
-
-class Execucao : public testing::Test {
+// The main window's fixture, with the execução window's clock held at a fixed day so that
+// the answers do not move with the calendar.
+class Execucao : public TComJanelaPrincipal {
 protected:
     void SetUp() override {
-        vereda::DefineShell(&shell);
         TFormExecucao::DefineRelogio([] { return year{2025} / 12 / 31; });
-        QApplication::setQuitOnLastWindowClosed(false);
-        QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
-        janela = std::make_unique<TForm1>();
-        janela->show();
-        janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        TComJanelaPrincipal::SetUp();
     }
     void TearDown() override {
-        janela.reset();
+        TComJanelaPrincipal::TearDown();
         TFormExecucao::DefineRelogio(nullptr);
-        vereda::DefineShell(nullptr);
     }
 
-    QWidget* Foco() const { return QApplication::focusWidget(); }
-    void Digita(const QString& teclas) { QTest::keyClicks(Foco(), teclas); }
-    void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-        QTest::keyClick(Foco(), tecla, mod);
-    }
     // A button's mnemonic clicks it once its pressed look has been shown.
     void Alt(Qt::Key tecla) {
         Tecla(tecla, Qt::AltModifier);
@@ -87,14 +74,7 @@ protected:
         Tecla(Qt::Key_Delete);
         Digita(QString::fromUtf8(anos));
     }
-    void AbreComCtrlE() {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-        QWidget* foco = janela->focusWidget();
-        QTest::keyClick(foco ? foco : janela.get(), Qt::Key_E, Qt::ControlModifier);
-        execucao = janela->Ferramenta<TFormExecucao>();
-        ASSERT_NE(execucao, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(execucao));
-    }
+    void AbreComCtrlE() { AbreComCtrl(Qt::Key_E, execucao); }
     QStringList Linhas() const { return execucao->Resultado->toPlainText().split('\n'); }
     // The line that begins with `inicio`; empty when none does.
     QString LinhaQueComeca(const char* inicio) const {
@@ -105,17 +85,13 @@ protected:
     }
     QString Mensagem() const { return execucao->LinhaStatus()->currentMessage(); }
 
-    vereda::TShellRegistrador shell;
-    std::unique_ptr<TForm1> janela;
     TFormExecucao* execucao = nullptr;
 };
 
 TEST_F(Execucao, FeitaNaPrimeiraAberturaPeloAtalhoOuPeloMenu) {
-    EXPECT_EQ(janela->Ferramenta<TFormExecucao>(), nullptr);
-    QAction* acao = janela->AcaoFerramenta<TFormExecucao>();
+    QAction* acao =
+        ItemAntesDaJanela<TFormExecucao>(QStringLiteral("&Execução da pena"), Qt::Key_E);
     ASSERT_NE(acao, nullptr);
-    EXPECT_EQ(acao->text(), QStringLiteral("&Execução da pena"));
-    EXPECT_EQ(acao->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     EXPECT_TRUE(janela->menuBar()->actions()[2]->menu()->actions().contains(acao));
     AnosNaPrincipal("6");
     AbreComCtrlE();

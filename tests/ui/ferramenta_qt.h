@@ -3,6 +3,7 @@
 // clipboard's text, a refusal's text as the window shows it, and a fixture with the main
 // window shown, active and its desktop shell recorded.
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -61,6 +62,17 @@ protected:
             Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
             EXPECT_EQ(Foco(), ordem[i]) << "Shift+Tab " << i;
         }
+    }
+    // Before its first opening the tool window is not made, and its menu item reads `legenda`
+    // with Ctrl+`tecla`. Returns that item, null when there is none.
+    template <class TJanela> QAction* ItemAntesDaJanela(const QString& legenda, Qt::Key tecla) {
+        EXPECT_EQ(janela->Ferramenta<TJanela>(), nullptr);
+        QAction* acao = janela->AcaoFerramenta<TJanela>();
+        if (acao == nullptr)
+            return nullptr;
+        EXPECT_EQ(acao->text(), legenda);
+        EXPECT_EQ(acao->shortcut(), QKeySequence(Qt::CTRL | tecla));
+        return acao;
     }
     // Ctrl+`tecla` from the main window's focused field; `ferramenta` is then the tool window
     // it opened, active.

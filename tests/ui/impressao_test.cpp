@@ -62,7 +62,7 @@ TEST(Impressao, PdfDaImpressoraTemAsPaginasDoSalvarPdf) {
              {std::tuple{"", "100", "+ 1 /6  "}, std::tuple{"2", "116", "- 1 /3  "}}) {
             vereda::TCalculo calculo;
             const auto resposta = vereda::Calcula(calculo, anos, meses, "", multa, operacao);
-            memoria.Registra(vereda::TPassoMemoria{calculo, resposta});
+            memoria.Registra(vereda::TPassoMemoria{{}, calculo, resposta});
         }
     }
     QTemporaryDir pasta;

@@ -111,8 +111,9 @@ protected:
             2000));
     }
 
-    // The typical chain as a user types it, from the years field.
-    void CadeiaComTeclas() {
+    // The chain's first step as a user types it from the years field: 9 years and 100
+    // days-fine raised by 1/6, then Continua, so that the next operation acts on its result.
+    void PrimeiroPassoComTeclas() {
         Digita("9");
         for (int i = 0; i < 3; ++i)
             Tecla(Qt::Key_Tab);
@@ -120,7 +121,12 @@ protected:
         Tecla(Qt::Key_Tab);
         Digita("+1/6");
         Tecla(Qt::Key_Return);
-        Tecla(Qt::Key_Return);
+        Tecla(Qt::Key_Return); // Continua
+    }
+
+    // The typical chain as a user types it, from the years field.
+    void CadeiaComTeclas() {
+        PrimeiroPassoComTeclas();
         Digita("-1/3");
         Tecla(Qt::Key_Return);
         ASSERT_EQ(janela->Edit2->text(), Segundo);
@@ -204,14 +210,7 @@ TEST_F(MemoriaNaTela, CalendarioAcrescentaOTermino) {
 // Volta takes back the step the calendar's término was made from: the término goes with it,
 // and the operation typed after Volta takes the step's place.
 TEST_F(MemoriaNaTela, VoltaLevaOTerminoFeitoDoPassoDesfeito) {
-    Digita("9");
-    for (int i = 0; i < 3; ++i)
-        Tecla(Qt::Key_Tab);
-    Digita("100");
-    Tecla(Qt::Key_Tab);
-    Digita("+1/6");
-    Tecla(Qt::Key_Return);
-    Tecla(Qt::Key_Return); // Continua
+    PrimeiroPassoComTeclas();
     Digita("-1/2");
     Tecla(Qt::Key_Return);
     ASSERT_EQ(janela->Edit2->text(),
@@ -393,7 +392,7 @@ TEST(MemoriaEmPdf, TrazTituloMomentoCadaLinhaERodape) {
     for (const auto& [anos, meses, multa, operacao] :
          {std::tuple{"9", "", "100", "+ 1 /6  "}, std::tuple{"10", "6", "116", "- 1 /3  "}}) {
         const auto resposta = vereda::Calcula(calculo, anos, meses, "", multa, operacao);
-        memoria.Registra(vereda::TPassoMemoria{calculo, resposta});
+        memoria.Registra(vereda::TPassoMemoria{{}, calculo, resposta});
     }
 
     QTemporaryDir pasta;

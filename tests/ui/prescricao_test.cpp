@@ -77,11 +77,8 @@ protected:
 };
 
 TEST_F(Prescricao, FeitaNaPrimeiraAberturaComAPenaDaJanelaPrincipal) {
-    EXPECT_EQ(janela->Ferramenta<TFormPrescricao>(), nullptr);
-    QAction* acao = janela->AcaoFerramenta<TFormPrescricao>();
+    QAction* acao = ItemAntesDaJanela<TFormPrescricao>(QStringLiteral("&Prescrição"), Qt::Key_P);
     ASSERT_NE(acao, nullptr);
-    EXPECT_EQ(acao->text(), QStringLiteral("&Prescrição"));
-    EXPECT_EQ(acao->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 
     janela->MaskEdit1->setFocus();
     Digita("4");

@@ -77,6 +77,23 @@ void EscreveEntrada(std::string_view texto) {
 }
 
 // The shortest text that reads back as the same double: equal texts, equal bits.
+// A table row's start: its kind's letter, its name and the answer in one line.
+void EscreveCaso(std::string_view letra, std::string_view nome, std::string_view resposta) {
+    ++contados;
+    Escreve(letra);
+    EscreveEntrada(nome);
+    Escreve(" -> ");
+    Escreve(resposta);
+}
+
+// Lines of a text, each after " / ", so that the row stays one line.
+void EscreveLinhas(const std::vector<std::string>& linhas) {
+    for (const std::string& linha : linhas) {
+        Escreve(" / ");
+        Escreve(linha);
+    }
+}
+
 void EscreveDouble(double valor) {
     char texto[64];
     const auto fim = std::to_chars(texto, texto + sizeof texto, valor).ptr;
@@ -193,22 +210,12 @@ std::vector<CasoTermino> TerminosDasTabelas() {
 // The execução's worked examples: the dates, every answer line with a position on the
 // término, and the memória's lines, so that the texts' numbers are compared as well.
 void ConfereExecucao(const vereda::casos::TCasoExecucao& caso) {
-    ++contados;
-    Escreve("E ");
-    EscreveEntrada(caso.Nome);
     const vereda::TResultadoExecucao r = vereda::CalculaExecucao(caso.Entrada);
-    Escreve(" -> ");
-    Escreve(vereda::casos::TextoResultado(r));
+    EscreveCaso("E ", caso.Nome, vereda::casos::TextoResultado(r));
     const auto posicao = r.Sucesso ? std::optional(r.Termino) : std::nullopt;
-    for (const std::string& linha : vereda::LinhasExecucao(caso.Entrada, r, posicao)) {
-        Escreve(" / ");
-        Escreve(linha);
-    }
+    EscreveLinhas(vereda::LinhasExecucao(caso.Entrada, r, posicao));
     if (r.Sucesso)
-        for (const std::string& linha : vereda::MemoriaExecucao(caso.Entrada, r)) {
-            Escreve(" / ");
-            Escreve(linha);
-        }
+        EscreveLinhas(vereda::MemoriaExecucao(caso.Entrada, r));
     Escreve("\n");
 }
 
@@ -366,16 +373,9 @@ CasoTermino TerminoSorteado(std::mt19937& g) {
 
 // A prescrição's table row: every field of the answer, then the window's lines.
 void ConferePrescricao(const vereda::casos::TCasoPrescricao& caso) {
-    ++contados;
-    Escreve("P ");
-    EscreveEntrada(caso.Nome);
     const vereda::TResultadoPrescricao r = vereda::CalculaPrescricao(caso.Entrada);
-    Escreve(" -> ");
-    Escreve(vereda::casos::LinhaDoResultado(r));
-    for (const std::string& linha : vereda::LinhasPrescricao(caso.Entrada, r)) {
-        Escreve(" / ");
-        Escreve(linha);
-    }
+    EscreveCaso("P ", caso.Nome, vereda::casos::LinhaDoResultado(r));
+    EscreveLinhas(vereda::LinhasPrescricao(caso.Entrada, r));
     Escreve("\n");
 }
 
