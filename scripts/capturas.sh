@@ -2,6 +2,7 @@
 # Draws the screenshots of docs/ from the built program on Xvfb, driven with real X events:
 #   docs/janela-principal.png     the main window after a calculation, at its design size;
 #   docs/janela-principal@2x.png  the same at scale factor 2;
+#   docs/memoria.png              the memória after the typical chain of two steps;
 #   docs/execucao.png             the execução window after the worked example (6 anos from
 #                                 01/01/2025) with one falta grave;
 #   docs/botao-padrao.png         the buttons after a click on Calcula, at scale factor 2:
@@ -56,6 +57,16 @@ xdotool mousemove --window "$principal" $((2 * 63)) $((2 * (menu + 186))) click 
 sleep 0.5
 import -window "$principal" -crop 840x136+40+$((2 * (menu + 166))) +repage docs/botao-padrao.png
 fecha
+# The memória after the typical chain: + 1/6, Continua, - 1/3, then Ctrl+M.
+abre 1
+digita 9; tecla Tab Tab Tab; digita 100; tecla Tab; digita "+1/6"; tecla Return
+sleep 0.3; tecla Return; digita "-1/3"; tecla Return
+sleep 0.3; tecla ctrl+m
+espera 10 visivel "Memória de cálculo"
+memoria=$(janela "Memória de cálculo")
+sleep 0.5
+import -window "$memoria" docs/memoria.png
+fecha
 # The execução window: 6 anos from the main window, the data-base, a falta grave, Enter.
 abre 1
 digita 6; tecla ctrl+e
@@ -79,4 +90,4 @@ sleep 0.5
 import -window "$prescricao" docs/prescricao.png
 fecha
 echo "capturas: docs/prescricao.png"
-echo "capturas: docs/janela-principal.png docs/janela-principal@2x.png docs/botao-padrao.png docs/execucao.png"
+echo "capturas: docs/janela-principal.png docs/janela-principal@2x.png docs/botao-padrao.png docs/memoria.png docs/execucao.png"
