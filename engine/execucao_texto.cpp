@@ -367,42 +367,42 @@ std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExe
 
 std::vector<std::string> ConvencoesExecucao() {
     return {
-        "Dias: 1 ano = 360 dias, 1 mês = 30 dias.",
-        "Frações: cada condenação perde a fração de dia (art. 11 CP), linha por linha, e as "
+        "- Dias: 1 ano = 360 dias, 1 mês = 30 dias.",
+        "- Frações: cada condenação perde a fração de dia (art. 11 CP), linha por linha, e as "
         "linhas são somadas.",
-        "Calendário: cada prazo é lançado com a regra de término do Vereda (art. 10 CP): "
+        "- Calendário: cada prazo é lançado com a regra de término do Vereda (art. 10 CP): "
         "soma os dias, depois os meses, depois os anos, e o prazo acaba na véspera. O "
         "benefício vence no dia seguinte ao último dia da sua fração; um requisito de 0 dias "
         "vence no próprio dia em que começa a contar.",
-        "Dia que falta no mês de destino: o prazo acaba um dia antes do que daria a Lei "
+        "- Dia que falta no mês de destino: o prazo acaba um dia antes do que daria a Lei "
         "810/1949, art. 3º (31/01 mais 1 mês acaba em 27/02), em favor do condenado; por "
         "isso, de 31/01/2025, 29 dias vencem em 01/03 e 1 mês (30 dias) em 28/02.",
-        "Detração (art. 42 CP) e remição (art. 128 LEP) contam como pena cumprida: o início "
+        "- Detração (art. 42 CP) e remição (art. 128 LEP) contam como pena cumprida: o início "
         "é a data-base recuada por ambas, em dias corridos.",
-        "Progressões (art. 112 LEP): a 1ª exige a soma das frações de cada condenação, "
+        "- Progressões (art. 112 LEP): a 1ª exige a soma das frações de cada condenação, "
         "contada do início; a 2ª, a fração do que resta de cada condenação (§ 6º), contada "
         "da 1ª ou do dia em que os requisitos da 1ª se cumpriram, se posterior (STJ, REsp "
         "1.972.187).",
-        "Tempo cumprido de um dia a outro: o maior número de dias cujo prazo, lançado do "
+        "- Tempo cumprido de um dia a outro: o maior número de dias cujo prazo, lançado do "
         "primeiro dia, vence até o segundo.",
-        "Livramento condicional (arts. 83 e 84 CP): soma das frações sobre a pena total "
+        "- Livramento condicional (arts. 83 e 84 CP): soma das frações sobre a pena total "
         "(Súmula 715 STF); vedado se alguma condenação o veda; não cabe em pena inferior a "
         "2 anos.",
-        "Limite (art. 75 CP): o término não passa do limite; os benefícios usam a pena "
+        "- Limite (art. 75 CP): o término não passa do limite; os benefícios usam a pena "
         "total.",
-        "Falta grave (art. 112, § 6º, LEP; Súmula 534 STJ): reinicia só a contagem da "
+        "- Falta grave (art. 112, § 6º, LEP; Súmula 534 STJ): reinicia só a contagem da "
         "progressão devida, sobre a pena remanescente; não o livramento (Súmula 441 STJ) nem "
         "indulto e comutação (Súmula 535 STJ). Uma falta nunca antecipa uma progressão.",
-        "Fuga (STJ, HC 301.483/RJ): a contagem vai até a fuga, inclusive, e recomeça na "
+        "- Fuga (STJ, HC 301.483/RJ): a contagem vai até a fuga, inclusive, e recomeça na "
         "recaptura; os dias entre elas não são pena e adiam o término e o livramento.",
-        "Remição perdida (art. 127 LEP): desconta-se do tempo cumprido e adia o início do "
+        "- Remição perdida (art. 127 LEP): desconta-se do tempo cumprido e adia o início do "
         "término e do livramento (art. 128 LEP).",
-        "Livramento após falta (art. 83, III, b, CP; art. 112, § 7º, LEP): não antes do dia "
+        "- Livramento após falta (art. 83, III, b, CP; art. 112, § 7º, LEP): não antes do dia "
         "seguinte a um ano da última falta ou recaptura; aplicado também a fatos anteriores "
         "à Lei 13.964/2019, ponto controvertido; é a data mais cedo possível (STJ, Tema "
         "1161).",
-        "Regressão (art. 118, I, LEP) não é calculada: o novo regime é decisão do juiz.",
-        "Os restos de cada condenação são frações exatas de dia; com denominador acima de "
+        "- Regressão (art. 118, I, LEP) não é calculada: o novo regime é decisão do juiz.",
+        "- Os restos de cada condenação são frações exatas de dia; com denominador acima de "
         "10^12 são arredondados para baixo ao 10^-12 de dia.",
     };
 }
