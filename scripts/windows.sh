@@ -49,6 +49,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "windows: prefixo do Wine criado em $((SECONDS - inicio_prefixo)) s"
 fi
 
+# One Wine server for the whole run. Left to itself it exits a few seconds after each program,
+# and the next program can reach it while it is shutting down ("recvmsg: Connection reset by
+# peer"); the exit trap ends it.
+wineserver -p
 # Each test program runs whole: one Wine start per program, not per test.
 total=0
 inicio_testes=$SECONDS
