@@ -12,21 +12,28 @@ QString MensagemSemManual(const QStringList& procurados) {
 
 namespace {
 
+// A window's own status line: the main window's bar, or the one a tool window lays out.
 QStatusBar* LinhaDeStatus(const QWidget* janela) {
-    const auto* principal = qobject_cast<const QMainWindow*>(janela);
-    return principal ? principal->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)
-                     : nullptr;
+    return janela ? janela->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QStatusBar* LinhaDaPrincipal() {
+    for (const QWidget* janela : QApplication::topLevelWidgets())
+        if (qobject_cast<const QMainWindow*>(janela))
+            return LinhaDeStatus(janela);
+    return nullptr;
 }
 
 } // namespace
 
-// The main window's status line is a label inside the bar, which the bar's own message
-// would hide behind; a bar without a label takes the text as its message.
+// The text goes to the status line of the window where F1 was pressed; a window without one
+// (the inverse calculation, the memória) uses the main window's. The main window's status
+// line is a label inside the bar, which the bar's own message would hide behind; a bar
+// without a label takes the text as its message.
 void MostraNaLinhaDeStatus(const QWidget* dono, const QString& texto) {
     QStatusBar* linha = dono ? LinhaDeStatus(dono->window()) : nullptr;
-    for (const QWidget* janela : QApplication::topLevelWidgets())
-        if (!linha)
-            linha = LinhaDeStatus(janela);
+    if (!linha)
+        linha = LinhaDaPrincipal();
     if (!linha)
         return;
     if (auto* rotulo = linha->findChild<QLabel*>())

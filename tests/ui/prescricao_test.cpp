@@ -266,6 +266,16 @@ TEST_F(Prescricao, F1AbreASecaoDaPrescricao) {
               QStringLiteral("vereda.chm::/index.html#prescricao"));
 }
 
+// This window has a status line of its own: a missing manual is reported there.
+TEST_F(Prescricao, SemManualOAvisoVaiParaALinhaDeStatusDaPropriaJanela) {
+    shell.Manual = {QString(), {"/nao/ha/index.html"}};
+    AbreComCtrlP();
+    Tecla(Qt::Key_F1);
+    EXPECT_TRUE(shell.Pedidos.empty());
+    EXPECT_TRUE(prescricao->LinhaStatus()->currentMessage().contains("/nao/ha/index.html"))
+        << prescricao->LinhaStatus()->currentMessage().toStdString();
+}
+
 TEST_F(Prescricao, CadaControleTemNomeAcessivel) {
     AbreComCtrlP();
     const QList<QWidget*> controles = prescricao->findChildren<QWidget*>();
