@@ -98,6 +98,7 @@ void TForm1::CriaRotulos(QWidget* area) {
 }
 
 void TForm1::CriaCampos(QWidget* area) {
+    const TFonteDaAplicacao soAFaceDaJanela(font());
     Edit1 = new QLineEdit(TextoCredito, area);
     Edit1->setGeometry(137, 65, 163, 20);
     Edit1->setFrame(false);

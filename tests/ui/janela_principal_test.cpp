@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 
 #include "acessibilidade_qt.h"
 #include "ferramenta_qt.h"
+#include "fontes.h"
 #include "impressao_qt.h"
 #include "janela_principal.h"
 #include "lugares.h"
@@ -347,6 +349,18 @@ TEST_F(JanelaPrincipal, ControlesFicamOndeADisposicaoOsPoe) {
     EXPECT_EQ(janela->StatusBar1->geometry().bottom(), janela->height() - 1);
     EXPECT_EQ(janela->StatusBar1->width(), janela->width());
     EXPECT_FALSE(janela->Edit1->isEnabled());
+}
+
+// The window borrows the application's font while its fields are made, so that no other
+// face is loaded for them, and gives it back: the menus and the dialogs keep the desktop's.
+TEST_F(JanelaPrincipal, ConstruirAJanelaDevolveAFonteDaAplicacao) {
+    const QFont antes = QApplication::font();
+    TForm1 outra;
+    EXPECT_EQ(QApplication::font(), antes);
+    EXPECT_EQ(outra.MaskEdit1->font().family(), FonteJanela(11).family());
+    const QMenu* menu = outra.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->font().family(), antes.family());
 }
 
 TEST_F(JanelaPrincipal, CadaControleTemNomeEOsCamposSeusRotulos) {
