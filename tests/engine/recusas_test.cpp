@@ -54,9 +54,10 @@ TEST(Recusas, ContinuacaoTiraOsEspacosOuRecusaAnosLargosDemais) {
         const std::optional<TRecusa> esperada =
             c.recusada ? std::optional(RecusaContinuacao) : std::nullopt;
         EXPECT_EQ(PreparaContinuacao(calculo), esperada);
-        if (c.recusada)
+        if (c.recusada) {
             EXPECT_EQ(TextoRecusa(RecusaContinuacao),
                       "O resultado excede 999 anos e não pode ser continuado.");
+        }
         EXPECT_EQ(calculo.ResAnos, c.anosDepois);
         if (c.recusada) {
             EXPECT_EQ(calculo.ResMeses, antes.ResMeses);

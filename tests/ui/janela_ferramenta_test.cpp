@@ -192,8 +192,9 @@ TEST(PosicaoPrimeiraAbertura, AoLadoComEspacoSenaoSemCobrirOperacaoEResultado) {
         const QRect lugar(PosicaoPrimeiraAbertura(tamanho, caso.vizinha, caso.tela, zonas),
                           tamanho);
         EXPECT_TRUE(caso.tela.contains(lugar));
-        if (caso.esperado)
+        if (caso.esperado) {
             EXPECT_EQ(lugar.topLeft(), *caso.esperado);
+        }
         if (caso.vizinha.isValid()) {
             EXPECT_FALSE(lugar.intersects(operacao));
             EXPECT_FALSE(lugar.intersects(resultado));
