@@ -3,6 +3,8 @@
 #   docs/janela-principal.png     the main window after a calculation, at its design size;
 #   docs/janela-principal@2x.png  the same at scale factor 2;
 #   docs/memoria.png              the memória after the typical chain of two steps;
+#   docs/inverso.png              the cálculo inverso from the typical calculation's pena
+#                                 to its result;
 #   docs/execucao.png             the execução window after the worked example (6 anos from
 #                                 01/01/2025) with one falta grave;
 #   docs/botao-padrao.png         the buttons after a click on Calcula, at scale factor 2:
@@ -67,6 +69,18 @@ memoria=$(janela "Memória de cálculo")
 sleep 0.5
 import -window "$memoria" docs/memoria.png
 fecha
+# The cálculo inverso: Ctrl+I after the typical calculation brings its pena and its result,
+# and Enter asks which operation takes the one to the other.
+abre 1
+digita 9; tecla Tab Tab Tab; digita 100; tecla Tab; digita "+1/6"; tecla Return
+sleep 0.3; tecla ctrl+i
+espera 10 visivel "Cálculo inverso"
+inverso=$(janela "Cálculo inverso")
+xdotool windowfocus --sync "$inverso"
+tecla Return
+sleep 0.5
+import -window "$inverso" docs/inverso.png
+fecha
 # The execução window: 6 anos from the main window, the data-base, a falta grave, Enter.
 abre 1
 digita 6; tecla ctrl+e
@@ -90,4 +104,4 @@ sleep 0.5
 import -window "$prescricao" docs/prescricao.png
 fecha
 echo "capturas: docs/prescricao.png"
-echo "capturas: docs/janela-principal.png docs/janela-principal@2x.png docs/botao-padrao.png docs/memoria.png docs/execucao.png"
+echo "capturas: docs/janela-principal.png docs/janela-principal@2x.png docs/botao-padrao.png docs/memoria.png docs/inverso.png docs/execucao.png"
