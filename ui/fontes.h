@@ -15,11 +15,12 @@ inline QFont FonteJanela(int pixels, bool negrito = false) {
 // While it lives, the application's font is `fonte`; then the one before comes back. Qt's
 // line edit lays its text out in the application's font before it takes its own, so fields in
 // the design face would load the desktop's default face too, only to throw that layout away:
-// at start-up that is a font file, its shaping tables and about 0.4 MiB. Only the font itself
-// is lent: the Gui call neither notifies the widgets nor drops the desktop's fonts for menus
-// and the like, so make nothing but fields while it lives. The one lasting cost: once given
-// back, the font counts as set by the program, and a change of the desktop's font while Vereda
-// runs no longer reaches the menus and dialogs.
+// at start-up that is a font file, its shaping tables and about 0.4 MiB. The Gui call lends
+// only the font: unlike QApplication's, it keeps the desktop's fonts for menus and the like,
+// and the widgets hear of the change only through posted events, after the font is back. So
+// make nothing but fields while it lives. The one lasting cost: once given back, the font
+// counts as set by the program, and a change of the desktop's font while Vereda runs no
+// longer reaches the menus and dialogs.
 class TFonteDaAplicacao {
 public:
     explicit TFonteDaAplicacao(const QFont& fonte) : anterior(QGuiApplication::font()) {
