@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "calendario.h"
+#include "ferramentas.h"
 #include "janela_principal.h"
 #include "recursos.h"
 #include "shell.h"
@@ -44,21 +45,12 @@ int main(int argc, char** argv) {
 
     auto Form1 = std::make_unique<TForm1>();
     // The about box and the calendar are hidden until a command shows them; each is made
-    // once, on its first showing, and lives until the program ends. The main window makes its
-    // tool windows the same way (ferramentas.h).
-    std::unique_ptr<TAboutBox> AboutBox;
-    std::unique_ptr<TForm3> Form3;
-    Form1->LigaJanelas(
-        [&AboutBox] {
-            if (!AboutBox)
-                AboutBox = std::make_unique<TAboutBox>();
-            return AboutBox.get();
-        },
-        [&Form3, &Form1] {
-            if (!Form3)
-                Form3 = std::make_unique<TForm3>(Form1->Calculo);
-            return Form3.get();
-        });
+    // once, on its first showing, and lives until the program ends, as the main window's
+    // tool windows are.
+    TSobDemanda<TAboutBox> AboutBox([] { return std::make_unique<TAboutBox>(); });
+    TSobDemanda<TForm3> Form3([&Form1] { return std::make_unique<TForm3>(Form1->Calculo); });
+    Form1->LigaJanelas([&AboutBox] { return AboutBox.Obtem(); },
+                       [&Form3] { return Form3.Obtem(); });
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(Form1.get(), &TForm1::Fechada, &app, &QApplication::quit);
 
