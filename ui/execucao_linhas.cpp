@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <utility>
 
+#include "escolha_longa.h"
 #include "execucao_texto.h"
 #include "fontes.h"
 #include "maskedit.h"
@@ -22,16 +23,10 @@ QLabel* Rotulo(const QString& texto, QWidget* pai, QWidget* campo) {
     return rotulo;
 }
 
-// The choices' labels say who each is for and the article: the box shows their start, the
-// list and the tooltip the whole text.
-QComboBox* CriaEscolha(QWidget* pai, const QStringList& opcoes, int largura) {
-    auto* escolha = new QComboBox(pai);
-    escolha->addItems(opcoes);
+// The choices' labels say who each is for and the article, longer than the row has room for.
+TEscolhaLonga* CriaEscolha(QWidget* pai, const QStringList& opcoes, int largura) {
+    auto* escolha = new TEscolhaLonga(opcoes, pai);
     escolha->setFixedWidth(largura);
-    escolha->view()->setMinimumWidth(escolha->view()->sizeHintForColumn(0) + 24);
-    escolha->setToolTip(escolha->currentText());
-    QObject::connect(escolha, &QComboBox::currentTextChanged, escolha,
-                     [escolha](const QString& texto) { escolha->setToolTip(texto); });
     return escolha;
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <chrono>
 
+#include "escolha_longa.h"
 #include "execucao.h"
 #include "linha_pena.h"
 
@@ -61,8 +62,8 @@ public:
     vereda::TCondenacao Le() const;
 
     TLinhaPena Pena; // anos, meses, dias
-    QComboBox* Progressao;
-    QComboBox* Livramento;
+    TEscolhaLonga* Progressao;
+    TEscolhaLonga* Livramento;
 
 private:
     void NomeiaControles(const QString& nome) override;

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <string_view>
 
+#include "escolha_longa.h"
 #include "maskedit.h"
 #include "memoria.h"
 #include "prescricao_memoria.h"
@@ -123,19 +124,16 @@ void TFormPrescricao::CriaCampos() {
 }
 
 void TFormPrescricao::CriaMarcos() {
+    QStringList tipos;
+    for (const vereda::TRotuloMarco& tipo : vereda::TiposDeMarco)
+        tipos << Texto(tipo.Rotulo);
     for (int i = 0; i < MaximoMarcos; ++i) {
         RotulosMarcos[i] = CriaRotulo(QStringLiteral("&%1º marco:").arg(i + 1));
         Marcos[i] = CriaData(this);
         RotulosMarcos[i]->setBuddy(Marcos[i]);
-        Tipos[i] = new QComboBox(this);
-        for (const vereda::TRotuloMarco& tipo : vereda::TiposDeMarco)
-            Tipos[i]->addItem(Texto(tipo.Rotulo));
-        // The kinds are long: the closed box shows their start, the open list all of them.
+        Tipos[i] = new TEscolhaLonga(tipos, this);
         Tipos[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         Tipos[i]->setMinimumContentsLength(44);
-        Tipos[i]->view()->setMinimumWidth(Tipos[i]->view()->sizeHintForColumn(0) + 24);
-        Tipos[i]->setToolTip(Tipos[i]->currentText());
-        connect(Tipos[i], &QComboBox::currentTextChanged, Tipos[i], &QWidget::setToolTip);
     }
     // The usual path: denúncia received, then the sentence, then its trânsito em julgado.
     Tipos[1]->setCurrentIndex(3);

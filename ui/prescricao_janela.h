@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "escolha_longa.h"
 #include "janela_ferramenta.h"
 #include "linha_pena.h"
 #include "prescricao.h"
@@ -29,8 +30,8 @@ public:
     TMaskEdit* DataDoFato;
     TMaskEdit* TermoInicial; // empty when it is the fact's date (art. 111, I)
     std::array<TMaskEdit*, MaximoMarcos> Marcos;
-    std::array<QComboBox*, MaximoMarcos> Tipos; // the kind of each marco
-    TLinhaPena Pena;                            // anos, meses, dias
+    std::array<TEscolhaLonga*, MaximoMarcos> Tipos; // the kind of each marco
+    TLinhaPena Pena;                                // anos, meses, dias
     QComboBox* Pretensao;
     QCheckBox* Art115;
     QCheckBox* Reincidente;

@@ -147,6 +147,9 @@ TEST_F(Execucao, LinhasEEventosPeloTeclado) {
     primeira->Progressao->setFocus();
     Digita("V"); // "V — 40%"
     EXPECT_TRUE(primeira->Progressao->currentText().startsWith(QStringLiteral("V — 40%")));
+    // Longer than its box: drawn cut with "…", whole in the tooltip.
+    EXPECT_TRUE(primeira->Progressao->TextoMostrado().endsWith(QChar(0x2026)));
+    EXPECT_EQ(primeira->Progressao->toolTip(), primeira->Progressao->currentText());
     primeira->Livramento->setFocus();
     Tecla(Qt::Key_Down);
     Tecla(Qt::Key_Down); // 2/3

@@ -276,6 +276,31 @@ TEST_F(Prescricao, SemManualOAvisoVaiParaALinhaDeStatusDaPropriaJanela) {
         << prescricao->LinhaStatus()->currentMessage().toStdString();
 }
 
+// A kind longer than its box ends with "…" where it is cut, so that its start is never read
+// as the whole; one that fits is drawn whole. The text the handlers, the tooltip and the
+// screen reader get is never cut.
+TEST_F(Prescricao, TipoLongoCortadoComReticencias) {
+    AbreComCtrlP();
+    const TEscolhaLonga* cabe = prescricao->Tipos[0]; // the recebimento da denúncia
+    EXPECT_EQ(cabe->TextoMostrado(), cabe->currentText());
+
+    TEscolhaLonga* tipo = prescricao->Tipos[3];
+    tipo->setFocus();
+    Tecla(Qt::Key_End); // the trânsito em julgado, the last and among the longest
+    const QString inteiro = tipo->currentText();
+    ASSERT_TRUE(inteiro.startsWith(QStringLiteral("Trânsito em julgado")));
+    const QString mostrado = tipo->TextoMostrado();
+    ASSERT_TRUE(mostrado.endsWith(QChar(0x2026))) << mostrado.toStdString();
+    EXPECT_TRUE(inteiro.startsWith(mostrado.chopped(1)));
+    EXPECT_LT(tipo->fontMetrics().horizontalAdvance(mostrado), tipo->width());
+    EXPECT_EQ(tipo->toolTip(), inteiro);
+
+    // Widened, the same box draws the label whole.
+    tipo->setMinimumWidth(tipo->fontMetrics().horizontalAdvance(inteiro) + 100);
+    tipo->resize(tipo->minimumWidth(), tipo->height());
+    EXPECT_EQ(tipo->TextoMostrado(), inteiro);
+}
+
 TEST_F(Prescricao, CadaControleTemNomeAcessivel) {
     AbreComCtrlP();
     const QList<QWidget*> controles = prescricao->findChildren<QWidget*>();
