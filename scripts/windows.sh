@@ -53,39 +53,41 @@ fi
 # and the next program can reach it while it is shutting down ("recvmsg: Connection reset by
 # peer"); the exit trap ends it.
 wineserver -p
-# Each test program runs whole: one Wine start per program, not per test.
-roda() { # exe log
-  timeout -k 10 "$limite" wine "$1" --gtest_brief=1 >"$2" 2>&1
+# One Wine run of a program, bounded in time: its output to $2, its errors to $3.
+roda() { # exe saida erros [argumentos]
+  local exe=$1 saida=$2 erros=$3
+  shift 3
+  timeout -k 10 "$limite" wine "$exe" "$@" >"$saida" 2>"$erros"
 }
 # A program that failed without a verdict from GoogleTest (no "[  FAILED  ]" line) died or
 # never started: Wine itself has been seen to drop a program now and then, with no output and
 # a failing code, in a run that passes whole when repeated. Such a program runs once more,
 # with Wine's error channel on so that a real crash shows where it happened; only a second
-# failure ends the run. A test that reports a failure is never repeated.
-tenta_de_novo() { # exe log codigo
-  local nome diag
+# failure fails. A test that reports a failure, or a program that ran out of time, is never
+# repeated, and a repeat that passes says so.
+roda_sob_o_wine() { # exe saida erros [argumentos]
+  local nome codigo
   nome=$(basename "$1")
-  echo "windows: $nome saiu com o código $3; saída:" >&2
-  cat "$2" >&2
-  if grep -q '^\[  FAILED  \]' "$2" || [ "$3" -eq 124 ] || [ "$3" -eq 137 ]; then
+  roda "$@" && return 0 || codigo=$?
+  echo "windows: $nome saiu com o código $codigo; saída:" >&2
+  tail -n 60 "$2" "$3" >&2
+  if grep -q '^\[  FAILED  \]' "$2" || [ "$codigo" -eq 124 ] || [ "$codigo" -eq 137 ]; then
     return 1
   fi
   echo "windows: $nome não deu veredito; de novo, com os erros do Wine à vista" >&2
-  diag=${2%.log}.diagnostico.log
-  if WINEDEBUG=err+all roda "$1" "$diag"; then
-    echo "windows: $nome passou na segunda tentativa; a primeira saiu com o código $3" >&2
-    cp "$diag" "$2"
+  if WINEDEBUG=err+all roda "$@"; then
+    echo "windows: $nome passou na segunda tentativa; a primeira saiu com o código $codigo" >&2
     return 0
   fi
-  tail -n 60 "$diag" >&2
+  tail -n 60 "$2" "$3" >&2
   return 1
 }
+# Each test program runs whole: one Wine start per program, not per test.
 total=0
 inicio_testes=$SECONDS
 for exe in "${testes[@]}"; do
   log=${exe%.exe}.log
-  roda "$exe" "$log" && codigo=0 || codigo=$?
-  if [ "$codigo" -ne 0 ] && ! tenta_de_novo "$exe" "$log" "$codigo"; then
+  if ! roda_sob_o_wine "$exe" "$log" "${exe%.exe}.erros.log" --gtest_brief=1; then
     echo "windows: $(basename "$exe") falhou sob o Wine" >&2
     exit 1
   fi
@@ -99,12 +101,8 @@ echo "windows: $total testes sob o Wine em $((SECONDS - inicio_testes)) s"
 linux=$saida/conferencia-linux.txt
 windows=$saida/conferencia-windows.txt
 "$nativo/tests/windows/conferencia" >"$linux" 2>"$saida/casos.txt"
-confere() {
-  timeout -k 10 "$limite" wine "$saida/tests/windows/conferencia.exe" >"$windows" 2>"$saida/conferencia-erros.txt"
-}
-# The same allowance as above for a program Wine drops: one more run, then a clear failure.
-if ! confere && ! confere; then
-  cat "$saida/conferencia-erros.txt" >&2
+if ! roda_sob_o_wine "$saida/tests/windows/conferencia.exe" "$windows" \
+    "$saida/conferencia-erros.txt"; then
   echo "windows: conferencia.exe falhou sob o Wine" >&2
   exit 1
 fi
