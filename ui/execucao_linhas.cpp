@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <utility>
 
-#include "escolha_longa.h"
 #include "execucao_texto.h"
 #include "fontes.h"
 #include "maskedit.h"

@@ -14,7 +14,6 @@
 #include <chrono>
 #include <string_view>
 
-#include "escolha_longa.h"
 #include "maskedit.h"
 #include "memoria.h"
 #include "prescricao_memoria.h"
