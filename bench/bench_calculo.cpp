@@ -1,6 +1,6 @@
 // Cost of one sentence calculation, measured against merely printing a typical result
 // sentence with snprintf.
-#include "calculo.h"
+#include "sentenca/calculo.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "execucao.h"
+#include "execucao/execucao.h"
 
 #include <benchmark/benchmark.h>
 

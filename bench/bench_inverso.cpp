@@ -1,6 +1,6 @@
 // Cost of one inverse calculation. The worst case has the largest terms and no exact fraction,
 // so that every denominator is tried and the nearest candidates are searched as well.
-#include "inverso.h"
+#include "sentenca/inverso.h"
 
 #include <benchmark/benchmark.h>
 

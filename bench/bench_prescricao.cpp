@@ -1,4 +1,4 @@
-#include "prescricao.h"
+#include "prescricao/prescricao.h"
 
 #include <benchmark/benchmark.h>
 

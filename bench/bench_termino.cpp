@@ -1,4 +1,4 @@
-#include "termino.h"
+#include "sentenca/termino.h"
 
 #include <benchmark/benchmark.h>
 

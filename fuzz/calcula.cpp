@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "calculo.h"
 #include "propriedade.h"
+#include "sentenca/calculo.h"
 
 using vereda::TCalculo;
 using vereda::TCampo;

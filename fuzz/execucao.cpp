@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdint>
 
-#include "execucao.h"
-#include "execucao_texto.h"
+#include "execucao/execucao.h"
+#include "execucao/execucao_texto.h"
 #include "propriedade.h"
 
 using namespace std::chrono;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <exception>
 
-#include "prescricao.h"
+#include "prescricao/prescricao.h"
 #include "propriedade.h"
 
 using namespace std::chrono;

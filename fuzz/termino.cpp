@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "propriedade.h"
-#include "termino.h"
+#include "sentenca/termino.h"
 
 using namespace std::chrono;
 

@@ -1,10 +1,10 @@
 #include "ferramentas.h"
 
-#include "execucao_janela.h"
-#include "inverso_janela.h"
-#include "janela_principal.h"
-#include "memoria_janela.h"
-#include "prescricao_janela.h"
+#include "execucao/execucao_janela.h"
+#include "inverso/inverso_janela.h"
+#include "memoria/memoria_janela.h"
+#include "prescricao/prescricao_janela.h"
+#include "principal/janela_principal.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "comum/sob_demanda.h"
+
 class QAction;
 class TForm1;
 class TJanelaFerramenta;
@@ -25,24 +27,6 @@ struct TFerramenta {
 
 // The registrations, in menu order.
 const std::vector<TFerramenta>& FerramentasRegistradas();
-
-// A window made on first use and kept until its holder goes.
-template <typename T> class TSobDemanda {
-public:
-    using TFabrica = std::function<std::unique_ptr<T>()>;
-    explicit TSobDemanda(TFabrica fabrica) : fabrica(std::move(fabrica)) {}
-
-    T* Existente() const { return janela.get(); }
-    T* Obtem() {
-        if (!janela && fabrica)
-            janela = fabrica();
-        return janela.get();
-    }
-
-private:
-    TFabrica fabrica;
-    std::unique_ptr<T> janela;
-};
 
 // Every registered tool window of one main window, each with its menu action.
 class TFerramentas {

@@ -7,12 +7,12 @@
 #include <QStyle>
 #include <memory>
 
-#include "calendario.h"
 #include "ferramentas.h"
-#include "janela_principal.h"
+#include "principal/calendario.h"
+#include "principal/janela_principal.h"
+#include "principal/sobre.h"
 #include "recursos.h"
 #include "shell.h"
-#include "sobre.h"
 
 namespace {
 

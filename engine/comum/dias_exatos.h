@@ -6,7 +6,7 @@
 // with unequal shares) is rounded down to the nearest 10^-12 of a day.
 #pragma once
 
-#include "execucao.h"
+#include "../execucao/execucao.h"
 
 #include <cstdint>
 #include <vector>

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculo.h"
+#include "../sentenca/calculo.h"
 
 namespace vereda {
 

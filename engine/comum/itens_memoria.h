@@ -4,11 +4,11 @@
 
 #include <variant>
 
-#include "calculo_memoria.h"
-#include "execucao_memoria.h"
-#include "inverso_memoria.h"
-#include "prescricao_memoria.h"
-#include "termino_memoria.h"
+#include "../execucao/execucao_memoria.h"
+#include "../prescricao/prescricao_memoria.h"
+#include "../sentenca/calculo_memoria.h"
+#include "../sentenca/inverso_memoria.h"
+#include "../sentenca/termino_memoria.h"
 
 namespace vereda {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculo.h"
+#include "../sentenca/calculo.h"
 
 namespace vereda {
 

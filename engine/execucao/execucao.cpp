@@ -1,7 +1,7 @@
 #include "execucao.h"
 
+#include "../sentenca/termino.h"
 #include "execucao_marcha.h"
-#include "termino.h"
 
 #include <algorithm>
 #include <limits>

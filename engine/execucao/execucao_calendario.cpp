@@ -1,8 +1,8 @@
 // The execução's two calendar steps: the day a requirement is met, and the time served
 // between two days. Both reuse the term-end rule's own steps (termino.h) and check the
 // calendar's range before each step, so that nothing throws.
+#include "../sentenca/termino.h"
 #include "execucao.h"
-#include "termino.h"
 
 namespace vereda {
 

@@ -1,6 +1,6 @@
 #include "execucao_marcha.h"
 
-#include "dias_exatos.h"
+#include "../comum/dias_exatos.h"
 
 #include <algorithm>
 #include <numeric>

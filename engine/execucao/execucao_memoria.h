@@ -1,8 +1,8 @@
 // An execução da pena as a cálculo of its own in the memory of calculations.
 #pragma once
 
+#include "../comum/item_memoria.h"
 #include "execucao.h"
-#include "item_memoria.h"
 
 namespace vereda {
 

@@ -1,7 +1,7 @@
 #include "execucao_texto.h"
 
-#include "dias_exatos.h"
-#include "termino.h"
+#include "../comum/dias_exatos.h"
+#include "../sentenca/termino.h"
 
 namespace vereda {
 

@@ -2,8 +2,8 @@
 // choices the window offers, so that the window holds no law of its own.
 #pragma once
 
+#include "../comum/numeros.h"
 #include "execucao.h"
-#include "numeros.h"
 
 #include <chrono>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "prescricao.h"
 
-#include "termino.h"
+#include "../sentenca/termino.h"
 
 #include <cstdint>
 

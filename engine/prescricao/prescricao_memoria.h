@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "item_memoria.h"
+#include "../comum/item_memoria.h"
 #include "prescricao.h"
 
 namespace vereda {

@@ -1,7 +1,7 @@
 // The texts of the prescrição: the answer lines, the memória's detail lines and its rules.
 #include "prescricao.h"
 
-#include "numeros.h"
+#include "../comum/numeros.h"
 
 #include <array>
 #include <cstdio>

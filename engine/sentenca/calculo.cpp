@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "texto.h"
+#include "../comum/texto.h"
 
 namespace vereda {
 

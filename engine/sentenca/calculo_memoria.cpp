@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "numeros.h"
+#include "../comum/numeros.h"
 
 namespace vereda {
 

@@ -1,8 +1,8 @@
 // A sentence calculation as a step of the memory of calculations.
 #pragma once
 
+#include "../comum/item_memoria.h"
 #include "calculo.h"
-#include "item_memoria.h"
 
 namespace vereda {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <tuple>
 
-#include "numeros.h"
+#include "../comum/numeros.h"
 
 namespace vereda {
 

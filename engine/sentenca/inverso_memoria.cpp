@@ -1,6 +1,6 @@
 #include "inverso_memoria.h"
 
-#include "numeros.h"
+#include "../comum/numeros.h"
 
 namespace vereda {
 

@@ -1,8 +1,8 @@
 // A cálculo inverso as a line of the memory of calculations.
 #pragma once
 
+#include "../comum/item_memoria.h"
 #include "inverso.h"
-#include "item_memoria.h"
 
 namespace vereda {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "texto.h"
+#include "../comum/texto.h"
 
 namespace vereda {
 

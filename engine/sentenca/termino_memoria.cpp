@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "numeros.h"
+#include "../comum/numeros.h"
 
 namespace vereda {
 

@@ -1,7 +1,7 @@
 // A term-end calculation as a line of the memory of calculations.
 #pragma once
 
-#include "item_memoria.h"
+#include "../comum/item_memoria.h"
 #include "termino.h"
 
 namespace vereda {

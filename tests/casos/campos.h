@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "calculo.h"
+#include "sentenca/calculo.h"
 
 // Years, months, days, fine-days, operation.
 struct Campos {

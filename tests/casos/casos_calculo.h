@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "calculo.h"
 #include "campos.h"
+#include "sentenca/calculo.h"
 
 namespace casos {
 

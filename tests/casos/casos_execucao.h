@@ -3,8 +3,8 @@
 // of text per result, written the same way on every platform.
 #pragma once
 
-#include "execucao.h"
-#include "termino.h"
+#include "execucao/execucao.h"
+#include "sentenca/termino.h"
 
 #include <chrono>
 #include <optional>

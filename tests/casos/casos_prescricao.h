@@ -2,7 +2,7 @@
 // comparison of the native and Windows builds, with one deterministic text line per answer.
 #pragma once
 
-#include "prescricao.h"
+#include "prescricao/prescricao.h"
 
 #include <chrono>
 #include <cstdio>

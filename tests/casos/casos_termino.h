@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "termino.h"
+#include "sentenca/termino.h"
 
 namespace casos {
 

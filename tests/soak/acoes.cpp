@@ -9,12 +9,12 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "calendario.h"
-#include "edit.h"
-#include "janela_principal.h"
-#include "maskedit.h"
-#include "memoria_janela.h"
-#include "sobre.h"
+#include "comum/edit.h"
+#include "comum/maskedit.h"
+#include "memoria/memoria_janela.h"
+#include "principal/calendario.h"
+#include "principal/janela_principal.h"
+#include "principal/sobre.h"
 
 namespace soak {
 

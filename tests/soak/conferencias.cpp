@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
-#include "calculo.h"
+#include "sentenca/calculo.h"
 
 namespace soak {
 

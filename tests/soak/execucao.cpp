@@ -12,11 +12,11 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "execucao_janela.h"
-#include "execucao_linhas.h"
-#include "execucao_texto.h"
-#include "janela_principal.h"
-#include "maskedit.h"
+#include "comum/maskedit.h"
+#include "execucao/execucao_janela.h"
+#include "execucao/execucao_linhas.h"
+#include "execucao/execucao_texto.h"
+#include "principal/janela_principal.h"
 
 namespace soak {
 

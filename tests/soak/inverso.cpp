@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "calculo.h"
-#include "inverso.h"
-#include "inverso_janela.h"
-#include "janela_principal.h"
-#include "maskedit.h"
+#include "comum/maskedit.h"
+#include "inverso/inverso_janela.h"
+#include "principal/janela_principal.h"
+#include "sentenca/calculo.h"
+#include "sentenca/inverso.h"
 
 namespace soak {
 

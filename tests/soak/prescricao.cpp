@@ -13,10 +13,10 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "janela_principal.h"
-#include "maskedit.h"
-#include "prescricao.h"
-#include "prescricao_janela.h"
+#include "comum/maskedit.h"
+#include "prescricao/prescricao.h"
+#include "prescricao/prescricao_janela.h"
+#include "principal/janela_principal.h"
 
 namespace soak {
 

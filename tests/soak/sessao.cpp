@@ -13,17 +13,17 @@
 
 #include <sstream>
 
-#include "aplicacao.h"
-#include "calculo.h"
-#include "calendario.h"
+#include "comum/aplicacao.h"
+#include "comum/maskedit.h"
+#include "comum/memoria.h"
 #include "conferencias.h"
-#include "inverso_janela.h"
-#include "janela_principal.h"
-#include "maskedit.h"
-#include "memoria.h"
-#include "memoria_janela.h"
-#include "sobre.h"
-#include "termino.h"
+#include "inverso/inverso_janela.h"
+#include "memoria/memoria_janela.h"
+#include "principal/calendario.h"
+#include "principal/janela_principal.h"
+#include "principal/sobre.h"
+#include "sentenca/calculo.h"
+#include "sentenca/termino.h"
 #include "vereda_config.h"
 
 namespace soak {

@@ -9,15 +9,15 @@
 //
 // The inputs are written with every byte outside printable ASCII escaped; the answers as
 // the engine gives them, UTF-8 included. The number of cases goes to the error output.
-#include "calculo.h"
-#include "termino.h"
+#include "sentenca/calculo.h"
+#include "sentenca/termino.h"
 
 #include "casos_calculo.h"
 #include "casos_prescricao.h"
 #include "casos_termino.h"
 
 #include "casos_execucao.h"
-#include "execucao_texto.h"
+#include "execucao/execucao_texto.h"
 
 #include <charconv>
 #include <climits>

@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "fontes.h"
-#include "inverso.h"
 #include "maskedit.h"
+#include "sentenca/inverso.h"
 
 // The engine's masks, as the main window's, so that a pena moves between windows position
 // by position.

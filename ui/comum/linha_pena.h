@@ -13,7 +13,7 @@ class QLabel;
 class QWidget;
 class TMaskEdit;
 
-#include "campos_pena.h"
+#include "sentenca/campos_pena.h"
 
 namespace vereda {
 struct TTextosTermo;

@@ -16,13 +16,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "acessivel.h"
+#include "comum/acessivel.h"
+#include "comum/fontes.h"
+#include "comum/maskedit.h"
+#include "comum/memoria.h"
+#include "execucao/execucao_memoria.h"
+#include "execucao/execucao_texto.h"
 #include "execucao_linhas.h"
-#include "execucao_memoria.h"
-#include "execucao_texto.h"
-#include "fontes.h"
-#include "maskedit.h"
-#include "memoria.h"
 #include "remicao_dialogo.h"
 
 namespace {

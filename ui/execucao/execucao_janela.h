@@ -9,8 +9,8 @@
 #include <chrono>
 #include <functional>
 
-#include "execucao.h"
-#include "janela_ferramenta.h"
+#include "comum/janela_ferramenta.h"
+#include "execucao/execucao.h"
 
 class QComboBox;
 class QLabel;

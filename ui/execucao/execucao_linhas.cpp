@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <utility>
 
-#include "execucao_texto.h"
-#include "fontes.h"
-#include "maskedit.h"
+#include "comum/fontes.h"
+#include "comum/maskedit.h"
+#include "execucao/execucao_texto.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <chrono>
 
-#include "escolha_longa.h"
-#include "execucao.h"
-#include "linha_pena.h"
+#include "comum/escolha_longa.h"
+#include "comum/linha_pena.h"
+#include "execucao/execucao.h"
 
 class QComboBox;
 class QHBoxLayout;

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "execucao.h"
+#include "comum/fontes.h"
+#include "comum/maskedit.h"
+#include "execucao/execucao.h"
 #include "execucao_linhas.h"
-#include "fontes.h"
-#include "maskedit.h"
 
 namespace {
 

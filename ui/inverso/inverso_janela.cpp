@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "inverso.h"
-#include "maskedit.h"
-#include "memoria.h"
+#include "comum/maskedit.h"
+#include "comum/memoria.h"
+#include "sentenca/inverso.h"
 
 namespace {
 

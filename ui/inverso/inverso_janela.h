@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "janela_ferramenta.h"
-#include "linha_pena.h"
+#include "comum/janela_ferramenta.h"
+#include "comum/linha_pena.h"
 
 class QLabel;
 class QPlainTextEdit;

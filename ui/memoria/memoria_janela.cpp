@@ -18,13 +18,13 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "acessivel.h"
-#include "aplicacao.h"
-#include "area_transferencia.h"
-#include "fontes.h"
+#include "comum/acessivel.h"
+#include "comum/aplicacao.h"
+#include "comum/area_transferencia.h"
+#include "comum/fontes.h"
+#include "comum/memoria.h"
+#include "comum/traducao.h"
 #include "impressao.h"
-#include "memoria.h"
-#include "traducao.h"
 #include "vereda_config.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "janela_ferramenta.h"
+#include "comum/janela_ferramenta.h"
 
 class QPagedPaintDevice;
 class QPlainTextEdit;

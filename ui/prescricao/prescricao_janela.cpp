@@ -14,9 +14,9 @@
 #include <chrono>
 #include <string_view>
 
-#include "maskedit.h"
-#include "memoria.h"
-#include "prescricao_memoria.h"
+#include "comum/maskedit.h"
+#include "comum/memoria.h"
+#include "prescricao/prescricao_memoria.h"
 
 namespace {
 

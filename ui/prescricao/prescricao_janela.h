@@ -8,10 +8,10 @@
 #include <array>
 #include <optional>
 
-#include "escolha_longa.h"
-#include "janela_ferramenta.h"
-#include "linha_pena.h"
-#include "prescricao.h"
+#include "comum/escolha_longa.h"
+#include "comum/janela_ferramenta.h"
+#include "comum/linha_pena.h"
+#include "prescricao/prescricao.h"
 
 class QCheckBox;
 class QComboBox;

@@ -11,17 +11,17 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "acessivel.h"
-#include "ajuda.h"
-#include "aplicacao.h"
-#include "calculo.h"
-#include "contexto_ajuda.h"
-#include "edit.h"
-#include "fontes.h"
-#include "maskedit.h"
-#include "memoria.h"
-#include "padrao.h"
-#include "termino.h"
+#include "comum/acessivel.h"
+#include "comum/ajuda.h"
+#include "comum/aplicacao.h"
+#include "comum/contexto_ajuda.h"
+#include "comum/edit.h"
+#include "comum/fontes.h"
+#include "comum/maskedit.h"
+#include "comum/memoria.h"
+#include "comum/padrao.h"
+#include "sentenca/calculo.h"
+#include "sentenca/termino.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "padrao.h"
+#include "comum/padrao.h"
 
 class QCalendarWidget;
 class QKeyEvent;

@@ -8,15 +8,15 @@
 #include <QStatusBar>
 #include <string_view>
 
-#include "acessivel.h"
-#include "ajuda.h"
-#include "area_transferencia.h"
 #include "calendario.h"
-#include "contexto_ajuda.h"
-#include "fontes.h"
-#include "janela_ferramenta.h"
-#include "linha_pena.h"
-#include "padrao.h"
+#include "comum/acessivel.h"
+#include "comum/ajuda.h"
+#include "comum/area_transferencia.h"
+#include "comum/contexto_ajuda.h"
+#include "comum/fontes.h"
+#include "comum/janela_ferramenta.h"
+#include "comum/linha_pena.h"
+#include "comum/padrao.h"
 #include "recursos.h"
 #include "rodape.h"
 #include "sobre.h"

@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <functional>
 
-#include "calculo.h"
-#include "edit.h"
+#include "comum/edit.h"
+#include "comum/maskedit.h"
+#include "comum/memoria.h"
+#include "comum/padrao.h"
 #include "ferramentas.h"
-#include "maskedit.h"
-#include "memoria.h"
-#include "padrao.h"
+#include "sentenca/calculo.h"
 
 class TAboutBox;
 class TForm3;

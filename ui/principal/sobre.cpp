@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <qdrawutil.h>
 
-#include "ajuda.h"
-#include "aplicacao.h"
-#include "contexto_ajuda.h"
-#include "fontes.h"
-#include "maskedit.h"
+#include "comum/ajuda.h"
+#include "comum/aplicacao.h"
+#include "comum/contexto_ajuda.h"
+#include "comum/fontes.h"
+#include "comum/maskedit.h"
 #include "recursos.h"
 #include "shell.h"
 #include "vereda_config.h"

@@ -1,4 +1,4 @@
-#include "dias_exatos.h"
+#include "comum/dias_exatos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "memoria.h"
+#include "comum/memoria.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "campos.h"
-#include "execucao_texto.h"
+#include "execucao/execucao_texto.h"
 
 namespace vereda {
 namespace {

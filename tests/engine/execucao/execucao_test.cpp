@@ -1,6 +1,6 @@
-#include "execucao.h"
+#include "execucao/execucao.h"
 
-#include "../casos/casos_execucao.h"
+#include "casos_execucao.h"
 #include "recusas_execucao.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "execucao_texto.h"
+#include "execucao/execucao_texto.h"
 
-#include "../casos/casos_execucao.h"
+#include "casos_execucao.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Inputs that CalculaExecucao refuses, each with the message it must give and the field it
 // must point at, checked alike whether the fault is in the sentences or in the events.
 
-#include "execucao.h"
+#include "execucao/execucao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "prescricao.h"
+#include "prescricao/prescricao.h"
 
-#include "../casos/casos_prescricao.h"
+#include "casos_prescricao.h"
 
 #include <gtest/gtest.h>
 

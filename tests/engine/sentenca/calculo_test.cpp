@@ -1,4 +1,4 @@
-#include "calculo.h"
+#include "sentenca/calculo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "inverso.h"
+#include "sentenca/inverso.h"
 
 #include <gtest/gtest.h>
 

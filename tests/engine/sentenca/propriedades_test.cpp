@@ -1,7 +1,7 @@
 // Properties of the sentence arithmetic over every term the fields can hold: 0 to 999 years,
 // 0 to 11 months and 0 to 29 days, 360,000 terms in all, each through the whole Calcula.
 
-#include "calculo.h"
+#include "sentenca/calculo.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calculo.h"
+#include "sentenca/calculo.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string_view>
 
-#include "calculo.h"
-#include "janela_principal.h"
+#include "principal/janela_principal.h"
+#include "sentenca/calculo.h"
 #include "shell.h"
 
 inline QString Clipboard() {

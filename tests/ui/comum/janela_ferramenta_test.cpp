@@ -16,8 +16,8 @@
 #include <memory>
 #include <optional>
 
-#include "janela_ferramenta.h"
-#include "maskedit.h"
+#include "comum/janela_ferramenta.h"
+#include "comum/maskedit.h"
 #include "shell.h"
 
 namespace {

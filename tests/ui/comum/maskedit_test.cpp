@@ -1,5 +1,5 @@
 // The masked field as the user meets it: real key and mouse events on a shown window.
-#include "maskedit.h"
+#include "comum/maskedit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -19,13 +19,13 @@
 #include <functional>
 #include <memory>
 
-#include "execucao_janela.h"
-#include "execucao_linhas.h"
-#include "ferramenta_qt.h"
-#include "janela_principal.h"
-#include "maskedit.h"
-#include "memoria.h"
-#include "remicao_dialogo.h"
+#include "../comum/ferramenta_qt.h"
+#include "comum/maskedit.h"
+#include "comum/memoria.h"
+#include "execucao/execucao_janela.h"
+#include "execucao/execucao_linhas.h"
+#include "execucao/remicao_dialogo.h"
+#include "principal/janela_principal.h"
 #include "shell.h"
 
 namespace {

@@ -12,15 +12,15 @@
 
 #include <memory>
 
-#include "calculo.h"
-#include "ferramenta_qt.h"
-#include "impressao_qt.h"
-#include "inverso.h"
-#include "inverso_janela.h"
-#include "janela_principal.h"
-#include "maskedit.h"
-#include "memoria.h"
-#include "memoria_janela.h"
+#include "../comum/ferramenta_qt.h"
+#include "../comum/impressao_qt.h"
+#include "comum/maskedit.h"
+#include "comum/memoria.h"
+#include "inverso/inverso_janela.h"
+#include "memoria/memoria_janela.h"
+#include "principal/janela_principal.h"
+#include "sentenca/calculo.h"
+#include "sentenca/inverso.h"
 #include "shell.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
-#include "impressao.h"
-#include "impressao_qt.h"
-#include "memoria.h"
-#include "memoria_janela.h"
+#include "../comum/impressao_qt.h"
+#include "comum/memoria.h"
+#include "memoria/impressao.h"
+#include "memoria/memoria_janela.h"
 
 namespace {
 

@@ -25,13 +25,13 @@
 #include <memory>
 #include <tuple>
 
-#include "calendario.h"
-#include "impressao_qt.h"
-#include "janela_principal.h"
-#include "memoria.h"
-#include "memoria_janela.h"
+#include "../comum/impressao_qt.h"
+#include "comum/memoria.h"
+#include "memoria/memoria_janela.h"
+#include "principal/calendario.h"
+#include "principal/janela_principal.h"
+#include "principal/sobre.h"
 #include "shell.h"
-#include "sobre.h"
 
 using namespace std::chrono;
 

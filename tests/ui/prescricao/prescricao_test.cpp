@@ -15,11 +15,11 @@
 
 #include <memory>
 
-#include "ferramenta_qt.h"
-#include "janela_principal.h"
-#include "maskedit.h"
-#include "memoria.h"
-#include "prescricao_janela.h"
+#include "../comum/ferramenta_qt.h"
+#include "comum/maskedit.h"
+#include "comum/memoria.h"
+#include "prescricao/prescricao_janela.h"
+#include "principal/janela_principal.h"
 #include "shell.h"
 
 namespace {

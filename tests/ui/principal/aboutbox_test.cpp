@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "acessibilidade_qt.h"
-#include "aplicacao.h"
-#include "maskedit.h"
+#include "../comum/acessibilidade_qt.h"
+#include "comum/aplicacao.h"
+#include "comum/maskedit.h"
+#include "principal/sobre.h"
 #include "shell.h"
-#include "sobre.h"
 #include "vereda_config.h"
 
 namespace {

@@ -14,13 +14,13 @@
 #include <memory>
 #include <optional>
 
-#include "acessibilidade_qt.h"
-#include "aplicacao.h"
-#include "calculo.h"
-#include "calendario.h"
-#include "edit.h"
-#include "lugares.h"
-#include "maskedit.h"
+#include "../comum/acessibilidade_qt.h"
+#include "../comum/lugares.h"
+#include "comum/aplicacao.h"
+#include "comum/edit.h"
+#include "comum/maskedit.h"
+#include "principal/calendario.h"
+#include "sentenca/calculo.h"
 #include "shell.h"
 
 using namespace std::chrono;

@@ -12,13 +12,13 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "acessibilidade_qt.h"
-#include "ferramenta_qt.h"
-#include "fontes.h"
-#include "impressao_qt.h"
-#include "janela_principal.h"
-#include "lugares.h"
-#include "rodape.h"
+#include "../comum/acessibilidade_qt.h"
+#include "../comum/ferramenta_qt.h"
+#include "../comum/impressao_qt.h"
+#include "../comum/lugares.h"
+#include "comum/fontes.h"
+#include "principal/janela_principal.h"
+#include "principal/rodape.h"
 #include "shell.h"
 
 namespace {
