@@ -7,7 +7,7 @@ find_package(Qt6 6.5 REQUIRED COMPONENTS Core)
 set_target_properties(vereda PROPERTIES WIN32_EXECUTABLE ON)
 # Qt's own dialogs (Salvar PDF's file dialog, the print dialog) speak Portuguese through
 # Qt's pt_BR translation, which the program looks for in translations\ beside it
-# (ui/traducao.cpp): windeployqt is told to ship that language. Before Qt 6.7 the script
+# (ui/comum/traducao.cpp): windeployqt is told to ship that language. Before Qt 6.7 the script
 # takes no options for it, and windeployqt ships every language it finds, pt_BR among them.
 set(vereda_opcoes_implantacao)
 if(Qt6_VERSION VERSION_GREATER_EQUAL 6.7)

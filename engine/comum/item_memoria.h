@@ -4,7 +4,7 @@
 // one entry in the variant of itens_memoria.h. The memory visits items only through these
 // members, so a kind that lacks one fails to compile instead of failing at run time.
 //
-//   struct TExecucaoMemoria : TCalculoAParte { // engine/execucao_memoria.h
+//   struct TExecucaoMemoria : TCalculoAParte { // engine/execucao/execucao_memoria.h
 //       TExecucao Entrada;                        // Penas, Partida, JuntaSe: from the base
 //       TResultadoExecucao Resposta;
 //       bool Vale() const { return Resposta.Sucesso; }
