@@ -5,9 +5,9 @@
 // line and reports to the memory of calculations.
 //
 // Adding a tool window:
-//  1. a file pair ui/<nome>_janela.{h,cpp} with a class deriving from TJanelaFerramenta; its
-//     constructor passes the title and the manual's section, and it overrides PrimeiroFoco
-//     (and Prepara, to take the main window's pena when it opens);
+//  1. a folder ui/<nome>/ with a file pair <nome>_janela.{h,cpp} and a class deriving from
+//     TJanelaFerramenta; its constructor passes the title and the manual's section, and it
+//     overrides PrimeiroFoco (and Prepara, to take the main window's pena when it opens);
 //  2. one line in the table of ui/ferramentas.cpp: caption, shortcut, tooltip and factory;
 //  3. the pair in ui/CMakeLists.txt's list of windows.
 // The main window makes its menu entry, and the window on its first opening, from that line.
