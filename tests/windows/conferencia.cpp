@@ -19,7 +19,11 @@
 #include "casos_execucao.h"
 #include "execucao/execucao_texto.h"
 
+#include "casos_perfil.h"
+#include "execucao/perfil_crime.h"
+
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -379,6 +383,72 @@ void ConferePrescricao(const vereda::casos::TCasoPrescricao& caso) {
     Escreve("\n");
 }
 
+// ---- the crime profile ----------------------------------------------------------
+
+// A profile's answer: every field, then the texts of its rules and warnings.
+void ConferePerfil(std::string_view nome, const vereda::TPerfilCrime& perfil) {
+    const vereda::TFracoesDoCrime r = vereda::FracoesDoCrime(perfil);
+    EscreveCaso("F ", nome, vereda::casos::LinhaDoPerfil(r));
+    if (r.Sucesso) {
+        std::vector<std::string> textos = {vereda::BaseLegal(r.Progressao),
+                                           vereda::BaseLegal(r.Livramento)};
+        for (const vereda::TAvisoPerfil a : r.Avisos)
+            textos.push_back(vereda::TextoAviso(a));
+        EscreveLinhas(textos);
+    }
+    Escreve("\n");
+}
+
+// The profile as the line's name: every field, the date as its three numbers.
+std::string DescrevePerfil(const vereda::TPerfilCrime& p) {
+    const auto n = [](auto valor) { return std::to_string(static_cast<long long>(valor)); };
+    const std::chrono::year_month_day d = p.DataDoFato;
+    return n(p.Natureza) + " " + n(p.Reincidencia) + " " + n(p.Antecedentes) + " " +
+           n(static_cast<int>(d.year())) + "-" + n(static_cast<unsigned>(d.month())) + "-" +
+           n(static_cast<unsigned>(d.day())) + " " + n(p.Violencia) + n(p.ResultadoMorte) +
+           n(p.AnteriorComMorte) + n(p.Paragrafo3);
+}
+
+// Mostly a profile a user would give, near the laws' changes; sometimes enumerators that
+// name nothing, impossible dates, or days up to 9999 and beyond.
+vereda::TPerfilCrime PerfilSorteado(std::mt19937& g) {
+    using namespace std::chrono;
+    vereda::TPerfilCrime p;
+    const auto enumerador = [&](std::uint32_t quantos) {
+        return Chance(g, 3) ? static_cast<int>(Sorteia(g, quantos + 4)) - 2
+                            : static_cast<int>(Sorteia(g, quantos));
+    };
+    p.Natureza = static_cast<vereda::TNatureza>(enumerador(5));
+    p.Reincidencia = static_cast<vereda::TReincidencia>(enumerador(3));
+    p.Antecedentes = static_cast<vereda::TAntecedentes>(enumerador(2));
+    if (Chance(g, 5)) {
+        // One draw per statement: the order in which arguments are evaluated is not fixed.
+        const int ano = static_cast<int>(Sorteia(g, 12000)) - 1000;
+        const unsigned mes = Sorteia(g, 15);
+        const unsigned dia = Sorteia(g, 34);
+        p.DataDoFato = year{ano} / month{mes} / day{dia};
+    } else {
+        // Mostly from a month before the natureza existed: from 1984 it would seldom exist.
+        static constexpr int desde[] = {1984, 1990, 2015, 2006, 2012};
+        const int n = static_cast<int>(p.Natureza);
+        const int ano = n >= 0 && n < 5 && Chance(g, 85) ? desde[n] : 1984;
+        const std::uint32_t alcance = Chance(g, 10) ? 3'000'000 : 16'000;
+        p.DataDoFato = year_month_day{sys_days{year{ano} / January / 1} +
+                                      days{static_cast<int>(Sorteia(g, alcance))}};
+    }
+    // Mostly what the natureza allows, now and then what it does not.
+    using vereda::TNatureza;
+    const bool morte = p.Natureza == TNatureza::Hediondo || p.Natureza == TNatureza::Feminicidio;
+    const bool especifico = p.Reincidencia == vereda::TReincidencia::Especifico;
+    p.Violencia = Chance(g, p.Natureza == TNatureza::Feminicidio         ? 95
+                            : p.Natureza == TNatureza::AssociacaoTrafico ? 5
+                                                                         : 50);
+    p.ResultadoMorte = Chance(g, morte ? 40 : 3);
+    p.AnteriorComMorte = Chance(g, morte && especifico ? 40 : 3);
+    p.Paragrafo3 = Chance(g, 20);
+    return p;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -396,10 +466,20 @@ int main(int argc, char** argv) {
             ConfereExecucao(caso);
     for (const vereda::casos::TCasoPrescricao& caso : vereda::casos::CasosPrescricao())
         ConferePrescricao(caso);
+    for (const vereda::casos::TCasoPerfil& caso : vereda::casos::CasosPerfil())
+        ConferePerfil(caso.Nome, caso.Entrada);
+    for (const vereda::casos::TRecusaPerfilCaso& caso : vereda::casos::RecusasPerfil())
+        ConferePerfil(caso.Nome, caso.Entrada);
     std::mt19937 gerador(20240617);
     for (long i = 0; i < sorteados; ++i) {
         ConfereCalculo(CalculoSorteado(gerador));
         ConfereTermino(TerminoSorteado(gerador));
+    }
+    // A generator of their own, so that the other kinds' draws stay as they were.
+    std::mt19937 perfis(20260224);
+    for (long i = 0; i < sorteados; ++i) {
+        const vereda::TPerfilCrime perfil = PerfilSorteado(perfis);
+        ConferePerfil(DescrevePerfil(perfil), perfil);
     }
     std::fwrite(saida.data(), 1, saida.size(), stdout);
     std::fprintf(stderr, "%ld casos\n", contados);

@@ -1,0 +1,648 @@
+// The fractions of art. 112 LEP and art. 83 CP from the crime, the person and the date of
+// the fact. Every text, fraction and date of the law is in the tables at the top, so that a
+// change of the law is an edit of a table; the functions below them only choose.
+#include "perfil_crime.h"
+#include "perfil_crime_leis.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
+
+namespace vereda {
+namespace {
+
+using std::chrono::year_month_day;
+
+constexpr year_month_day Dia(unsigned d, unsigned m, int a) {
+    return std::chrono::year{a} / std::chrono::month{m} / std::chrono::day{d};
+}
+
+// ---- the days the laws began to apply (each day included) ---------------------------
+
+constexpr year_month_day InicioLeis1984 = Dia(13, 1, 1985);  // Leis 7.209 e 7.210/1984
+constexpr year_month_day InicioLei8072 = Dia(26, 7, 1990);   // crimes hediondos
+constexpr year_month_day InicioLei11343 = Dia(8, 10, 2006);  // Lei de Drogas, art. 35 e 44
+constexpr year_month_day InicioLei11464 = Dia(29, 3, 2007);  // 2/5 e 3/5 dos hediondos
+constexpr year_month_day InicioLei12720 = Dia(28, 9, 2012);  // milícia, art. 288-A CP
+constexpr year_month_day InicioLei13104 = Dia(10, 3, 2015);  // feminicídio qualificado
+constexpr year_month_day InicioLei13769 = Dia(20, 12, 2018); // art. 112, § 3º, LEP
+constexpr year_month_day InicioLei13964 = Dia(23, 1, 2020);  // art. 112, I a VIII, LEP
+constexpr year_month_day InicioLei14843 = Dia(11, 4, 2024);  // exame criminológico
+constexpr year_month_day InicioLei14994 = Dia(10, 10, 2024); // art. 112, VI-A, LEP
+
+// ---- the versions of art. 112 LEP and art. 83 CP compared -----------------------------
+
+struct TVersao {
+    year_month_day Inicio;
+    const char* Lei;
+};
+
+// In the order of time. A new law that changes art. 112 or art. 83 is a new row here, with
+// its rules in RegraDeProgressao and RegraDeLivramento.
+constexpr TVersao Versoes[] = {
+    {InicioLeis1984, "Leis 7.209/1984 e 7.210/1984"},
+    {InicioLei8072, "Lei 8.072/1990"},
+    {InicioLei11464, "Lei 11.464/2007"},
+    {InicioLei13769, "Lei 13.769/2018"},
+    {InicioLei13964, "Lei 13.964/2019"},
+    {InicioLei14994, "Lei 14.994/2024"},
+};
+
+// ---- the rules with their fraction, basis and law ------------------------------------
+
+struct TLinhaProgressao {
+    TRegraProgressao Codigo;
+    TFracao Fracao; // as the law writes it
+    const char* Base;
+    const char* Lei;
+};
+
+constexpr TLinhaProgressao TabelaProgressao[] = {
+    {TRegraProgressao::Caput1_6,
+     {1, 6},
+     "art. 112, caput, LEP (redação anterior à Lei 13.964/2019)",
+     "Lei 7.210/1984"},
+    {TRegraProgressao::Sumula26_1_6,
+     {1, 6},
+     "art. 112, caput, LEP (redação anterior à Lei 13.964/2019); Súmula Vinculante 26 STF; "
+     "Súmula 471 STJ",
+     "Lei 7.210/1984"},
+    {TRegraProgressao::Lei11464_2_5,
+     {2, 5},
+     "art. 2º, § 2º, Lei 8.072/1990 (Lei 11.464/2007), primário",
+     "Lei 11.464/2007"},
+    {TRegraProgressao::Lei11464_3_5,
+     {3, 5},
+     "art. 2º, § 2º, Lei 8.072/1990 (Lei 11.464/2007), reincidente",
+     "Lei 11.464/2007"},
+    {TRegraProgressao::Paragrafo3_1_8,
+     {1, 8},
+     "art. 112, § 3º, LEP (Lei 13.769/2018)",
+     "Lei 13.769/2018"},
+    {TRegraProgressao::IncisoI, {16, 100}, "art. 112, I, LEP (Lei 13.964/2019)", "Lei 13.964/2019"},
+    {TRegraProgressao::IncisoII,
+     {20, 100},
+     "art. 112, II, LEP (Lei 13.964/2019)",
+     "Lei 13.964/2019"},
+    {TRegraProgressao::IncisoIII,
+     {25, 100},
+     "art. 112, III, LEP (Lei 13.964/2019)",
+     "Lei 13.964/2019"},
+    {TRegraProgressao::IncisoIV,
+     {30, 100},
+     "art. 112, IV, LEP (Lei 13.964/2019)",
+     "Lei 13.964/2019"},
+    {TRegraProgressao::IncisoV, {40, 100}, "art. 112, V, LEP (Lei 13.964/2019)", "Lei 13.964/2019"},
+    {TRegraProgressao::IncisoVAnalogia,
+     {40, 100},
+     "art. 112, V, LEP (Lei 13.964/2019), por analogia in bonam partem (STJ, Tema 1084; STF, "
+     "Tema 1169)",
+     "Lei 13.964/2019"},
+    {TRegraProgressao::IncisoVIa,
+     {50, 100},
+     "art. 112, VI, a, LEP (Lei 13.964/2019)",
+     "Lei 13.964/2019"},
+    {TRegraProgressao::IncisoVIaAnalogia,
+     {50, 100},
+     "art. 112, VI, a, LEP (Lei 13.964/2019), por analogia in bonam partem (STJ, Tema 1196)",
+     "Lei 13.964/2019"},
+    {TRegraProgressao::IncisoVIc,
+     {50, 100},
+     "art. 112, VI, c, LEP (Lei 13.964/2019)",
+     "Lei 13.964/2019"},
+    {TRegraProgressao::IncisoVIA,
+     {55, 100},
+     "art. 112, VI-A, LEP (Lei 14.994/2024)",
+     "Lei 14.994/2024"},
+    {TRegraProgressao::IncisoVIAAnalogia,
+     {55, 100},
+     "art. 112, VI-A, LEP (Lei 14.994/2024), por analogia in bonam partem (critério dos Temas "
+     "1084 e 1196 do STJ)",
+     "Lei 14.994/2024"},
+    {TRegraProgressao::IncisoVII,
+     {60, 100},
+     "art. 112, VII, LEP (Lei 13.964/2019)",
+     "Lei 13.964/2019"},
+    {TRegraProgressao::IncisoVIII,
+     {70, 100},
+     "art. 112, VIII, LEP (Lei 13.964/2019)",
+     "Lei 13.964/2019"},
+};
+
+struct TLinhaLivramento {
+    TRegraLivramento Codigo;
+    TFracao Fracao; // {1, 1} when vedado, as OpcoesLivramento's
+    bool Vedado;
+    const char* Base;
+    const char* Lei;
+};
+
+constexpr TLinhaLivramento TabelaLivramento[] = {
+    {TRegraLivramento::Art83I, {1, 3}, false, "art. 83, I, CP", "Lei 7.209/1984"},
+    {TRegraLivramento::Art83II, {1, 2}, false, "art. 83, II, CP", "Lei 7.209/1984"},
+    {TRegraLivramento::Art83Lacuna,
+     {1, 3},
+     false,
+     "art. 83, I, CP, por analogia in bonam partem (primário de maus antecedentes, lacuna "
+     "entre os incisos I e II)",
+     "Lei 7.209/1984"},
+    {TRegraLivramento::Art83V, {2, 3}, false, "art. 83, V, CP", "Lei 8.072/1990"},
+    {TRegraLivramento::Art44Lei11343,
+     {2, 3},
+     false,
+     "art. 44, parágrafo único, Lei 11.343/2006",
+     "Lei 11.343/2006"},
+    {TRegraLivramento::VedadoArt83V,
+     {1, 1},
+     true,
+     "art. 83, V, CP (reincidente específico)",
+     "Lei 8.072/1990"},
+    {TRegraLivramento::VedadoArt44Lei11343,
+     {1, 1},
+     true,
+     "art. 44, parágrafo único, Lei 11.343/2006 (reincidente específico)",
+     "Lei 11.343/2006"},
+    {TRegraLivramento::VedadoArt112VIa,
+     {1, 1},
+     true,
+     "art. 112, VI, a, LEP (Lei 13.964/2019)",
+     "Lei 13.964/2019"},
+    {TRegraLivramento::VedadoArt112VIA,
+     {1, 1},
+     true,
+     "art. 112, VI-A, LEP (Lei 14.994/2024)",
+     "Lei 14.994/2024"},
+    {TRegraLivramento::VedadoArt112VIII,
+     {1, 1},
+     true,
+     "art. 112, VIII, LEP (Lei 13.964/2019); art. 83, V, CP (reincidente específico)",
+     "Lei 13.964/2019"},
+};
+
+// ---- the warnings --------------------------------------------------------------------
+
+struct TLinhaAviso {
+    TAvisoPerfil Codigo;
+    const char* Texto;
+};
+
+constexpr TLinhaAviso TabelaAvisos[] = {
+    {TAvisoPerfil::LeiPosterior,
+     "Fato posterior a 24/02/2026: confira se lei posterior, como a Lei Antifacção, alterou o "
+     "art. 112 LEP e o art. 83 CP."},
+    {TAvisoPerfil::Lacuna83,
+     "Primário de maus antecedentes: o art. 83 CP não o prevê (o inciso I exige bons "
+     "antecedentes; o II, reincidência em crime doloso); adotado 1/3, por analogia in bonam "
+     "partem; há decisões que aplicam 1/2, equiparando-o ao reincidente (STF, HC 73.002)."},
+    {TAvisoPerfil::ReincidenciaCulposa,
+     "O art. 83, II, CP pede reincidência em crime doloso: se o crime anterior for culposo, o "
+     "livramento é de 1/3 (art. 83, I, CP, ou a lacuna entre os incisos I e II); escolha-o à "
+     "mão."},
+    {TAvisoPerfil::ReincidenciaIIeIV,
+     "Incisos II e IV do art. 112 LEP: adotada a leitura de que basta a reincidência; se o "
+     "crime anterior for de natureza diversa quanto à violência, há quem aplique por analogia "
+     "a fração do primário (16% ou 25%; TJSC, Agravo 0000922-98.2020.8.24.0033), retroativa a "
+     "fatos anteriores a 23/01/2020 quando mais branda que 1/6."},
+    {TAvisoPerfil::IncisoVIII,
+     "Inciso VIII do art. 112 LEP: adotada a leitura de que também o crime anterior deve ser "
+     "hediondo ou equiparado com resultado morte (critério dos Temas 1084 e 1196 do STJ); na "
+     "leitura literal, basta o resultado morte no crime atual: 70%, vedado o livramento."},
+    {TAvisoPerfil::FeminicidioTentado,
+     "Feminicídio tentado: adotada a leitura literal do inciso VI-A do art. 112 LEP (\"prática "
+     "de feminicídio\"); há quem o restrinja ao consumado e aplique à tentativa o inciso V: 40% "
+     "e livramento de 2/3 (art. 83, V, CP)."},
+    {TAvisoPerfil::FeminicidioGenerico,
+     "Feminicídio, reincidente genérico: adotados 55% (inciso VI-A do art. 112 LEP por "
+     "analogia, critério dos Temas 1084 e 1196 do STJ) e livramento de 2/3 (art. 83, V, CP); a "
+     "defesa pode sustentar 50% (inciso VI, a, por analogia, STJ, Tema 1196)."},
+    {TAvisoPerfil::Paragrafo3Aplicado,
+     "§ 3º do art. 112 LEP: 1/8, desde que a condenada seja gestante, mãe ou responsável por "
+     "criança ou pessoa com deficiência, não tenha cometido o crime contra filho ou dependente, "
+     "não tenha integrado organização criminosa e tenha bom comportamento; novo crime doloso ou "
+     "falta grave revoga o benefício (§ 4º)."},
+    {TAvisoPerfil::Paragrafo3Reincidente,
+     "§ 3º do art. 112 LEP não se aplica: a condenada não é primária (inciso IV)."},
+    {TAvisoPerfil::Paragrafo3Violencia,
+     "§ 3º do art. 112 LEP não se aplica: crime com violência ou grave ameaça (inciso I)."},
+    {TAvisoPerfil::Art83ParagrafoUnico,
+     "Crime doloso com violência ou grave ameaça: o livramento depende também de condições "
+     "pessoais que façam presumir que o liberado não voltará a delinquir (art. 83, parágrafo "
+     "único, CP)."},
+    {TAvisoPerfil::ExameObrigatorio,
+     "Exame criminológico obrigatório para a progressão (art. 112, § 1º, LEP, Lei "
+     "14.843/2024)."},
+    {TAvisoPerfil::ExameAnterior,
+     "Exame criminológico: a obrigatoriedade da Lei 14.843/2024 não alcança fatos anteriores a "
+     "11/04/2024 (STJ, RHC 200.670); só por decisão motivada (Súmula 439 STJ)."},
+};
+
+// ---- the refusals, in the order they are checked ------------------------------------
+
+struct TRecusaPerfil {
+    TCampoPerfil Campo;
+    const char* Erro;
+};
+
+constexpr TRecusaPerfil NaturezaDesconhecida{TCampoPerfil::Natureza,
+                                             "Natureza do crime desconhecida."};
+constexpr TRecusaPerfil ReincidenciaDesconhecida{
+    TCampoPerfil::Reincidencia, "Reincidência desconhecida: primário, genérico ou específico."};
+constexpr TRecusaPerfil AntecedentesDesconhecidos{TCampoPerfil::Antecedentes,
+                                                  "Antecedentes desconhecidos: bons ou maus."};
+constexpr TRecusaPerfil DataInvalida{TCampoPerfil::DataDoFato, "Data do fato inválida."};
+constexpr TRecusaPerfil DataAnteriorAs1984{
+    TCampoPerfil::DataDoFato,
+    "Data do fato anterior a 13/01/1985 (vigência das Leis 7.209/1984 e 7.210/1984)."};
+constexpr TRecusaPerfil FeminicidioSemViolencia{
+    TCampoPerfil::Violencia, "O feminicídio é sempre crime com violência à pessoa."};
+constexpr TRecusaPerfil AssociacaoComViolencia{
+    TCampoPerfil::Violencia, "A associação para o tráfico (art. 35 da Lei 11.343/2006) não é "
+                             "crime com violência ou grave ameaça."};
+constexpr TRecusaPerfil MorteForaDoLugar{
+    TCampoPerfil::ResultadoMorte,
+    "Resultado morte só se informa para crime hediondo ou feminicídio."};
+constexpr TRecusaPerfil AnteriorComMorteForaDoLugar{
+    TCampoPerfil::AnteriorComMorte,
+    "Crime anterior com resultado morte só se informa para o reincidente específico em crime "
+    "hediondo ou feminicídio."};
+
+// The naturezas that a law created, from the day it began to apply.
+struct TSurgimento {
+    TNatureza Natureza;
+    year_month_day Desde;
+    TRecusaPerfil Recusa;
+};
+
+constexpr TSurgimento Surgimentos[] = {
+    {TNatureza::Hediondo,
+     InicioLei8072,
+     {TCampoPerfil::Natureza, "Não havia crime hediondo antes de 26/07/1990 (Lei 8.072/1990): "
+                              "descreva o fato como comum."}},
+    {TNatureza::Feminicidio,
+     InicioLei13104,
+     {TCampoPerfil::Natureza,
+      "O feminicídio só existe desde 10/03/2015 (Lei 13.104/2015): descreva o fato anterior "
+      "como hediondo (homicídio qualificado) ou comum."}},
+    {TNatureza::AssociacaoTrafico,
+     InicioLei11343,
+     {TCampoPerfil::Natureza, "A associação para o tráfico do art. 35 da Lei 11.343/2006 só "
+                              "existe desde 08/10/2006: descreva o fato anterior como comum."}},
+    {TNatureza::Milicia,
+     InicioLei12720,
+     {TCampoPerfil::Natureza,
+      "A constituição de milícia privada (art. 288-A CP, Lei 12.720/2012) só existe desde "
+      "28/09/2012: descreva o fato anterior como comum."}},
+};
+
+// ---- reading the tables --------------------------------------------------------------
+
+template <class Linha, std::size_t N, class Codigo>
+const Linha* Procura(const Linha (&tabela)[N], Codigo codigo) {
+    for (const Linha& linha : tabela)
+        if (linha.Codigo == codigo)
+            return &linha;
+    return nullptr;
+}
+
+// An enumerator cast from any int: only the declared ones, 0 up to the last, are known.
+template <class Enumeracao> bool Conhecido(Enumeracao valor, Enumeracao ultimo) {
+    const int v = static_cast<int>(valor);
+    return v >= 0 && v <= static_cast<int>(ultimo);
+}
+
+// ---- the refusals --------------------------------------------------------------------
+
+const TRecusaPerfil* RecusaDasEscolhas(const TPerfilCrime& p) {
+    if (!Conhecido(p.Natureza, TNatureza::Milicia))
+        return &NaturezaDesconhecida;
+    if (!Conhecido(p.Reincidencia, TReincidencia::Especifico))
+        return &ReincidenciaDesconhecida;
+    if (!Conhecido(p.Antecedentes, TAntecedentes::Maus))
+        return &AntecedentesDesconhecidos;
+    return nullptr;
+}
+
+// Before 13/01/1985 the Parte Geral of 1940 and no LEP applied: outside these tables.
+const TRecusaPerfil* RecusaDaData(const TPerfilCrime& p) {
+    const year_month_day d = p.DataDoFato;
+    if (!d.ok() || d.year() < std::chrono::year{1} || d.year() > std::chrono::year{9999})
+        return &DataInvalida;
+    if (d < InicioLeis1984)
+        return &DataAnteriorAs1984;
+    return nullptr;
+}
+
+bool HediondoOuFeminicidio(TNatureza n) {
+    return n == TNatureza::Hediondo || n == TNatureza::Feminicidio;
+}
+
+// The circumstances that the natureza itself settles or that only some naturezas have.
+const TRecusaPerfil* RecusaDasCircunstancias(const TPerfilCrime& p) {
+    if (p.Natureza == TNatureza::Feminicidio && !p.Violencia)
+        return &FeminicidioSemViolencia;
+    if (p.Natureza == TNatureza::AssociacaoTrafico && p.Violencia)
+        return &AssociacaoComViolencia;
+    if (p.ResultadoMorte && !HediondoOuFeminicidio(p.Natureza))
+        return &MorteForaDoLugar;
+    if (p.AnteriorComMorte &&
+        !(HediondoOuFeminicidio(p.Natureza) && p.Reincidencia == TReincidencia::Especifico))
+        return &AnteriorComMorteForaDoLugar;
+    return nullptr;
+}
+
+// A crime is judged by the law of its time (art. 5º, XXXIX, CF): a natureza
+// that a later law created cannot describe an earlier fact.
+const TRecusaPerfil* RecusaDaNatureza(const TPerfilCrime& p) {
+    for (const TSurgimento& s : Surgimentos)
+        if (s.Natureza == p.Natureza && p.DataDoFato < s.Desde)
+            return &s.Recusa;
+    return nullptr;
+}
+
+const TRecusaPerfil* Recusa(const TPerfilCrime& p) {
+    for (const auto verifica :
+         {RecusaDasEscolhas, RecusaDaData, RecusaDasCircunstancias, RecusaDaNatureza})
+        if (const TRecusaPerfil* recusa = verifica(p))
+            return recusa;
+    return nullptr;
+}
+
+// ---- the rule each version gives ----------------------------------------------------
+
+bool Primario(const TPerfilCrime& p) {
+    return p.Reincidencia == TReincidencia::Primario;
+}
+
+// Art. 112, I to IV, LEP: primário or reincidente, with or without violência ou grave
+// ameaça; the reincidência taken as the text reads it (see TAvisoPerfil::ReincidenciaIIeIV).
+TRegraProgressao IncisoDoComum(const TPerfilCrime& p) {
+    if (Primario(p))
+        return p.Violencia ? TRegraProgressao::IncisoIII : TRegraProgressao::IncisoI;
+    return p.Violencia ? TRegraProgressao::IncisoIV : TRegraProgressao::IncisoII;
+}
+
+// Art. 112, V to VIII, LEP. VII and VIII ask for the reincidência específica in hediondo;
+// the reincidente genérico, left out by the law, takes the primário's inciso by analogy in
+// bonam partem (STJ, Tema 1084 for V; Tema 1196 for VI, a; STF, Tema 1169). VIII asks the
+// earlier crime to have had resultado morte too (see TAvisoPerfil::IncisoVIII).
+TRegraProgressao IncisoDoHediondo(const TPerfilCrime& p) {
+    const bool especifico = p.Reincidencia == TReincidencia::Especifico;
+    if (!p.ResultadoMorte) {
+        if (especifico)
+            return TRegraProgressao::IncisoVII;
+        return Primario(p) ? TRegraProgressao::IncisoV : TRegraProgressao::IncisoVAnalogia;
+    }
+    if (especifico)
+        return p.AnteriorComMorte ? TRegraProgressao::IncisoVIII : TRegraProgressao::IncisoVII;
+    return Primario(p) ? TRegraProgressao::IncisoVIa : TRegraProgressao::IncisoVIaAnalogia;
+}
+
+// Art. 112, VI-A, LEP (Lei 14.994/2024): the feminicídio, consumado or tentado ("prática de
+// feminicídio"); the reincidente genérico by analogy, as in Temas 1084 and 1196 do STJ; the
+// específico keeps VII and VIII, which VI-A did not change.
+TRegraProgressao IncisoDoFeminicidio(const TPerfilCrime& p) {
+    switch (p.Reincidencia) {
+    case TReincidencia::Primario:
+        return TRegraProgressao::IncisoVIA;
+    case TReincidencia::Generico:
+        return TRegraProgressao::IncisoVIAAnalogia;
+    case TReincidencia::Especifico:
+        break;
+    }
+    return p.ResultadoMorte && p.AnteriorComMorte ? TRegraProgressao::IncisoVIII
+                                                  : TRegraProgressao::IncisoVII;
+}
+
+// Art. 112 LEP as Lei 13.964/2019 wrote it, from 23/01/2020.
+TRegraProgressao RegraDoPacote(const TPerfilCrime& p, year_month_day e) {
+    switch (p.Natureza) {
+    case TNatureza::Milicia:
+        return TRegraProgressao::IncisoVIc; // art. 112, VI, c, whatever the reincidência
+    case TNatureza::Feminicidio:
+        if (e >= InicioLei14994)
+            return IncisoDoFeminicidio(p);
+        return IncisoDoHediondo(p); // hediondo (art. 1º, I, Lei 8.072/1990) until VI-A
+    case TNatureza::Hediondo:
+        return IncisoDoHediondo(p);
+    case TNatureza::Comum:
+    case TNatureza::AssociacaoTrafico: // not hediondo nor equiparado
+        break;
+    }
+    return IncisoDoComum(p);
+}
+
+// Before 23/01/2020: 1/6 of art. 112, caput, LEP; for hediondos, 2/5 or 3/5 from Lei
+// 11.464/2007 (art. 2º, § 2º, Lei 8.072/1990), 1/6 before it (SV 26 STF; Súmula 471 STJ).
+TRegraProgressao RegraAntesDoPacote(const TPerfilCrime& p, year_month_day e) {
+    if (!HediondoOuFeminicidio(p.Natureza))
+        return TRegraProgressao::Caput1_6;
+    if (e < InicioLei11464)
+        return TRegraProgressao::Sumula26_1_6;
+    return Primario(p) ? TRegraProgressao::Lei11464_2_5 : TRegraProgressao::Lei11464_3_5;
+}
+
+TRegraProgressao RegraSemParagrafo3(const TPerfilCrime& p, year_month_day e) {
+    return e < InicioLei13964 ? RegraAntesDoPacote(p, e) : RegraDoPacote(p, e);
+}
+
+// Art. 112, § 3º, LEP (Lei 13.769/2018): 1/8 for the primária without violência (incisos
+// I and IV), hediondos included, since the same law made art. 2º, § 2º, of Lei 8.072/1990
+// observe it. Its other conditions are the user's to state (Paragrafo3).
+TRegraProgressao RegraDeProgressao(const TPerfilCrime& p, year_month_day e) {
+    if (p.Paragrafo3 && e >= InicioLei13769 && Primario(p) && !p.Violencia)
+        return TRegraProgressao::Paragrafo3_1_8;
+    return RegraSemParagrafo3(p, e);
+}
+
+// Art. 112, VI, a, VI-A and VIII, LEP forbid the livramento: they describe the person, so
+// that the vedação stands even where § 3º gives the progressão its 1/8.
+TRegraLivramento VedacaoDoArt112(const TPerfilCrime& p, year_month_day e) {
+    if (e < InicioLei13964)
+        return TRegraLivramento::Art83V;
+    switch (RegraSemParagrafo3(p, e)) {
+    case TRegraProgressao::IncisoVIa:
+        return TRegraLivramento::VedadoArt112VIa;
+    case TRegraProgressao::IncisoVIA:
+        return TRegraLivramento::VedadoArt112VIA;
+    case TRegraProgressao::IncisoVIII:
+        return TRegraLivramento::VedadoArt112VIII;
+    default:
+        return TRegraLivramento::Art83V;
+    }
+}
+
+TRegraLivramento RegraDeLivramento(const TPerfilCrime& p, year_month_day e) {
+    const bool especifico = p.Reincidencia == TReincidencia::Especifico;
+    if (p.Natureza == TNatureza::AssociacaoTrafico) // art. 44, parágrafo único, Lei 11.343/2006
+        return especifico ? TRegraLivramento::VedadoArt44Lei11343 : TRegraLivramento::Art44Lei11343;
+    if (HediondoOuFeminicidio(p.Natureza)) {
+        const TRegraLivramento vedacao = VedacaoDoArt112(p, e);
+        if (vedacao != TRegraLivramento::Art83V)
+            return vedacao;
+        // Art. 83, V, CP; the reincidente genérico in VI, a keeps it (STJ, Tema 1196).
+        return especifico ? TRegraLivramento::VedadoArt83V : TRegraLivramento::Art83V;
+    }
+    if (!Primario(p)) // art. 83, II, CP
+        return TRegraLivramento::Art83II;
+    // Art. 83, I, CP; the primário de maus antecedentes, whom neither I nor II describes,
+    // by analogy in bonam partem (see TAvisoPerfil::Lacuna83).
+    return p.Antecedentes == TAntecedentes::Bons ? TRegraLivramento::Art83I
+                                                 : TRegraLivramento::Art83Lacuna;
+}
+
+// The version in force at the fact and every later one (art. 5º, XL, CF).
+std::vector<TVersaoComparada> Comparadas(const TPerfilCrime& p) {
+    std::vector<TVersaoComparada> versoes;
+    for (std::size_t i = 0; i < std::size(Versoes); ++i) {
+        const bool seguinte = i + 1 < std::size(Versoes) && Versoes[i + 1].Inicio <= p.DataDoFato;
+        if (versoes.empty() && seguinte)
+            continue;
+        const year_month_day e = Versoes[i].Inicio;
+        versoes.push_back({e, Versoes[i].Lei, RegraDeProgressao(p, e), RegraDeLivramento(p, e)});
+    }
+    return versoes;
+}
+
+// ---- the milder law (art. 5º, XL, CF; art. 2º, parágrafo único, CP) ----------------
+
+bool MenorFracao(TFracao a, TFracao b) {
+    return std::int64_t{a.Num} * b.Den < std::int64_t{b.Num} * a.Den;
+}
+
+bool MaisBranda(TRegraProgressao a, TRegraProgressao b) {
+    return MenorFracao(FracaoDaRegra(a), FracaoDaRegra(b));
+}
+
+// A vedado livramento is harsher than any fraction; two vedações are alike.
+bool MaisBranda(TRegraLivramento a, TRegraLivramento b) {
+    if (Vedado(a) || Vedado(b))
+        return !Vedado(a) && Vedado(b);
+    return MenorFracao(FracaoDaRegra(a), FracaoDaRegra(b));
+}
+
+// The strictly milder rule wins; on a tie the earlier, so that the law at the fact stays
+// unless a later one is milder. Each instituto is compared by itself: taking one's later
+// law and the other's earlier is no combination of laws (STJ, Tema 1196).
+template <class Regra>
+Regra MaisBrandaDas(const std::vector<TVersaoComparada>& versoes, Regra TVersaoComparada::*campo) {
+    Regra melhor = versoes.front().*campo;
+    for (const TVersaoComparada& v : versoes)
+        if (MaisBranda(v.*campo, melhor))
+            melhor = v.*campo;
+    return melhor;
+}
+
+// ---- the warnings ----------------------------------------------------------------------
+
+bool EntreProgressoes(TRegraProgressao r, TRegraProgressao a, TRegraProgressao b) {
+    return r == a || r == b;
+}
+
+std::vector<TAvisoPerfil> Avisos(const TPerfilCrime& p, const TFracoesDoCrime& r) {
+    const bool p3 = p.Paragrafo3, primario = Primario(p);
+    const bool viaFeminicidio = EntreProgressoes(r.Progressao, TRegraProgressao::IncisoVIA,
+                                                 TRegraProgressao::IncisoVIAAnalogia);
+    const bool reincidenteNoComum =
+        (p.Natureza == TNatureza::Comum || p.Natureza == TNatureza::AssociacaoTrafico) &&
+        p.Reincidencia == TReincidencia::Generico;
+    // In the order of TAvisoPerfil, so that each is given once and always in one place.
+    const std::pair<TAvisoPerfil, bool> condicoes[] = {
+        {TAvisoPerfil::LeiPosterior, p.DataDoFato > LegislacaoConferidaAte},
+        {TAvisoPerfil::Lacuna83, r.Livramento == TRegraLivramento::Art83Lacuna},
+        {TAvisoPerfil::ReincidenciaCulposa, r.Livramento == TRegraLivramento::Art83II},
+        {TAvisoPerfil::ReincidenciaIIeIV, reincidenteNoComum},
+        {TAvisoPerfil::IncisoVIII, r.Progressao == TRegraProgressao::IncisoVII && p.ResultadoMorte},
+        {TAvisoPerfil::FeminicidioTentado, viaFeminicidio && !p.ResultadoMorte},
+        {TAvisoPerfil::FeminicidioGenerico, r.Progressao == TRegraProgressao::IncisoVIAAnalogia},
+        {TAvisoPerfil::Paragrafo3Aplicado, p3 && primario && !p.Violencia},
+        {TAvisoPerfil::Paragrafo3Reincidente, p3 && !primario},
+        {TAvisoPerfil::Paragrafo3Violencia, p3 && primario && p.Violencia},
+        {TAvisoPerfil::Art83ParagrafoUnico, p.Violencia && !r.LivramentoVedado},
+        // Art. 112, § 1º, LEP (Lei 14.843/2024), a harsher law: never for an earlier fact.
+        {TAvisoPerfil::ExameObrigatorio, p.DataDoFato >= InicioLei14843},
+        {TAvisoPerfil::ExameAnterior, p.DataDoFato < InicioLei14843},
+    };
+    std::vector<TAvisoPerfil> avisos;
+    for (const auto& [aviso, dado] : condicoes)
+        if (dado)
+            avisos.push_back(aviso);
+    return avisos;
+}
+
+} // namespace
+
+// ---- the face --------------------------------------------------------------------------
+
+TFracao FracaoDaRegra(TRegraProgressao r) {
+    const TLinhaProgressao* linha = Procura(TabelaProgressao, r);
+    return linha ? linha->Fracao : TFracao{};
+}
+
+TFracao FracaoDaRegra(TRegraLivramento r) {
+    const TLinhaLivramento* linha = Procura(TabelaLivramento, r);
+    return linha ? linha->Fracao : TFracao{};
+}
+
+std::string LeiDaRegra(TRegraProgressao r) {
+    const TLinhaProgressao* linha = Procura(TabelaProgressao, r);
+    return linha ? linha->Lei : "";
+}
+
+std::string LeiDaRegra(TRegraLivramento r) {
+    const TLinhaLivramento* linha = Procura(TabelaLivramento, r);
+    return linha ? linha->Lei : "";
+}
+
+bool Vedado(TRegraLivramento r) {
+    const TLinhaLivramento* linha = Procura(TabelaLivramento, r);
+    return linha && linha->Vedado;
+}
+
+std::string BaseLegal(TRegraProgressao r) {
+    const TLinhaProgressao* linha = Procura(TabelaProgressao, r);
+    return linha ? linha->Base : "";
+}
+
+std::string BaseLegal(TRegraLivramento r) {
+    const TLinhaLivramento* linha = Procura(TabelaLivramento, r);
+    return linha ? linha->Base : "";
+}
+
+std::string TextoAviso(TAvisoPerfil a) {
+    const TLinhaAviso* linha = Procura(TabelaAvisos, a);
+    return linha ? linha->Texto : "";
+}
+
+std::vector<TVersaoComparada> VersoesComparadas(const TPerfilCrime& p) {
+    if (Recusa(p))
+        return {};
+    return Comparadas(p);
+}
+
+TFracoesDoCrime FracoesDoCrime(const TPerfilCrime& p) {
+    TFracoesDoCrime r;
+    if (const TRecusaPerfil* recusa = Recusa(p)) {
+        r.Campo = recusa->Campo;
+        r.Erro = recusa->Erro;
+        return r;
+    }
+    const std::vector<TVersaoComparada> versoes = Comparadas(p);
+    const TVersaoComparada& noFato = versoes.front();
+
+    r.Progressao = MaisBrandaDas(versoes, &TVersaoComparada::Progressao);
+    r.FracaoProgressao = FracaoDaRegra(r.Progressao);
+    r.ProgressaoNoFato = noFato.Progressao;
+    r.ProgressaoRetroativa = r.Progressao != noFato.Progressao;
+
+    r.Livramento = MaisBrandaDas(versoes, &TVersaoComparada::Livramento);
+    r.FracaoLivramento = FracaoDaRegra(r.Livramento);
+    r.LivramentoVedado = Vedado(r.Livramento);
+    r.LivramentoRetroativo = r.Livramento != noFato.Livramento;
+
+    r.Avisos = Avisos(p, r);
+    r.Sucesso = true;
+    return r;
+}
+
+} // namespace vereda
