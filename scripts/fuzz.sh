@@ -26,14 +26,33 @@ trap 'rm -rf "$trabalho"' EXIT
 mkdir -p build-fuzz/falhas
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-falhou=0
-for alvo in "${alvos[@]}"; do
+# One target's run; its verdict in $trabalho/<target>.veredito, read after all have ended.
+roda_alvo() { # target
+  local alvo=$1 registro="build-fuzz/$1.log"
   mkdir "$trabalho/$alvo"
   cp fuzz/corpus/"$alvo"/* "$trabalho/$alvo/"
-  registro="build-fuzz/$alvo.log"
   if build-fuzz/fuzz_"$alvo" -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="build-fuzz/falhas/$alvo-" \
       "$trabalho/$alvo" >"$registro" 2>&1; then
+    echo passou >"$trabalho/$alvo.veredito"
+  else
+    echo falhou >"$trabalho/$alvo.veredito"
+  fi
+}
+
+# Each fuzzer is one process on one core: as many run at once as there are cores, each for
+# its whole time.
+simultaneos=$(nproc)
+for alvo in "${alvos[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$simultaneos" ]; do wait -n || true; done
+  roda_alvo "$alvo" &
+done
+wait
+
+falhou=0
+for alvo in "${alvos[@]}"; do
+  registro="build-fuzz/$alvo.log"
+  if [ "$(cat "$trabalho/$alvo.veredito" 2>/dev/null)" = passou ]; then
     echo "fuzz $alvo: $(grep -E '^Done [0-9]+ runs' "$registro" | tail -n 1)"
   else
     falhou=1
