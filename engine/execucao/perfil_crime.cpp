@@ -305,6 +305,19 @@ const Linha* Procura(const Linha (&tabela)[N], Codigo codigo) {
     return nullptr;
 }
 
+// One column of a table's row, or the column's empty value for a code the table lacks (an
+// enumerator cast from an int out of range).
+template <class Linha, std::size_t N, class Codigo, class Valor>
+Valor DaLinha(const Linha (&tabela)[N], Codigo codigo, Valor Linha::*coluna) {
+    const Linha* linha = Procura(tabela, codigo);
+    return linha ? linha->*coluna : Valor{};
+}
+template <class Linha, std::size_t N, class Codigo>
+std::string Texto(const Linha (&tabela)[N], Codigo codigo, const char* Linha::*coluna) {
+    const char* texto = DaLinha(tabela, codigo, coluna);
+    return texto ? texto : "";
+}
+
 // An enumerator cast from any int: only the declared ones, 0 up to the last, are known.
 template <class Enumeracao> bool Conhecido(Enumeracao valor, Enumeracao ultimo) {
     const int v = static_cast<int>(valor);
@@ -575,43 +588,28 @@ std::vector<TAvisoPerfil> Avisos(const TPerfilCrime& p, const TFracoesDoCrime& r
 // ---- the face --------------------------------------------------------------------------
 
 TFracao FracaoDaRegra(TRegraProgressao r) {
-    const TLinhaProgressao* linha = Procura(TabelaProgressao, r);
-    return linha ? linha->Fracao : TFracao{};
+    return DaLinha(TabelaProgressao, r, &TLinhaProgressao::Fracao);
 }
-
 TFracao FracaoDaRegra(TRegraLivramento r) {
-    const TLinhaLivramento* linha = Procura(TabelaLivramento, r);
-    return linha ? linha->Fracao : TFracao{};
+    return DaLinha(TabelaLivramento, r, &TLinhaLivramento::Fracao);
 }
-
 std::string LeiDaRegra(TRegraProgressao r) {
-    const TLinhaProgressao* linha = Procura(TabelaProgressao, r);
-    return linha ? linha->Lei : "";
+    return Texto(TabelaProgressao, r, &TLinhaProgressao::Lei);
 }
-
 std::string LeiDaRegra(TRegraLivramento r) {
-    const TLinhaLivramento* linha = Procura(TabelaLivramento, r);
-    return linha ? linha->Lei : "";
+    return Texto(TabelaLivramento, r, &TLinhaLivramento::Lei);
 }
-
 bool Vedado(TRegraLivramento r) {
-    const TLinhaLivramento* linha = Procura(TabelaLivramento, r);
-    return linha && linha->Vedado;
+    return DaLinha(TabelaLivramento, r, &TLinhaLivramento::Vedado);
 }
-
 std::string BaseLegal(TRegraProgressao r) {
-    const TLinhaProgressao* linha = Procura(TabelaProgressao, r);
-    return linha ? linha->Base : "";
+    return Texto(TabelaProgressao, r, &TLinhaProgressao::Base);
 }
-
 std::string BaseLegal(TRegraLivramento r) {
-    const TLinhaLivramento* linha = Procura(TabelaLivramento, r);
-    return linha ? linha->Base : "";
+    return Texto(TabelaLivramento, r, &TLinhaLivramento::Base);
 }
-
 std::string TextoAviso(TAvisoPerfil a) {
-    const TLinhaAviso* linha = Procura(TabelaAvisos, a);
-    return linha ? linha->Texto : "";
+    return Texto(TabelaAvisos, a, &TLinhaAviso::Texto);
 }
 
 std::vector<TVersaoComparada> VersoesComparadas(const TPerfilCrime& p) {
