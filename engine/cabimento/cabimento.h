@@ -30,13 +30,13 @@ struct TCausa {
 
 // One row of the imputação: a crime (or contravenção) committed Quantidade times.
 struct TCrimeImputado {
-    int MinAnos = 0, MinMeses = 0,
-        MinDias = 0; // pena mínima cominada: [0, 999], [0, 11], [0, 29]; not zero
-    int MaxAnos = 0, MaxMeses = 0,
-        MaxDias = 0;            // pena máxima cominada: the same; not below the mínima
+    // pena mínima cominada: [0, 999], [0, 11], [0, 29]; not zero
+    int MinAnos = 0, MinMeses = 0, MinDias = 0;
+    // pena máxima cominada: the same; not below the mínima
+    int MaxAnos = 0, MaxMeses = 0, MaxDias = 0;
     std::vector<TCausa> Causas; // at most 6, the Tentativa counting as one
-    bool Tentativa =
-        false; // art. 14, II, CP: a diminuição of 1/3 to 2/3; refused for a contravenção
+    // art. 14, II, CP: a diminuição of 1/3 to 2/3; refused for a contravenção
+    bool Tentativa = false;
     bool Violencia = false; // violência ou grave ameaça à pessoa
     bool Culposo = false;
     bool MultaAlternativa = false; // the pena privativa is cominada "ou multa"
@@ -61,8 +61,8 @@ enum class TReincidenciaCabimento {
 enum class TEspecie { Reclusao, Detencao, PrisaoSimples };
 
 struct TSentenca {
-    int Anos = 0, Meses = 0,
-        Dias = 0; // pena aplicada: [0, 999], [0, 11], [0, 29]; not zero, not above the pena máxima
+    // pena aplicada: [0, 999], [0, 11], [0, 29]; not zero, not above the pena máxima
+    int Anos = 0, Meses = 0, Dias = 0;
     TEspecie Especie = TEspecie::Reclusao; // PrisaoSimples exactly when every row is a Contravencao
     std::int64_t Detracao = 0; // days of prisão provisória, [0, 99999], not above the pena
 };
@@ -85,8 +85,8 @@ struct TCasoCabimento {
     std::vector<TCrimeImputado> Crimes;     // 1 to 20 rows
     TConcurso Concurso = TConcurso::Nenhum; // Nenhum exactly when the quantidades sum to 1
     TReincidenciaCabimento Reincidencia = TReincidenciaCabimento::Nenhuma;
-    bool CondenacaoAnteriorSoAMulta =
-        false; // the condenação behind the reincidência; not with Nenhuma
+    // the condenação behind the reincidência; not with Nenhuma
+    bool CondenacaoAnteriorSoAMulta = false;
     std::optional<TSentenca> Sentenca;
     TLeiturasCabimento Leituras;
 };
@@ -114,8 +114,8 @@ enum class TMotivoCabimento {
 
 // What a CabeEmTese still depends on, besides the fixed subjective requirements.
 enum class TCondicaoCabimento {
-    SoSeAfastadaATransacao, // ANPP, when the Juizado and the transação cabem em tese: art. 28-A, §
-                            // 2º, I
+    // ANPP, when the Juizado and the transação cabem em tese: art. 28-A, § 2º, I
+    SoSeAfastadaATransacao,
     SoSeSocialmenteRecomendavel,  // substituição, reincidência Dolosa: art. 44, § 3º
     SoSeMaiorDeSetentaOuSaude,    // sursis, pena above 2 anos: art. 77, § 2º
     SoSeNaoIndicadaASubstituicao, // sursis, when the substituição cabe em tese: art. 77, III
@@ -129,8 +129,8 @@ struct TVeredito {
 
 struct TRegimeInicial {
     TRegime Regime = TRegime::Fechado;
-    bool SemiabertoSeFavoraveis =
-        false; // Súmula 269 STJ: reclusão, reincidente, pena considerada <= 4 anos
+    // Súmula 269 STJ: reclusão, reincidente, pena considerada <= 4 anos
+    bool SemiabertoSeFavoraveis = false;
     std::int64_t PenaConsiderada = 0; // the pena aplicada less the detração (art. 387, § 2º, CPP)
 };
 

@@ -101,7 +101,7 @@ TFracao FracaoDoConcurso(TConcurso concurso, bool minima, int crimes, TFracaoNoC
     if (leitura == TFracaoNoConcurso::UmSexto || crimes <= 2)
         return {1, 6};
     if (crimes <= 5)
-        return {1, 9 - crimes}; // 3 → 1/5, 4 → 1/4, 5 → 1/3
+        return {1, 8 - crimes}; // 3 → 1/5, 4 → 1/4, 5 → 1/3
     if (formal || crimes == 6)
         return {1, 2};
     return {2, 3};
