@@ -397,8 +397,9 @@ std::string LinhaDasPenas(const TLeitor& l) {
     if (l.Caso.Concurso != TConcurso::Nenhum)
         linha += ", " + Crimes(l.R.NumeroDeCrimes);
     linha += ": pena mínima " + Pena(l.R.Minima) + "; pena máxima " + Pena(l.R.Maxima);
-    if (l.R.MaximaTransacao != l.R.Maxima)
-        linha += "; pena máxima para a transação " + Pena(l.R.MaximaTransacao);
+    if (l.MultaZerada)
+        linha += "; pena máxima para a transação " + Pena(l.R.MaximaTransacao) +
+                 " (a pena privativa cominada alternativamente à multa conta como zero)";
     return linha;
 }
 
