@@ -56,7 +56,7 @@ std::string Crime(int indice) {
 
 std::optional<std::string> ErroDaCausa(const TCausa& causa) {
     if (causa.Tipo != TTipoCausa::Aumento && causa.Tipo != TTipoCausa::Diminuicao)
-        return "causa de aumento ou de diminuição?";
+        return "escolha aumento ou diminuição.";
     if (!FracaoValida(causa.Tipo, causa.De) || !FracaoValida(causa.Tipo, causa.Ate))
         return causa.Tipo == TTipoCausa::Aumento
                    ? "o aumento vai de 1/999 ao triplo (3/1), com denominador de 1 a 999."
@@ -249,39 +249,73 @@ struct TAntesDaSentenca {
     TVeredito Juizado, Transacao, Anpp, SursisProcessual;
 };
 
+// Arts. 60 and 61 Lei 9.099/95: the Juizado's competência reads the pena privativa in full.
+TVeredito Juizado(const TCasoCabimento& caso, const TFatos& f, TJuizadoNoConcurso leitura,
+                  const TTotais& t) {
+    using enum TMotivoCabimento;
+    std::vector<TMotivoCabimento> motivos;
+    if (f.MariaDaPenha) // art. 41 Lei 11.340/2006; Súmula 536 STJ
+        motivos.push_back(MariaDaPenha);
+    if (!MenorPotencial(caso, f, leitura, t.Maxima.Total, t.Maximas))
+        motivos.push_back(PenaMaximaAcimaDeDoisAnos);
+    return Veredito(std::move(motivos));
+}
+
+// Art. 76 Lei 9.099/95, on the máxima with the multa alternativa as zero where it counts.
+TVeredito Transacao(const TCasoCabimento& caso, const TFatos& f, TJuizadoNoConcurso leitura,
+                    const TTotais& t) {
+    using enum TMotivoCabimento;
+    std::vector<TMotivoCabimento> motivos;
+    if (f.MariaDaPenha) // art. 41 Lei 11.340/2006; Súmula 536 STJ
+        motivos.push_back(MariaDaPenha);
+    if (f.Reincidente && !f.SoAMulta) // § 2º, I: condenado à pena privativa de liberdade
+        motivos.push_back(CondenadoAPenaPrivativa);
+    if (!MenorPotencial(caso, f, leitura, t.MaximaTransacao.Total, t.MaximasTransacao))
+        motivos.push_back(PenaMaximaAcimaDeDoisAnos);
+    return Veredito(std::move(motivos));
+}
+
+// Art. 28-A CPP: caput (sem violência ou grave ameaça, pena mínima inferior a 4 anos, by
+// § 1º with the aumentos and diminuições), § 2º, II (reincidente) and IV (violência
+// doméstica ou de gênero); § 2º, I: not where the transação cabe.
+TVeredito Anpp(const TFatos& f, std::int64_t minima, bool cabeATransacao) {
+    using enum TMotivoCabimento;
+    std::vector<TMotivoCabimento> motivos;
+    if (f.Violencia)
+        motivos.push_back(ViolenciaOuGraveAmeaca);
+    if (f.Domestica)
+        motivos.push_back(ViolenciaDomesticaOuGenero);
+    if (f.Reincidente)
+        motivos.push_back(Reincidente);
+    if (minima >= QuatroAnos)
+        motivos.push_back(PenaMinimaDeQuatroAnosOuMais);
+    std::vector<TCondicaoCabimento> condicoes;
+    if (cabeATransacao)
+        condicoes.push_back(TCondicaoCabimento::SoSeAfastadaATransacao);
+    return Veredito(std::move(motivos), std::move(condicoes));
+}
+
+// Art. 89 Lei 9.099/95: pena mínima igual ou inferior a 1 ano (in the concurso, Súmulas 243
+// STJ and 723 STF), the acusado não condenado por outro crime; art. 41 Lei 11.340/2006.
+TVeredito Suspensao(const TFatos& f, std::int64_t minima) {
+    using enum TMotivoCabimento;
+    std::vector<TMotivoCabimento> motivos;
+    if (f.MariaDaPenha)
+        motivos.push_back(MariaDaPenha);
+    if (f.Reincidente)
+        motivos.push_back(CondenadoPorOutroCrime);
+    if (minima > UmAno)
+        motivos.push_back(PenaMinimaAcimaDeUmAno);
+    return Veredito(std::move(motivos));
+}
+
 TAntesDaSentenca VereditosAntes(const TCasoCabimento& caso, const TFatos& f,
                                 const TLeiturasCabimento& leituras, const TTotais& t) {
-    using enum TMotivoCabimento;
     TAntesDaSentenca v;
-    std::vector<TMotivoCabimento> juizado, transacao, anpp, suspensao;
-    if (f.MariaDaPenha) // art. 41 Lei 11.340/2006; Súmula 536 STJ
-        for (auto* m : {&juizado, &transacao, &suspensao})
-            m->push_back(MariaDaPenha);
-    if (!MenorPotencial(caso, f, leituras.Juizado, t.Maxima.Total, t.Maximas))
-        juizado.push_back(PenaMaximaAcimaDeDoisAnos);
-    if (f.Reincidente && !f.SoAMulta) // art. 76, § 2º, I, Lei 9.099/95
-        transacao.push_back(CondenadoAPenaPrivativa);
-    if (!MenorPotencial(caso, f, leituras.Juizado, t.MaximaTransacao.Total, t.MaximasTransacao))
-        transacao.push_back(PenaMaximaAcimaDeDoisAnos);
-    if (f.Violencia) // art. 28-A, caput, CPP
-        anpp.push_back(ViolenciaOuGraveAmeaca);
-    if (f.Domestica) // art. 28-A, § 2º, IV, CPP
-        anpp.push_back(ViolenciaDomesticaOuGenero);
-    if (f.Reincidente) // art. 28-A, § 2º, II, CPP
-        anpp.push_back(Reincidente);
-    if (t.Minima.Total >= QuatroAnos) // art. 28-A, caput: inferior a 4 anos
-        anpp.push_back(PenaMinimaDeQuatroAnosOuMais);
-    if (f.Reincidente) // art. 89, caput: não condenado por outro crime
-        suspensao.push_back(CondenadoPorOutroCrime);
-    if (t.Minima.Total > UmAno) // art. 89: igual ou inferior a 1 ano; Súmula 243 STJ
-        suspensao.push_back(PenaMinimaAcimaDeUmAno);
-    v.Juizado = Veredito(std::move(juizado));
-    v.Transacao = Veredito(std::move(transacao));
-    std::vector<TCondicaoCabimento> condicoes;
-    if (Cabe(v.Juizado) && Cabe(v.Transacao)) // art. 28-A, § 2º, I, CPP
-        condicoes.push_back(TCondicaoCabimento::SoSeAfastadaATransacao);
-    v.Anpp = Veredito(std::move(anpp), std::move(condicoes));
-    v.SursisProcessual = Veredito(std::move(suspensao));
+    v.Juizado = Juizado(caso, f, leituras.Juizado, t);
+    v.Transacao = Transacao(caso, f, leituras.Juizado, t);
+    v.Anpp = Anpp(f, t.Minima.Total, Cabe(v.Juizado) && Cabe(v.Transacao));
+    v.SursisProcessual = Suspensao(f, t.Minima.Total);
     return v;
 }
 
