@@ -4,6 +4,7 @@
 
 #include <variant>
 
+#include "../cabimento/cabimento_memoria.h"
 #include "../execucao/execucao_memoria.h"
 #include "../prescricao/prescricao_memoria.h"
 #include "../sentenca/calculo_memoria.h"
@@ -13,6 +14,6 @@
 namespace vereda {
 
 using TItemMemoria = std::variant<TPassoMemoria, TTerminoMemoria, TInversoMemoria, TExecucaoMemoria,
-                                  TPrescricaoMemoria>;
+                                  TPrescricaoMemoria, TCabimentoMemoria>;
 
 } // namespace vereda

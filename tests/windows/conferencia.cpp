@@ -12,6 +12,7 @@
 #include "sentenca/calculo.h"
 #include "sentenca/termino.h"
 
+#include "casos_cabimento.h"
 #include "casos_calculo.h"
 #include "casos_prescricao.h"
 #include "casos_termino.h"
@@ -22,6 +23,7 @@
 #include "casos_perfil.h"
 #include "execucao/perfil_crime.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <climits>
@@ -449,6 +451,131 @@ vereda::TPerfilCrime PerfilSorteado(std::mt19937& g) {
     return p;
 }
 
+// ---- the cabimento -----------------------------------------------------------------
+
+// A cabimento: every field of the answer, the window's lines and the memória's, so that the
+// exact arithmetic and its texts are compared as well.
+void ConfereCabimento(std::string_view nome, const vereda::TCasoCabimento& caso) {
+    const vereda::TResultadoCabimento r = vereda::CalculaCabimento(caso);
+    EscreveCaso("B ", nome, vereda::casos::LinhaDoResultado(r));
+    EscreveLinhas(vereda::LinhasCabimento(caso, r));
+    if (r.Sucesso)
+        EscreveLinhas(vereda::DetalhesCabimento(caso, r));
+    Escreve("\n");
+}
+
+// A field mostly in its range, sometimes just outside it.
+int CampoSorteado(std::mt19937& g, int de, int ate) {
+    if (Chance(g, 1))
+        return Chance(g, 50) ? de - 1 : ate + 1;
+    return de + static_cast<int>(Sorteia(g, static_cast<std::uint32_t>(ate - de + 1)));
+}
+
+// Mostly a valid fraction of its kind, sometimes any small one.
+vereda::TFracao FracaoSorteada(std::mt19937& g, vereda::TTipoCausa tipo) {
+    const int den = 2 + static_cast<int>(Sorteia(g, Chance(g, 80) ? 5 : 998));
+    if (Chance(g, 5))
+        return {CampoSorteado(g, 0, 3 * den), den};
+    const bool aumento = tipo == vereda::TTipoCausa::Aumento;
+    return {
+        1 + static_cast<int>(Sorteia(g, static_cast<std::uint32_t>(aumento ? 3 * den : den - 1))),
+        den};
+}
+
+vereda::TCrimeImputado CrimeSorteado(std::mt19937& g) {
+    vereda::TCrimeImputado c;
+    c.MinAnos = CampoSorteado(g, 0, Chance(g, 80) ? 8 : 999);
+    c.MinMeses = CampoSorteado(g, 0, 11);
+    c.MinDias = CampoSorteado(g, 0, 29);
+    c.MaxAnos = c.MinAnos + (Chance(g, 90) ? 1 + CampoSorteado(g, 0, 11) : 0);
+    c.MaxMeses = CampoSorteado(g, 0, 11);
+    c.MaxDias = CampoSorteado(g, 0, 29);
+    for (std::uint32_t n = Chance(g, 50) ? Sorteia(g, 4) : 0; n > 0; --n) {
+        vereda::TCausa causa;
+        causa.Tipo = Chance(g, 50) ? vereda::TTipoCausa::Aumento : vereda::TTipoCausa::Diminuicao;
+        causa.De = FracaoSorteada(g, causa.Tipo);
+        causa.Ate = Chance(g, 50) ? causa.De : FracaoSorteada(g, causa.Tipo);
+        if (Chance(g, 90) && static_cast<long long>(causa.Ate.Num) * causa.De.Den <
+                                 static_cast<long long>(causa.De.Num) * causa.Ate.Den)
+            std::swap(causa.De, causa.Ate);
+        c.Causas.push_back(causa);
+    }
+    c.Contravencao = Chance(g, 10);
+    c.Tentativa = Chance(g, c.Contravencao ? 3 : 30);
+    c.Violencia = Chance(g, 30);
+    c.Culposo = Chance(g, 15);
+    c.MultaAlternativa = Chance(g, 25);
+    c.MariaDaPenha = Chance(g, 10);
+    c.ViolenciaDomesticaOuGenero = c.MariaDaPenha || Chance(g, 10);
+    c.Quantidade = Chance(g, 70) ? 1 : CampoSorteado(g, 1, 12);
+    return c;
+}
+
+vereda::TCasoCabimento CabimentoSorteado(std::mt19937& g) {
+    vereda::TCasoCabimento caso;
+    int n = 0;
+    for (std::uint32_t linhas = 1 + Sorteia(g, Chance(g, 90) ? 3 : 21); linhas > 0; --linhas) {
+        caso.Crimes.push_back(CrimeSorteado(g));
+        n += caso.Crimes.back().Quantidade;
+    }
+    // Mostly the concurso the number of crimes asks for.
+    if (Chance(g, 5))
+        caso.Concurso = static_cast<vereda::TConcurso>(Sorteia(g, 4));
+    else
+        caso.Concurso =
+            n == 1 ? vereda::TConcurso::Nenhum : static_cast<vereda::TConcurso>(1 + Sorteia(g, 3));
+    caso.Reincidencia = static_cast<vereda::TReincidenciaCabimento>(Sorteia(g, 4));
+    caso.CondenacaoAnteriorSoAMulta =
+        Chance(g, 15) &&
+        (caso.Reincidencia != vereda::TReincidenciaCabimento::Nenhuma || Chance(g, 10));
+    if (Chance(g, 60)) {
+        vereda::TSentenca s;
+        s.Anos = CampoSorteado(g, 0, 8);
+        s.Meses = CampoSorteado(g, 0, 11);
+        s.Dias = CampoSorteado(g, 0, 29);
+        const bool contravencoes =
+            std::all_of(caso.Crimes.begin(), caso.Crimes.end(),
+                        [](const vereda::TCrimeImputado& c) { return c.Contravencao; });
+        s.Especie = Chance(g, 5)    ? static_cast<vereda::TEspecie>(Sorteia(g, 3))
+                    : contravencoes ? vereda::TEspecie::PrisaoSimples
+                                    : static_cast<vereda::TEspecie>(Sorteia(g, 2));
+        s.Detracao = Chance(g, 50) ? 0 : CampoSorteado(g, 0, 400);
+        caso.Sentenca = s;
+    }
+    caso.Leituras.Fracao = static_cast<vereda::TFracaoNoConcurso>(Sorteia(g, 2));
+    caso.Leituras.Juizado = static_cast<vereda::TJuizadoNoConcurso>(Sorteia(g, 2));
+    caso.Leituras.Aumentos = static_cast<vereda::TCausasDeAumento>(Sorteia(g, 2));
+    caso.Leituras.MultaAlternativa =
+        static_cast<vereda::TMultaAlternativaNoConcurso>(Sorteia(g, 2));
+    return caso;
+}
+
+// The drawn case's inputs, so that a difference can be reproduced.
+std::string TextoDoCaso(const vereda::TCasoCabimento& caso) {
+    const auto n = [](long long v) { return std::to_string(v); };
+    std::string texto;
+    for (const vereda::TCrimeImputado& c : caso.Crimes) {
+        texto += "(" + n(c.MinAnos) + "a" + n(c.MinMeses) + "m" + n(c.MinDias) + "d-" +
+                 n(c.MaxAnos) + "a" + n(c.MaxMeses) + "m" + n(c.MaxDias) + "d";
+        for (const vereda::TCausa& k : c.Causas)
+            texto += (k.Tipo == vereda::TTipoCausa::Aumento ? " +" : " -") + n(k.De.Num) + "/" +
+                     n(k.De.Den) + ":" + n(k.Ate.Num) + "/" + n(k.Ate.Den);
+        for (const bool marca : {c.Tentativa, c.Violencia, c.Culposo, c.MultaAlternativa,
+                                 c.Contravencao, c.MariaDaPenha, c.ViolenciaDomesticaOuGenero})
+            texto += marca ? "1" : "0";
+        texto += " x" + n(c.Quantidade) + ")";
+    }
+    texto += " c" + n(static_cast<int>(caso.Concurso)) + " r" +
+             n(static_cast<int>(caso.Reincidencia)) + (caso.CondenacaoAnteriorSoAMulta ? "m" : "");
+    if (caso.Sentenca)
+        texto += " s" + n(caso.Sentenca->Anos) + "a" + n(caso.Sentenca->Meses) + "m" +
+                 n(caso.Sentenca->Dias) + "d e" + n(static_cast<int>(caso.Sentenca->Especie)) +
+                 " d" + n(caso.Sentenca->Detracao);
+    const vereda::TLeiturasCabimento& l = caso.Leituras;
+    return texto + " l" + n(static_cast<int>(l.Fracao)) + n(static_cast<int>(l.Juizado)) +
+           n(static_cast<int>(l.Aumentos)) + n(static_cast<int>(l.MultaAlternativa));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -470,6 +597,8 @@ int main(int argc, char** argv) {
         ConferePerfil(caso.Nome, caso.Entrada);
     for (const vereda::casos::TRecusaPerfilCaso& caso : vereda::casos::RecusasPerfil())
         ConferePerfil(caso.Nome, caso.Entrada);
+    for (const vereda::casos::TCasoCabimentoResolvido& caso : vereda::casos::CasosCabimento())
+        ConfereCabimento(caso.Nome, caso.Entrada);
     std::mt19937 gerador(20240617);
     for (long i = 0; i < sorteados; ++i) {
         ConfereCalculo(CalculoSorteado(gerador));
@@ -480,6 +609,12 @@ int main(int argc, char** argv) {
     for (long i = 0; i < sorteados; ++i) {
         const vereda::TPerfilCrime perfil = PerfilSorteado(perfis);
         ConferePerfil(DescrevePerfil(perfil), perfil);
+    }
+    // Its own generator, so that the other kinds draw the same cases as before.
+    std::mt19937 cabimentos(20250611);
+    for (long i = 0; i < sorteados; ++i) {
+        const vereda::TCasoCabimento caso = CabimentoSorteado(cabimentos);
+        ConfereCabimento(TextoDoCaso(caso), caso);
     }
     std::fwrite(saida.data(), 1, saida.size(), stdout);
     std::fprintf(stderr, "%ld casos\n", contados);
