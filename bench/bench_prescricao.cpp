@@ -19,7 +19,9 @@ vereda::TPrescricao OitoMarcos() {
     p.DataDoFato = year{2011} / March / 10;
     p.TermoInicial = year{2011} / May / 2;
     for (int i = 0; i < 8; ++i)
-        p.Marcos.push_back(year_month_day{sys_days{year{2012} / January / 31} + days{700 * i}});
+        p.Marcos.push_back(
+            {i == 0 ? vereda::TTipoMarco::Recebimento : vereda::TTipoMarco::Condenacao,
+             year_month_day{sys_days{year{2012} / January / 31} + days{700 * i}}});
     return p;
 }
 

@@ -1,8 +1,9 @@
 // CalculaPrescricao on arbitrary cases: dates that may name no day or leave the calendar,
-// penas beyond the fields, marcos out of order. Nothing may escape; an answer is a result
-// whose intervals agree with their last days, or a message that names a field. On a result,
-// a longer pena never shortens the prazo, art. 115 halves it exactly, and a marco moved later
-// never undoes a prescrição that had occurred before it.
+// penas beyond the fields, marcos out of order, of any kind, fugas with any pena restante.
+// Nothing may escape; an answer is a result whose intervals agree with their last days (none
+// while the pena is served), or a message that names a field. On a result, a longer pena
+// never shortens the prazo, art. 115 halves it exactly, and a marco moved later never undoes
+// a prescrição that had occurred before it.
 
 #include <algorithm>
 #include <chrono>
@@ -46,31 +47,61 @@ TPrescricao Caso(FuzzedDataProvider& dados) {
     p.DataDoFato = Data(dados);
     if (dados.ConsumeBool())
         p.TermoInicial = Data(dados);
-    for (int i = dados.ConsumeIntegralInRange(0, 10); i > 0; --i)
-        p.Marcos.push_back(Data(dados));
+    for (int i = dados.ConsumeIntegralInRange(0, 10); i > 0; --i) {
+        vereda::TMarco marco{static_cast<vereda::TTipoMarco>(dados.ConsumeIntegralInRange(0, 7)),
+                             Data(dados)};
+        marco.Anos = Pena(dados, 30);
+        marco.Meses = Pena(dados, 11);
+        marco.Dias = Pena(dados, 29);
+        p.Marcos.push_back(marco);
+    }
     // Sorted marcos reach the calculation more often than random ones would.
     if (dados.ConsumeBool())
-        std::sort(p.Marcos.begin(), p.Marcos.end());
+        std::sort(p.Marcos.begin(), p.Marcos.end(),
+                  [](const vereda::TMarco& a, const vereda::TMarco& b) { return a.Data < b.Data; });
     return p;
 }
 
+constexpr year_month_day FimDoCalendario = year{9999} / December / 31;
+
+// An interval with a prazo has its last day in the calendar and its verdict; one in prison
+// has neither.
+void ConfereIntervalo(const vereda::TIntervalo& i) {
+    CONFERE(i.De <= i.Ate);
+    if (i.PrazoMeses == 0) {
+        CONFERE(!i.Conta && !i.Prescreveu && i.UltimoDia == year_month_day{});
+        return;
+    }
+    CONFERE(i.PrazoMeses >= 12 && i.PrazoMeses <= 320);
+    CONFERE(i.De < i.UltimoDia && i.UltimoDia <= FimDoCalendario);
+    CONFERE(i.Prescreveu == (i.Conta && i.UltimoDia < i.Ate));
+}
+
 void ConfereResposta(const TPrescricao& p, const TResultadoPrescricao& r) {
-    const auto linhas = vereda::LinhasPrescricao(p, r);
+    const auto linhas = vereda::LinhasPrescricao(p, r, year{2026} / June / 1);
     if (!r.Sucesso) {
         CONFERE(!r.Erro.empty() && r.Campo != vereda::TCampoPrescricao::Nenhum);
+        CONFERE((r.Campo == vereda::TCampoPrescricao::Marco) ==
+                (r.Marco >= 0 && r.Marco < std::max<int>(1, int(p.Marcos.size()))));
         CONFERE(linhas.size() == 1 && linhas[0] == r.Erro);
         return;
     }
     CONFERE(r.PrazoMeses >= 12 && r.PrazoMeses <= 320 && r.Inciso >= 1 && r.Inciso <= 6);
-    const std::size_t inicios =
-        p.Marcos.size() + (p.Pretensao == vereda::TPretensao::Executoria ? 0 : 1);
+    const bool executoria = p.Pretensao == vereda::TPretensao::Executoria;
+    const std::size_t inicios = p.Marcos.size() + (executoria ? 0 : 1);
     CONFERE(r.Intervalos.size() + 1 == inicios);
+    bool ocorreu = false;
     for (const auto& i : r.Intervalos) {
-        CONFERE(i.De <= i.Ate && i.De < i.UltimoDia);
-        CONFERE(i.Prescreveu == (i.Conta && i.UltimoDia < i.Ate));
+        ConfereIntervalo(i);
+        ocorreu = ocorreu || i.Prescreveu;
     }
-    CONFERE(r.UltimoDia.ok() && r.UltimoDia <= year{9999} / December / 31);
-    CONFERE(linhas.size() == r.Intervalos.size() + 2);
+    CONFERE(executoria || !r.EmCumprimento);
+    CONFERE(r.UltimoDia.ok() == !r.EmCumprimento);
+    CONFERE(r.EmCumprimento || r.UltimoDia <= FimDoCalendario);
+    // The prazo, the intervals, the note after a prescrição, and the last day or the
+    // cumprimento; today's comparison when the last prazo ended before it.
+    const std::size_t hoje = !r.EmCumprimento && r.UltimoDia < year{2026} / June / 1 ? 1 : 0;
+    CONFERE(linhas.size() == r.Intervalos.size() + 2 + (ocorreu ? 1 : 0) + hoje);
     CONFERE(!vereda::DetalhesPrescricao(p, r).empty());
 }
 
@@ -101,10 +132,10 @@ void ConfereMarco(TPrescricao p, const TResultadoPrescricao& r, FuzzedDataProvid
     if (executoria && i == 0)
         return;
     const std::size_t intervalo = executoria ? i - 1 : i;
-    sys_days novo = sys_days{p.Marcos[i]} + days{dados.ConsumeIntegralInRange(0, 5000)};
+    sys_days novo = sys_days{p.Marcos[i].Data} + days{dados.ConsumeIntegralInRange(0, 5000)};
     if (i + 1 < p.Marcos.size())
-        novo = std::min(novo, sys_days{p.Marcos[i + 1]});
-    p.Marcos[i] = year_month_day{novo};
+        novo = std::min(novo, sys_days{p.Marcos[i + 1].Data});
+    p.Marcos[i].Data = year_month_day{novo};
     const TResultadoPrescricao depois = vereda::CalculaPrescricao(p);
     // The last marco moved later may push its prazo past the calendar.
     if (depois.Sucesso && r.Intervalos[intervalo].Prescreveu)

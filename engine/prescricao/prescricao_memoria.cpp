@@ -1,69 +1,52 @@
 #include "prescricao_memoria.h"
 
-#include <cstdio>
-
 namespace vereda {
 
 namespace {
-
-std::string Data(const std::chrono::year_month_day& data) {
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%02u/%02u/%04d", static_cast<unsigned>(data.day()),
-                  static_cast<unsigned>(data.month()), static_cast<int>(data.year()));
-    return texto;
-}
-
-// "1º marco: 10/03/2024 — Recebimento da denúncia ou queixa (art. 117, I, CP)"; a marco
-// without a kind (none was given) keeps its date alone.
-std::vector<std::string> LinhasDosMarcos(const TPrescricao& p,
-                                         const std::vector<TTipoMarco>& tipos) {
-    std::vector<std::string> linhas;
-    for (std::size_t i = 0; i < p.Marcos.size(); ++i) {
-        std::string linha = std::to_string(i + 1) + "º marco: " + Data(p.Marcos[i]);
-        if (i < tipos.size())
-            linha += " — " + std::string(RotuloDoMarco(tipos[i]));
-        linhas.push_back(std::move(linha));
-    }
-    return linhas;
-}
 
 bool MesmaData(const std::optional<std::chrono::year_month_day>& a,
                const std::optional<std::chrono::year_month_day>& b) {
     return a.has_value() == b.has_value() && (!a || *a == *b);
 }
 
+bool MesmoMarco(const TMarco& a, const TMarco& b) {
+    return a.Tipo == b.Tipo && a.Data == b.Data && a.Anos == b.Anos && a.Meses == b.Meses &&
+           a.Dias == b.Dias;
+}
+
+bool MesmosMarcos(const std::vector<TMarco>& a, const std::vector<TMarco>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!MesmoMarco(a[i], b[i]))
+            return false;
+    return true;
+}
+
 } // namespace
 
-// The engine's "Marcos:" line lists the dates alone; here each marco gets a line with the
-// kind the user chose, since the kind is what a reader checks against the record.
 std::vector<std::string> TPrescricaoMemoria::Linhas(int&) const {
-    std::vector<std::string> linhas;
-    for (std::string& linha : DetalhesPrescricao(Entrada, Resultado)) {
-        if (!Entrada.Marcos.empty() && linha.starts_with("Marcos:")) {
-            for (std::string& marco : LinhasDosMarcos(Entrada, Tipos))
-                linhas.push_back(std::move(marco));
-            continue;
-        }
-        linhas.push_back(std::move(linha));
-    }
-    return linhas;
+    return DetalhesPrescricao(Entrada, Resultado, Hoje);
 }
 
 std::vector<std::string_view> TPrescricaoMemoria::Convencoes() const {
     return TextosPermanentes<RegrasPrescricao>();
 }
 
+// The day of the calculation is no input: the same inputs typed again on another day replace
+// the cálculo with today's comparison.
 bool TPrescricaoMemoria::MesmaEntrada(const TPrescricaoMemoria& outro) const {
     const TPrescricao& a = Entrada;
     const TPrescricao& b = outro.Entrada;
     return a.Anos == b.Anos && a.Meses == b.Meses && a.Dias == b.Dias &&
            a.Pretensao == b.Pretensao && a.Art115 == b.Art115 && a.Reincidente == b.Reincidente &&
            a.DataDoFato == b.DataDoFato && MesmaData(a.TermoInicial, b.TermoInicial) &&
-           a.Marcos == b.Marcos && Tipos == outro.Tipos;
+           MesmosMarcos(a.Marcos, b.Marcos);
 }
 
-TPrescricaoMemoria ItemDaPrescricao(const TPrescricao& entrada, std::vector<TTipoMarco> tipos) {
-    return {{}, entrada, std::move(tipos), CalculaPrescricao(entrada)};
+TPrescricaoMemoria ItemDaPrescricao(const TPrescricao& entrada,
+                                    std::optional<std::chrono::year_month_day> hoje) {
+    return {{}, entrada, hoje, CalculaPrescricao(entrada)};
 }
 
 } // namespace vereda

@@ -23,6 +23,19 @@ constexpr std::array<std::string_view, 6> FaixasDoArt109{
 constexpr std::string_view Ocorreu = "prescrição ocorreu";
 constexpr std::string_view NaoOcorreu = "prescrição não ocorreu";
 constexpr std::string_view NaoSeConta = "não se conta (art. 110, § 1º, CP)";
+constexpr std::string_view NaoCorre =
+    "pena em cumprimento — a prescrição não corre (art. 117, V, e § 2º, CP)";
+constexpr std::string_view NaoCorreNaExecucao =
+    "A prescrição executória não corre durante o cumprimento da pena (art. 117, V, e § 2º, CP)";
+
+constexpr std::array<std::string_view, 12> Meses{"janeiro",  "fevereiro", "março",    "abril",
+                                                 "maio",     "junho",     "julho",    "agosto",
+                                                 "setembro", "outubro",   "novembro", "dezembro"};
+
+// The window's numbers are in [0, 999], [0, 11] and [0, 29]: at most 359.999 days.
+int DiasDaPena(int anos, int meses, int dias) {
+    return anos * 360 + meses * 30 + dias;
+}
 
 // "dd/mm/aaaa"; any year_month_day, so that no text can fail.
 std::string Data(const year_month_day& data) {
@@ -64,6 +77,20 @@ std::string Base(const TResultadoPrescricao& r) {
     return base;
 }
 
+// The prazo of the last fuga, or the whole pena's: the one that runs from the last start
+// (a reincidência restarts the prazo that was running).
+int PrazoFinal(const TPrescricao& p, const TResultadoPrescricao& r) {
+    int prazo = r.PrazoMeses;
+    for (const TMarco& marco : p.Marcos)
+        if (p.Pretensao == TPretensao::Executoria && marco.Tipo == TTipoMarco::Fuga)
+            prazo = PrazoDaPena(p, DiasDaPena(marco.Anos, marco.Meses, marco.Dias)).Meses;
+    return prazo;
+}
+
+bool NoCumprimento(const TIntervalo& intervalo) {
+    return !intervalo.Conta && intervalo.PrazoMeses == 0;
+}
+
 std::string_view Veredito(const TIntervalo& intervalo) {
     if (!intervalo.Conta)
         return NaoSeConta;
@@ -73,13 +100,22 @@ std::string_view Veredito(const TIntervalo& intervalo) {
 // The last start: the last marco, else the termo inicial, else the fact's date.
 year_month_day UltimoInicio(const TPrescricao& p) {
     if (!p.Marcos.empty())
-        return p.Marcos.back();
+        return p.Marcos.back().Data;
     return p.TermoInicial.value_or(p.DataDoFato);
 }
 
-// "10/03/2015 + 8 anos − 1 dia = 09/03/2023": the term-end rule, written out.
+// "10/03/2015 + 8 anos − 1 dia = 09/03/2023": the eve of the same-numbered day; where the
+// final month has no such day, its last day, said so.
 std::string Conta(const year_month_day& de, int prazoMeses, const year_month_day& ultimo) {
-    return Data(de) + " + " + PrazoPorExtenso(prazoMeses) + " − 1 dia = " + Data(ultimo);
+    const std::string soma = Data(de) + " + " + PrazoPorExtenso(prazoMeses);
+    const year_month final = year_month{de.year(), de.month()} + months{prazoMeses};
+    if ((final / de.day()).ok())
+        return soma + " − 1 dia = " + Data(ultimo);
+    return soma + " = " + Data(ultimo) + " (" +
+           std::string(Meses[static_cast<unsigned>(ultimo.month()) - 1]) + " de " +
+           std::to_string(static_cast<int>(ultimo.year())) + " não tem dia " +
+           std::to_string(static_cast<unsigned>(de.day())) +
+           ": o prazo acaba no último dia do mês)";
 }
 
 std::string LinhaDaPena(const TPrescricao& p) {
@@ -89,13 +125,27 @@ std::string LinhaDaPena(const TPrescricao& p) {
            Quantidade(dias, "dia", "dias") + " (ano de 360 dias, mês de 30)";
 }
 
-std::string LinhaDosMarcos(const TPrescricao& p) {
-    if (p.Marcos.empty())
-        return "Marcos: nenhum";
-    std::string linha = "Marcos:";
-    for (std::size_t i = 0; i < p.Marcos.size(); ++i)
-        linha += (i == 0 ? " " : "; ") + std::to_string(i + 1) + "º " + Data(p.Marcos[i]);
-    return linha;
+std::string PenaRestante(const TMarco& m) {
+    return Quantidade(m.Anos, "ano", "anos") + ", " + Quantidade(m.Meses, "mês", "meses") + " e " +
+           Quantidade(m.Dias, "dia", "dias") + " = " +
+           Quantidade(DiasDaPena(m.Anos, m.Meses, m.Dias), "dia", "dias");
+}
+
+// "1º marco: 10/03/2024 — Recebimento da denúncia ou queixa (art. 117, I, CP)"; a fuga adds
+// the pena that remained.
+std::vector<std::string> LinhasDosMarcos(const TPrescricao& p) {
+    std::vector<std::string> linhas;
+    for (std::size_t i = 0; i < p.Marcos.size(); ++i) {
+        const TMarco& marco = p.Marcos[i];
+        std::string linha = std::to_string(i + 1) + "º marco: " + Data(marco.Data) + " — " +
+                            std::string(RotuloDoMarco(marco.Tipo));
+        if (p.Pretensao == TPretensao::Executoria && marco.Tipo == TTipoMarco::Fuga)
+            linha += "; pena restante: " + PenaRestante(marco);
+        linhas.push_back(std::move(linha));
+    }
+    if (linhas.empty())
+        linhas.push_back("Marcos: nenhum");
+    return linhas;
 }
 
 std::string LinhaDoArt109(const TResultadoPrescricao& r) {
@@ -136,12 +186,89 @@ std::string LinhaDoAjuste(const TPrescricao& p, const TResultadoPrescricao& r) {
     return linha;
 }
 
+// "Fuga em 31/01/2014: a prescrição regula-se pelo tempo que resta da pena (art. 113 CP),
+// 720 dias: art. 109, V, CP, 4 anos", with the same adjustment as the whole pena's.
+std::vector<std::string> LinhasDasFugas(const TPrescricao& p) {
+    std::vector<std::string> linhas;
+    if (p.Pretensao != TPretensao::Executoria)
+        return linhas;
+    for (const TMarco& marco : p.Marcos) {
+        if (marco.Tipo != TTipoMarco::Fuga)
+            continue;
+        const TPrazoDaPena prazo = PrazoDaPena(p, DiasDaPena(marco.Anos, marco.Meses, marco.Dias));
+        std::string linha =
+            "Fuga em " + Data(marco.Data) +
+            ": a prescrição regula-se pelo tempo que resta da pena (art. 113 "
+            "CP), " +
+            Quantidade(DiasDaPena(marco.Anos, marco.Meses, marco.Dias), "dia", "dias") +
+            ": art. 109, " + std::string(Romano(prazo.Inciso)) + ", CP, " +
+            PrazoPorExtenso(prazo.BaseMeses);
+        if (prazo.Ajuste != TAjustePrazo::Nenhum)
+            linha += ", com o mesmo ajuste da pena inteira: " + PrazoPorExtenso(prazo.Meses);
+        linhas.push_back(std::move(linha));
+    }
+    return linhas;
+}
+
 std::string LinhaDoIntervalo(std::size_t indice, const TIntervalo& i, int prazoMeses) {
     std::string linha = "Intervalo " + std::to_string(indice + 1) + ": de " + Data(i.De) + " a " +
-                        Data(i.Ate) + ": " + Conta(i.De, prazoMeses, i.UltimoDia);
+                        Data(i.Ate) + ": ";
+    if (NoCumprimento(i))
+        return linha + std::string(NaoCorre);
+    if (i.PrazoMeses != prazoMeses)
+        linha += "prazo pela pena restante, ";
+    linha += Conta(i.De, i.PrazoMeses, i.UltimoDia);
     if (i.Conta)
         linha += (i.Prescreveu ? ", antes de " : ", não antes de ") + Data(i.Ate);
     return linha + " — " + std::string(Veredito(i));
+}
+
+// Said once, after the first interval in which the prescrição occurred.
+std::string DepoisDaPrescricao(const TIntervalo& i) {
+    return "O prazo esgotou-se em " + Data(i.UltimoDia) + ": os marcos a partir de " + Data(i.Ate) +
+           " vêm depois da prescrição e só contam se ela não for reconhecida.";
+}
+
+// The interval lines of the answer or of the memória, each followed, for the first in which
+// the prescrição occurred, by what that means for the marcos after it.
+template <class Linha>
+void PoeIntervalos(std::vector<std::string>& linhas, const TResultadoPrescricao& r, Linha linha) {
+    bool dito = false;
+    for (std::size_t k = 0; k < r.Intervalos.size(); ++k) {
+        linhas.push_back(linha(k, r.Intervalos[k]));
+        if (r.Intervalos[k].Prescreveu && !dito) {
+            linhas.push_back(DepoisDaPrescricao(r.Intervalos[k]));
+            dito = true;
+        }
+    }
+}
+
+std::string LinhaDaResposta(const TIntervalo& i, int prazoMeses) {
+    std::string linha = "De " + Data(i.De) + " a " + Data(i.Ate) + ": ";
+    if (NoCumprimento(i))
+        return linha + std::string(NaoCorre);
+    if (i.PrazoMeses != prazoMeses)
+        linha += "prazo de " + PrazoPorExtenso(i.PrazoMeses) + " pela pena restante, ";
+    return linha + "último dia " + Data(i.UltimoDia) + " — " + std::string(Veredito(i));
+}
+
+// "Último dia do prazo contado de 10/03/2024: ", naming a fuga's prazo when it is not the
+// whole pena's.
+std::string InicioDaUltimaLinha(const TPrescricao& p, const TResultadoPrescricao& r) {
+    const int prazo = PrazoFinal(p, r);
+    if (prazo != r.PrazoMeses)
+        return "Último dia do prazo de " + PrazoPorExtenso(prazo) +
+               ", pela pena restante, "
+               "contado de " +
+               Data(UltimoInicio(p)) + ": ";
+    return "Último dia do prazo contado de " + Data(UltimoInicio(p)) + ": ";
+}
+
+bool TemMarco(const TPrescricao& p, TTipoMarco tipo) {
+    for (const TMarco& marco : p.Marcos)
+        if (marco.Tipo == tipo)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -157,20 +284,64 @@ std::string PrazoPorExtenso(int meses) {
     return texto;
 }
 
-std::vector<std::string> LinhasPrescricao(const TPrescricao& p, const TResultadoPrescricao& r) {
+std::optional<std::string> LinhaDeHoje(const TPrescricao& p, const TResultadoPrescricao& r,
+                                       year_month_day hoje) {
+    if (!r.Sucesso || r.EmCumprimento || !(r.UltimoDia < hoje))
+        return std::nullopt;
+    return "Hoje (" + Data(hoje) + ") o prazo contado de " + Data(UltimoInicio(p)) +
+           " já se esgotou em " + Data(r.UltimoDia) +
+           ": a prescrição ocorreu, salvo marco posterior não informado.";
+}
+
+std::vector<std::string> LinhasPrescricao(const TPrescricao& p, const TResultadoPrescricao& r,
+                                          std::optional<year_month_day> hoje) {
     if (!r.Sucesso)
         return {r.Erro};
     std::vector<std::string> linhas{"Prazo prescricional: " + PrazoPorExtenso(r.PrazoMeses) + " (" +
                                     Base(r) + ")"};
-    for (const TIntervalo& i : r.Intervalos)
-        linhas.push_back("De " + Data(i.De) + " a " + Data(i.Ate) + ": último dia " +
-                         Data(i.UltimoDia) + " — " + std::string(Veredito(i)));
-    linhas.push_back("Último dia do prazo contado de " + Data(UltimoInicio(p)) + ": " +
-                     Data(r.UltimoDia));
+    PoeIntervalos(linhas, r, [&](std::size_t, const TIntervalo& i) {
+        return LinhaDaResposta(i, r.PrazoMeses);
+    });
+    if (r.EmCumprimento) {
+        linhas.emplace_back(NaoCorreNaExecucao);
+        return linhas;
+    }
+    linhas.push_back(InicioDaUltimaLinha(p, r) + Data(r.UltimoDia));
+    if (hoje)
+        if (auto linha = LinhaDeHoje(p, r, *hoje))
+            linhas.push_back(std::move(*linha));
     return linhas;
 }
 
-std::vector<std::string> DetalhesPrescricao(const TPrescricao& p, const TResultadoPrescricao& r) {
+std::vector<std::string> AvisosPrescricao(const TPrescricao& p) {
+    std::vector<std::string> avisos;
+    switch (p.Pretensao) {
+    case TPretensao::Abstrata:
+        avisos.emplace_back("Pela pena máxima cominada: não há prescrição pela pena hipotética "
+                            "(Súmula 438 STJ).");
+        break;
+    case TPretensao::Retroativa:
+        avisos.emplace_back("Retroativa: pela pena aplicada, com trânsito em julgado para a "
+                            "acusação ou improvido o seu recurso (Súmula 146 STF); nunca pela "
+                            "pena hipotética (Súmula 438 STJ).");
+        break;
+    case TPretensao::Executoria:
+        avisos.emplace_back("Tema 788 STF: se o trânsito em julgado para a acusação veio depois "
+                            "de 12/11/2020, informe o trânsito para ambas as partes.");
+        avisos.emplace_back("Preso por outro motivo depois do trânsito, a prescrição não corre "
+                            "(art. 116, parágrafo único, CP): a conta não desconta esse tempo.");
+        return avisos;
+    }
+    avisos.emplace_back("Na suspensão condicional do processo, a prescrição não corre (art. 89, "
+                        "§ 6º, Lei 9.099/95): a conta não desconta esse tempo.");
+    if (TemMarco(p, TTipoMarco::Condenacao))
+        avisos.emplace_back("Marco IV: a data da publicação da sentença ou do acórdão (art. 117, "
+                            "IV, CP), não a da intimação.");
+    return avisos;
+}
+
+std::vector<std::string> DetalhesPrescricao(const TPrescricao& p, const TResultadoPrescricao& r,
+                                            std::optional<year_month_day> hoje) {
     if (!r.Sucesso)
         return {r.Erro};
     std::vector<std::string> linhas{LinhaDaPena(p),
@@ -179,14 +350,25 @@ std::vector<std::string> DetalhesPrescricao(const TPrescricao& p, const TResulta
     if (p.Pretensao != TPretensao::Executoria)
         linhas.push_back(p.TermoInicial ? "Termo inicial (art. 111 CP): " + Data(*p.TermoInicial)
                                         : "Termo inicial: a data do fato (art. 111, I, CP)");
-    linhas.push_back(LinhaDosMarcos(p));
+    for (std::string& linha : LinhasDosMarcos(p))
+        linhas.push_back(std::move(linha));
     linhas.push_back(LinhaDoArt109(r));
     linhas.push_back(LinhaDoAjuste(p, r));
-    for (std::size_t i = 0; i < r.Intervalos.size(); ++i)
-        linhas.push_back(LinhaDoIntervalo(i, r.Intervalos[i], r.PrazoMeses));
-    const year_month_day inicio = UltimoInicio(p);
-    linhas.push_back("Último dia do prazo contado de " + Data(inicio) + ": " +
-                     Conta(inicio, r.PrazoMeses, r.UltimoDia));
+    for (std::string& linha : LinhasDasFugas(p))
+        linhas.push_back(std::move(linha));
+    PoeIntervalos(linhas, r, [&](std::size_t k, const TIntervalo& i) {
+        return LinhaDoIntervalo(k, i, r.PrazoMeses);
+    });
+    if (r.EmCumprimento)
+        linhas.emplace_back(NaoCorreNaExecucao);
+    else
+        linhas.push_back(InicioDaUltimaLinha(p, r) +
+                         Conta(UltimoInicio(p), PrazoFinal(p, r), r.UltimoDia));
+    if (hoje)
+        if (auto linha = LinhaDeHoje(p, r, *hoje))
+            linhas.push_back(std::move(*linha));
+    for (const std::string& aviso : AvisosPrescricao(p))
+        linhas.push_back("Aviso: " + aviso);
     return linhas;
 }
 
@@ -209,19 +391,35 @@ std::vector<std::string> RegrasPrescricao() {
         "- Art. 111 CP: o prazo corre do dia em que o crime se consumou; na tentativa, do dia "
         "em que cessou a atividade criminosa; nos crimes permanentes, do dia em que cessou a "
         "permanência; na bigamia e na falsificação ou alteração de assentamento do registro "
-        "civil, da data em que o fato se tornou conhecido; nos crimes contra a dignidade sexual "
-        "de crianças e adolescentes, da data em que a vítima completar 18 anos, salvo se a "
-        "esse tempo já houver sido proposta a ação penal. A data do fato decide a lei "
-        "aplicável.",
-        "- Art. 117 CP: cada marco interrompe a prescrição, e o prazo recomeça do dia do marco; "
-        "a prescrição ocorreu quando o último dia do prazo vem antes do marco seguinte, e o "
-        "marco no último dia ainda a interrompe.",
+        "civil, da data em que o fato se tornou conhecido.",
+        "- Art. 111, V, CP: nos crimes contra a dignidade sexual de crianças e adolescentes "
+        "(Lei 12.650/2012, fatos desde 18/05/2012) e nos que envolvam violência contra a "
+        "criança e o adolescente (Lei 14.344/2022, fatos desde 09/07/2022), o prazo corre da "
+        "data em que a vítima completar 18 anos, salvo se a esse tempo já houver sido proposta "
+        "a ação penal; por ser mais grave, cada lei só alcança os fatos desde a sua vigência.",
+        "- A lei aplicável é a da data do fato; nos crimes permanentes e continuados, a lei em "
+        "vigor quando cessou a permanência ou a continuidade, ainda que mais grave (Súmula 711 "
+        "STF).",
+        "- Art. 117 CP: na prescrição pela pena máxima e na retroativa, interrompem-na os "
+        "marcos dos incisos I a IV, e todo o prazo recomeça do dia do marco (§ 2º); a "
+        "prescrição ocorreu quando o último dia do prazo vem antes do marco seguinte, e o "
+        "marco no último dia ainda a interrompe. Os marcos que vêm depois de uma prescrição "
+        "ocorrida só contam se ela não for reconhecida.",
         "- Na pretensão executória, o prazo corre do trânsito em julgado para a acusação (art. "
-        "112, I, CP) ou do início ou continuação do cumprimento da pena (art. 117, V, CP).",
+        "112, I, CP) ou, quando este veio depois de 12/11/2020, do trânsito em julgado para "
+        "ambas as partes (STF, Tema 788). O início ou a continuação do cumprimento da pena "
+        "interrompe a prescrição sem que o prazo recomece (art. 117, V, e § 2º): ela não corre "
+        "durante o cumprimento. A reincidência reinicia o prazo que corre (art. 117, VI). "
+        "Depois da fuga ou da revogação do livramento, corre um novo prazo desse dia (art. "
+        "112, II), regulado pelo tempo que resta da pena (art. 113), com o art. 115 e o "
+        "aumento do reincidente como na pena inteira.",
         "- Art. 10 CP: o dia do começo inclui-se no prazo, e os meses e os anos contam-se pelo "
-        "calendário comum; como no término da pena, somam-se ao dia do começo os meses e "
-        "depois os anos, tomando-se o último dia do mês que não tem o dia do começo, e "
-        "volta-se um dia.",
+        "calendário comum. O mês e o ano vão do dia do início ao dia de igual número (Lei "
+        "810/1949, arts. 1º e 2º): contado o dia do começo, o prazo acaba na véspera desse "
+        "dia. Se o mês final não tem esse dia, o prazo findaria no primeiro dia seguinte (art. "
+        "3º) e, contado o dia do começo, acaba no último dia do mês: 18 meses contados de "
+        "31/08/2020 acabam em 28/02/2022. A regra vale para todos os prazos da prescrição; o "
+        "Calendário e a execução seguem a regra do término da pena.",
     };
 }
 

@@ -23,11 +23,38 @@ struct TCasoPrescricao {
     TPrescricao Entrada;
     int PrazoMeses;
     std::vector<TIntervalo> Intervalos;
-    std::chrono::year_month_day UltimoDia;
+    std::chrono::year_month_day UltimoDia; // 00/00/0000 while the pena is served
+    bool EmCumprimento = false;
 };
 
+// The marcos by their kind: art. 117, I and IV; the trânsito em julgado; art. 117, V and VI;
+// the fuga with the pena that remained.
+inline TMarco Recebido(std::chrono::year_month_day data) {
+    return {TTipoMarco::Recebimento, data};
+}
+inline TMarco Condenado(std::chrono::year_month_day data) {
+    return {TTipoMarco::Condenacao, data};
+}
+inline TMarco Transito(std::chrono::year_month_day data) {
+    return {TTipoMarco::TransitoEmJulgado, data};
+}
+inline TMarco Preso(std::chrono::year_month_day data) {
+    return {TTipoMarco::CumprimentoDaPena, data};
+}
+inline TMarco Reincide(std::chrono::year_month_day data) {
+    return {TTipoMarco::Reincidencia, data};
+}
+inline TMarco Fugiu(std::chrono::year_month_day data, int anos, int meses = 0, int dias = 0) {
+    return {TTipoMarco::Fuga, data, anos, meses, dias};
+}
+
+// The interval in which the pena was served: no prazo, no last day.
+inline TIntervalo Cumprindo(std::chrono::year_month_day de, std::chrono::year_month_day ate) {
+    return {de, ate, {}, false, false, 0};
+}
+
 inline TPrescricao Caso(int anos, int meses, TPretensao pretensao, std::chrono::year_month_day fato,
-                        std::vector<std::chrono::year_month_day> marcos = {}) {
+                        std::vector<TMarco> marcos = {}) {
     TPrescricao p;
     p.Anos = anos;
     p.Meses = meses;
@@ -52,18 +79,20 @@ inline TPrescricao ComTermoInicial(TPrescricao p, std::chrono::year_month_day te
     return p;
 }
 
+// The first cases are the manual's and the window's examples; the order is kept, since tests
+// take some of them by position.
 inline std::vector<TCasoPrescricao> CasosPrescricao() {
     using enum TPretensao;
     return {
         {"quatro_anos_ocorreu",
-         Caso(4, 0, Abstrata, D(10, 3, 2015), {D(10, 3, 2024)}),
+         Caso(4, 0, Abstrata, D(10, 3, 2015), {Recebido(D(10, 3, 2024))}),
          96,
-         {{D(10, 3, 2015), D(10, 3, 2024), D(9, 3, 2023), true, true}},
+         {{D(10, 3, 2015), D(10, 3, 2024), D(9, 3, 2023), true, true, 96}},
          D(9, 3, 2032)},
         {"marco_no_ultimo_dia",
-         Caso(2, 0, Abstrata, D(15, 8, 2019), {D(14, 8, 2023)}),
+         Caso(2, 0, Abstrata, D(15, 8, 2019), {Recebido(D(14, 8, 2023))}),
          48,
-         {{D(15, 8, 2019), D(14, 8, 2023), D(14, 8, 2023), true, false}},
+         {{D(15, 8, 2019), D(14, 8, 2023), D(14, 8, 2023), true, false, 48}},
          D(13, 8, 2027)},
         {"seis_meses_antes_de_2010", Caso(0, 6, Abstrata, D(10, 3, 2009)), 24, {}, D(9, 3, 2011)},
         {"doze_anos_art115",
@@ -72,13 +101,14 @@ inline std::vector<TCasoPrescricao> CasosPrescricao() {
          {},
          D(9, 3, 2019)},
         {"retroativa_depois_de_2010",
-         Caso(3, 0, Retroativa, D(10, 1, 2012), {D(1, 2, 2018), D(5, 5, 2020)}),
+         Caso(3, 0, Retroativa, D(10, 1, 2012),
+              {Recebido(D(1, 2, 2018)), Condenado(D(5, 5, 2020))}),
          96,
-         {{D(10, 1, 2012), D(1, 2, 2018), D(9, 1, 2020), false, false},
-          {D(1, 2, 2018), D(5, 5, 2020), D(31, 1, 2026), true, false}},
+         {{D(10, 1, 2012), D(1, 2, 2018), D(9, 1, 2020), false, false, 96},
+          {D(1, 2, 2018), D(5, 5, 2020), D(31, 1, 2026), true, false, 96}},
          D(4, 5, 2028)},
         {"executoria_reincidente",
-         Reincidente(Caso(5, 0, Executoria, D(1, 1, 2015), {D(1, 6, 2019)})),
+         Reincidente(Caso(5, 0, Executoria, D(1, 1, 2015), {Transito(D(1, 6, 2019))})),
          192,
          {},
          D(31, 5, 2035)},
@@ -88,10 +118,53 @@ inline std::vector<TCasoPrescricao> CasosPrescricao() {
          {},
          D(31, 7, 2014)},
         {"retroativa_antes_de_2010",
-         ComTermoInicial(Caso(0, 6, Retroativa, D(1, 6, 2009), {D(1, 1, 2012)}), D(1, 8, 2010)),
+         ComTermoInicial(Caso(0, 6, Retroativa, D(1, 6, 2009), {Recebido(D(1, 1, 2012))}),
+                         D(1, 8, 2010)),
          24,
-         {{D(1, 8, 2010), D(1, 1, 2012), D(31, 7, 2012), true, false}},
+         {{D(1, 8, 2010), D(1, 1, 2012), D(31, 7, 2012), true, false, 24}},
          D(31, 12, 2013)},
+        // 6 meses, art. 115: 18 months from 31/08/2020 end on 28/02/2022, the last day of a
+        // February that has no 31st, so a denúncia received that day is in time.
+        {"mes_sem_o_dia_do_inicio",
+         ComArt115(Caso(0, 6, Abstrata, D(31, 8, 2020), {Recebido(D(28, 2, 2022))})),
+         18,
+         {{D(31, 8, 2020), D(28, 2, 2022), D(28, 2, 2022), true, false, 18}},
+         D(27, 8, 2023)},
+        // 4 anos: the prazo from the trânsito ran (8 anos) until the prisão; none ran in prison;
+        // the fuga with 2 anos left started 4 anos, which ran out before the recaptura.
+        {"executoria_fuga_prescreveu",
+         Caso(4, 0, Executoria, D(10, 3, 2009),
+              {Transito(D(1, 1, 2012)), Preso(D(5, 5, 2013)), Fugiu(D(31, 1, 2014), 2),
+               Preso(D(1, 3, 2019))}),
+         96,
+         {{D(1, 1, 2012), D(5, 5, 2013), D(31, 12, 2019), true, false, 96},
+          Cumprindo(D(5, 5, 2013), D(31, 1, 2014)),
+          {D(31, 1, 2014), D(1, 3, 2019), D(30, 1, 2018), true, true, 48}},
+         {},
+         true},
+        // 8 anos, reincidente: 12 anos + 1/3 = 16 anos for the whole pena; from the fuga with
+        // 3 anos e 2 meses left, 8 anos + 1/3 = 128 months, which end on the last day of a
+        // February that has no 30th.
+        {"executoria_fuga_reincidente",
+         Reincidente(
+             Caso(8, 0, Executoria, D(10, 3, 2009),
+                  {Transito(D(1, 1, 2012)), Preso(D(1, 2, 2012)), Fugiu(D(30, 6, 2016), 3, 2)})),
+         192,
+         {{D(1, 1, 2012), D(1, 2, 2012), D(31, 12, 2027), true, false, 192},
+          Cumprindo(D(1, 2, 2012), D(30, 6, 2016))},
+         D(28, 2, 2027)},
+        // A reincidência while the prazo runs restarts it; in prison it only closes an
+        // interval.
+        {"executoria_reincidencia",
+         Caso(1, 0, Executoria, D(10, 3, 2009),
+              {Transito(D(1, 1, 2012)), Reincide(D(1, 1, 2015)), Preso(D(1, 6, 2015)),
+               Reincide(D(1, 1, 2016))}),
+         48,
+         {{D(1, 1, 2012), D(1, 1, 2015), D(31, 12, 2015), true, false, 48},
+          {D(1, 1, 2015), D(1, 6, 2015), D(31, 12, 2018), true, false, 48},
+          Cumprindo(D(1, 6, 2015), D(1, 1, 2016))},
+         {},
+         true},
     };
 }
 
@@ -106,7 +179,8 @@ inline std::string EscreveData(const std::chrono::year_month_day& d) {
 inline std::string LinhaDoResultado(const TResultadoPrescricao& r) {
     if (!r.Sucesso)
         return "recusa campo=" + std::to_string(static_cast<int>(r.Campo)) +
-               " marco=" + std::to_string(r.Marco) + " " + r.Erro;
+               " marco=" + std::to_string(r.Marco) +
+               " resto=" + std::to_string(static_cast<int>(r.Resto)) + " " + r.Erro;
     std::string linha = "prazo=" + std::to_string(r.PrazoMeses) +
                         " base=" + std::to_string(r.PrazoBaseMeses) +
                         " inciso=" + std::to_string(r.Inciso) +
@@ -115,8 +189,10 @@ inline std::string LinhaDoResultado(const TResultadoPrescricao& r) {
     for (const TIntervalo& i : r.Intervalos)
         linha += " | " + EscreveData(i.De) + " a " + EscreveData(i.Ate) + " ultimo " +
                  EscreveData(i.UltimoDia) + " conta=" + std::to_string(i.Conta) +
-                 " prescreveu=" + std::to_string(i.Prescreveu);
-    return linha + " | ultimo " + EscreveData(r.UltimoDia);
+                 " prescreveu=" + std::to_string(i.Prescreveu) +
+                 " prazo=" + std::to_string(i.PrazoMeses);
+    return linha + " | ultimo " + EscreveData(r.UltimoDia) +
+           " em_cumprimento=" + std::to_string(r.EmCumprimento);
 }
 
 } // namespace vereda::casos

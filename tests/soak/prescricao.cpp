@@ -1,6 +1,7 @@
-// The soak's visit to the prescrição window: opened with Ctrl+P, every field typed key by key
-// from drawn dates and pena, Enter, then closed; the answer checked against the engine for
-// what was drawn, not for what the fields hold, so that a misread field shows.
+// The soak's visit to the prescrição window: opened with Ctrl+P, the pretensão chosen, every
+// field typed key by key from drawn dates, kinds, a fuga's pena restante and the pena, Enter,
+// then closed; the answer checked against the engine for what was drawn, not for what the
+// fields hold, so that a misread field shows.
 
 #include "sessao.h"
 
@@ -66,7 +67,20 @@ std::string TSessao::AgeNaPrescricao() {
         QTest::keyClicks(campo, texto);
         QTest::keyClick(campo, Qt::Key_Tab);
     };
+    const auto tecla = [](Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), tecla, mod);
+    };
     vereda::TPrescricao esperada;
+    // The pretensão first, since it decides the kinds the marcos offer.
+    const int pretensao = Sorteia(3);
+    esperada.Pretensao = vereda::Pretensoes[std::size_t(pretensao)].Valor;
+    tecla(Qt::Key_R, Qt::AltModifier);
+    tecla(Qt::Key_Home);
+    for (int i = 0; i < pretensao; ++i)
+        tecla(Qt::Key_Down);
+    tecla(Qt::Key_T, Qt::AltModifier);
+    const bool executoria = esperada.Pretensao == vereda::TPretensao::Executoria;
+
     int ano = 1990 + Sorteia(36);
     const TDataSorteada fato = SorteiaData(ano);
     esperada.DataDoFato = fato.Dia;
@@ -75,33 +89,52 @@ std::string TSessao::AgeNaPrescricao() {
     if (!termo.Digitos.isEmpty())
         esperada.TermoInicial = termo.Dia;
     digita(termo.Digitos);
-    // Mostly in the order of time; now and then a marco earlier than the one before it.
-    const int marcos = Sorteia(5);
-    const int lacuna = Sorteia(8) == 0 ? Sorteia(marcos + 1) : -1; // left empty, the rest on
-    for (int i = 0; i < TFormPrescricao::MaximoMarcos; ++i) {
-        TDataSorteada marco;
-        if (i < marcos + (lacuna >= 0) && i != lacuna) {
-            ano += Sorteia(10) ? Sorteia(6) : -1;
-            marco = SorteiaData(ano);
-            esperada.Marcos.push_back(marco.Dia);
-        }
-        digita(marco.Digitos);
-        if (Sorteia(4) == 0)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // another kind
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
+    // The pena before the marcos, so that a fuga's pena restante can be drawn within it.
     const int anos = Sorteia(3) ? Sorteia(25) : 0, meses = Sorteia(14), dias = Sorteia(33);
     esperada.Anos = anos;
     esperada.Meses = meses;
     esperada.Dias = dias;
+    // Mostly in the order of time and, in the executória, in the order of its steps (the
+    // trânsito, then prisão and fuga in turn); now and then a marco earlier than the one
+    // before it, or any kind.
+    const int marcos = Sorteia(5);
+    const int lacuna = Sorteia(8) == 0 ? Sorteia(marcos + 1) : -1; // left empty, the rest on
+    bool preso = false;
+    for (int i = 0; i < TFormPrescricao::MaximoMarcos; ++i) {
+        TDataSorteada data;
+        const bool tem = i < marcos + (lacuna >= 0) && i != lacuna;
+        if (tem) {
+            ano += Sorteia(10) ? Sorteia(6) : -1;
+            data = SorteiaData(ano);
+        }
+        digita(data.Digitos);
+        int tipo = Sorteia(4);
+        if (executoria && Sorteia(6)) {
+            tipo = i == 0 ? 0 : Sorteia(5) == 0 ? 2 : preso ? 3 : 1;
+            if (tipo != 2 && i > 0)
+                preso = !preso;
+        }
+        tecla(Qt::Key_Home);
+        for (int k = 0; k < tipo; ++k)
+            tecla(Qt::Key_Down);
+        tecla(Qt::Key_Tab);
+        vereda::TMarco marco{vereda::TiposAceitos(esperada.Pretensao)[std::size_t(tipo)], data.Dia};
+        if (marco.Tipo == vereda::TTipoMarco::Fuga) {
+            // Mostly within the pena; now and then blank or beyond the fields.
+            const int total = anos * 360 + std::min(meses, 11) * 30 + std::min(dias, 29);
+            const int resto = Sorteia(8) ? 1 + Sorteia(std::max(total, 1)) : Sorteia(2) * 400000;
+            marco.Anos = std::min(resto / 360, 999);
+            marco.Meses = Sorteia(10) ? resto % 360 / 30 : 12 + Sorteia(88);
+            marco.Dias = resto % 30;
+            for (int n : {marco.Anos, marco.Meses, marco.Dias})
+                digita(n ? QString::number(n) : QString());
+        }
+        if (tem)
+            esperada.Marcos.push_back(marco);
+    }
     for (int n : {anos, meses, dias})
         digita(n ? QString::number(n) : QString());
-    const int pretensao = Sorteia(3);
-    esperada.Pretensao = vereda::Pretensoes[std::size_t(pretensao)].Valor;
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-    for (int i = 0; i < pretensao; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // past the pretensão
     for (QCheckBox* caixa : {janela->Art115, janela->Reincidente}) {
         if (Sorteia(3) == 0)
             QTest::keyClick(caixa, Qt::Key_Space);
@@ -147,7 +180,7 @@ std::string TSessao::DepoisDaPrescricao(const vereda::TPrescricao& esperada, boo
         return {};
     }
     const vereda::TResultadoPrescricao r = vereda::CalculaPrescricao(esperada);
-    const QString esperado = Linhas(vereda::LinhasPrescricao(esperada, r));
+    const QString esperado = Linhas(vereda::LinhasPrescricao(esperada, r, TFormPrescricao::Hoje()));
     if (!r.Sucesso) {
         if (mensagem != esperado || area != esperado || !janela->Resultado->toPlainText().isEmpty())
             return "prescrição: recusou com '" + Texto(mensagem) + "', o motor dá '" +

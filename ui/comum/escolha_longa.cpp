@@ -5,10 +5,15 @@
 #include <QStylePainter>
 
 TEscolhaLonga::TEscolhaLonga(const QStringList& opcoes, QWidget* pai) : QComboBox(pai) {
+    connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
+    DefineOpcoes(opcoes);
+}
+
+void TEscolhaLonga::DefineOpcoes(const QStringList& opcoes) {
+    clear();
     addItems(opcoes);
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + 24);
     setToolTip(currentText());
-    connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
 }
 
 QString TEscolhaLonga::TextoMostrado() const {

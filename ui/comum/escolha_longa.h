@@ -14,6 +14,8 @@ public:
 
     // The current label as the closed box draws it: whole when it fits, else cut with "…".
     QString TextoMostrado() const;
+    // Replaces the labels offered, the open list as wide as the longest.
+    void DefineOpcoes(const QStringList& opcoes);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +26,30 @@ const QString MascaraData = QStringLiteral("!99/99/9999;1;_");
 
 // The prazo's line, eight intervals (the termo inicial and eight marcos) and the last day.
 constexpr int LinhasResultado = 10;
+
+// The kind each row holds first: the denúncia, then the sentences and the acórdãos; in the
+// executória the trânsito, the prisão, a fuga and the recaptura, then the cumprimento.
+std::size_t TipoInicial(vereda::TPretensao pretensao, int linha) {
+    if (pretensao != vereda::TPretensao::Executoria)
+        return linha == 0 ? 0 : 3;
+    if (linha == 0)
+        return 0;
+    return linha == 2 ? 3 : 1;
+}
+
+// The marcos' grid: the label, the date, the kind, then a fuga's "Pena restante:" and its
+// three labelled fields.
+constexpr int ColunaTipo = 2;
+constexpr int ColunasDoResto = 7;
+
+// A kind's box is as wide as most labels, but beside a fuga's pena restante it yields the
+// room and cuts its label, which its tooltip still gives whole.
+constexpr int LetrasDoTipo = 44;
+constexpr int LetrasDoTipoComResto = 20;
+
+bool MesmosTipos(vereda::TPretensao a, vereda::TPretensao b) {
+    return vereda::TiposAceitos(a).data() == vereda::TiposAceitos(b).data();
+}
 
 QString Texto(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
@@ -86,9 +111,18 @@ TFormPrescricao::TFormPrescricao()
     Monta();
     DefineOrdemTab();
     DefineNomesAcessiveis();
+    LigaMudancas();
     connect(BotaoCalcular, &QPushButton::clicked, this, &TFormPrescricao::CalcularClick);
     LigaFechar(BotaoFechar);
     DefineCalcula(BotaoCalcular);
+    AtualizaAvisos();
+}
+
+std::chrono::year_month_day TFormPrescricao::Hoje() {
+    const QDate hoje = QDate::currentDate();
+    return std::chrono::year_month_day{std::chrono::year{hoje.year()},
+                                       std::chrono::month{static_cast<unsigned>(hoje.month())},
+                                       std::chrono::day{static_cast<unsigned>(hoje.day())}};
 }
 
 void TFormPrescricao::CriaCampos() {
@@ -113,6 +147,8 @@ void TFormPrescricao::CriaCampos() {
     Art115 = new QCheckBox(LegendaArt115(), this);
     Reincidente =
         new QCheckBox(QStringLiteral("R&") + Texto(vereda::RotuloReincidente).mid(1), this);
+    Avisos = new QLabel(this);
+    Avisos->setWordWrap(true);
 
     RotuloResultado = CriaRotulo(QStringLiteral("Resultado:"));
     Resultado = CriaAreaResposta(LinhasResultado, QStringLiteral("Resultado da prescrição"));
@@ -123,20 +159,99 @@ void TFormPrescricao::CriaCampos() {
 }
 
 void TFormPrescricao::CriaMarcos() {
-    QStringList tipos;
-    for (const vereda::TRotuloMarco& tipo : vereda::TiposDeMarco)
-        tipos << Texto(tipo.Rotulo);
     for (int i = 0; i < MaximoMarcos; ++i) {
         RotulosMarcos[i] = CriaRotulo(QStringLiteral("&%1º marco:").arg(i + 1));
         Marcos[i] = CriaData(this);
         RotulosMarcos[i]->setBuddy(Marcos[i]);
-        Tipos[i] = new TEscolhaLonga(tipos, this);
+        Tipos[i] = new TEscolhaLonga({}, this);
         Tipos[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        Tipos[i]->setMinimumContentsLength(44);
+        Tipos[i]->setMinimumContentsLength(LetrasDoTipo);
+        RotulosRestos[i] = CriaRotulo(QStringLiteral("Pena restante:"));
+        Restos[i].Cria(this, QStringLiteral("Pena restante do %1º marco").arg(i + 1), false);
+        RotulosRestos[i]->setBuddy(Restos[i][0]);
+        for (TMaskEdit* campo : Restos[i])
+            campo->setToolTip(QStringLiteral("O que restava da pena na fuga ou na revogação do "
+                                             "livramento (art. 113 CP)"));
     }
-    // The usual path: denúncia received, then the sentence, then its trânsito em julgado.
-    Tipos[1]->setCurrentIndex(3);
-    Tipos[2]->setCurrentIndex(6);
+    OfereceTipos();
+}
+
+vereda::TPretensao TFormPrescricao::PretensaoEscolhida() const {
+    return vereda::Pretensoes[std::size_t(std::max(Pretensao->currentIndex(), 0))].Valor;
+}
+
+std::span<const vereda::TTipoMarco> TFormPrescricao::TiposOferecidos() const {
+    return vereda::TiposAceitos(oferecida);
+}
+
+vereda::TTipoMarco TFormPrescricao::TipoDaLinha(int linha) const {
+    const std::span<const vereda::TTipoMarco> tipos = TiposOferecidos();
+    return tipos[std::size_t(std::max(Tipos[linha]->currentIndex(), 0))];
+}
+
+void TFormPrescricao::OfereceTipos() {
+    oferecida = PretensaoEscolhida();
+    QStringList rotulos;
+    for (vereda::TTipoMarco tipo : TiposOferecidos())
+        rotulos << Texto(vereda::RotuloDoMarco(tipo));
+    for (int i = 0; i < MaximoMarcos; ++i) {
+        Tipos[i]->DefineOpcoes(rotulos);
+        Tipos[i]->setCurrentIndex(int(TipoInicial(oferecida, i)));
+        MostraResto(i);
+    }
+}
+
+void TFormPrescricao::MostraResto(int linha) {
+    const bool fuga = TipoDaLinha(linha) == vereda::TTipoMarco::Fuga;
+    RotulosRestos[linha]->setVisible(fuga);
+    for (std::size_t i = 0; i < Restos[linha].Quantos(); ++i) {
+        Restos[linha].Rotulo(i)->setVisible(fuga);
+        Restos[linha][i]->setVisible(fuga);
+    }
+    // The box keeps the minimum it was first laid out with unless told its width.
+    Tipos[linha]->setMinimumContentsLength(fuga ? LetrasDoTipoComResto : LetrasDoTipo);
+    Tipos[linha]->setMinimumWidth(Tipos[linha]->sizeHint().width());
+    PoeTipo(linha);
+}
+
+// The kind takes the columns of the pena restante where the row has none.
+void TFormPrescricao::PoeTipo(int linha) {
+    if (gradeMarcos == nullptr)
+        return;
+    const bool fuga = TipoDaLinha(linha) == vereda::TTipoMarco::Fuga;
+    gradeMarcos->removeWidget(Tipos[linha]);
+    gradeMarcos->addWidget(Tipos[linha], 2 + linha, ColunaTipo, 1, fuga ? 1 : 1 + ColunasDoResto);
+}
+
+// The warnings for the pretensão and for the kinds of the marcos typed so far.
+void TFormPrescricao::AtualizaAvisos() {
+    vereda::TPrescricao escolha;
+    escolha.Pretensao = PretensaoEscolhida();
+    if (MesmosTipos(escolha.Pretensao, oferecida))
+        for (int i = 0; i < MaximoMarcos; ++i)
+            if (!Vazio(Marcos[i]))
+                escolha.Marcos.push_back({TipoDaLinha(i)});
+    QStringList linhas;
+    for (const std::string& aviso : vereda::AvisosPrescricao(escolha))
+        linhas << QString::fromStdString(aviso);
+    Avisos->setText(linhas.join(QLatin1Char('\n')));
+}
+
+void TFormPrescricao::LigaMudancas() {
+    connect(Pretensao, &QComboBox::currentIndexChanged, this, [this] {
+        if (!MesmosTipos(PretensaoEscolhida(), oferecida))
+            OfereceTipos();
+        AtualizaAvisos();
+    });
+    for (int i = 0; i < MaximoMarcos; ++i) {
+        connect(Tipos[i], &QComboBox::currentIndexChanged, this, [this, i] {
+            if (Tipos[i]->count() == 0) // emptied while its kinds are replaced
+                return;
+            MostraResto(i);
+            AtualizaAvisos();
+        });
+        connect(Marcos[i], &QLineEdit::textChanged, this, &TFormPrescricao::AtualizaAvisos);
+    }
 }
 
 void TFormPrescricao::CriaBotoes() {
@@ -152,12 +267,15 @@ void TFormPrescricao::Monta() {
     datas->addWidget(DataDoFato, 0, 1);
     datas->addWidget(RotuloTermo, 1, 0);
     datas->addWidget(TermoInicial, 1, 1);
+    gradeMarcos = datas;
     for (int i = 0; i < MaximoMarcos; ++i) {
         datas->addWidget(RotulosMarcos[i], 2 + i, 0);
         datas->addWidget(Marcos[i], 2 + i, 1);
-        datas->addWidget(Tipos[i], 2 + i, 2);
+        PoeTipo(i);
+        datas->addWidget(RotulosRestos[i], 2 + i, ColunaTipo + 1);
+        Restos[i].PoeNaGrade(datas, 2 + i, ColunaTipo + 2);
     }
-    datas->setColumnStretch(2, 1);
+    datas->setColumnStretch(ColunaTipo, 1);
 
     auto* pena = new QGridLayout;
     pena->setHorizontalSpacing(6);
@@ -183,6 +301,7 @@ void TFormPrescricao::Monta() {
     tudo->addLayout(pretensao);
     tudo->addWidget(Art115);
     tudo->addWidget(Reincidente);
+    tudo->addWidget(Avisos);
     tudo->addSpacing(6);
     tudo->addLayout(botoes);
     tudo->addSpacing(6);
@@ -197,6 +316,8 @@ void TFormPrescricao::DefineOrdemTab() {
     for (int i = 0; i < MaximoMarcos; ++i) {
         ordem.push_back(Marcos[i]);
         ordem.push_back(Tipos[i]);
+        for (TMaskEdit* campo : Restos[i])
+            ordem.push_back(campo);
     }
     for (TMaskEdit* campo : Pena)
         ordem.push_back(campo);
@@ -223,6 +344,7 @@ void TFormPrescricao::DefineNomesAcessiveis() {
         Tipos[i]->setAccessibleDescription(QStringLiteral("Tipo do ") + marco);
         Tipos[i]->view()->setAccessibleName(QStringLiteral("Tipos de marco"));
         RotulosMarcos[i]->setAccessibleName(QStringLiteral("Rótulo do ") + marco);
+        RotulosRestos[i]->setAccessibleName(QStringLiteral("Rótulo da pena restante do ") + marco);
     }
     RotuloPena->setAccessibleName(QStringLiteral("Rótulo da pena"));
     Pretensao->setAccessibleName(QStringLiteral("Pretensão"));
@@ -230,6 +352,7 @@ void TFormPrescricao::DefineNomesAcessiveis() {
     RotuloPretensao->setAccessibleName(QStringLiteral("Rótulo da pretensão"));
     Art115->setAccessibleName(Texto(vereda::RotuloArt115));
     Reincidente->setAccessibleName(Texto(vereda::RotuloReincidente));
+    Avisos->setAccessibleName(QStringLiteral("Avisos"));
     RotuloResultado->setAccessibleName(QStringLiteral("Rótulo do resultado"));
     BotaoCalcular->setAccessibleName(QStringLiteral("Calcula"));
     BotaoFechar->setAccessibleName(QStringLiteral("Fechar"));
@@ -262,6 +385,17 @@ std::optional<int> TFormPrescricao::QuantosMarcos() {
     return quantos;
 }
 
+// The pena restante is read only beside a fuga; a blank field is zero.
+vereda::TMarco TFormPrescricao::LeMarco(int linha) const {
+    vereda::TMarco marco{TipoDaLinha(linha), LeData(Marcos[linha])};
+    if (marco.Tipo == vereda::TTipoMarco::Fuga) {
+        marco.Anos = LeNumero(Restos[linha][0]);
+        marco.Meses = LeNumero(Restos[linha][1]);
+        marco.Dias = LeNumero(Restos[linha][2]);
+    }
+    return marco;
+}
+
 QWidget* TFormPrescricao::CampoDe(const vereda::TResultadoPrescricao& r) const {
     using enum vereda::TCampoPrescricao;
     switch (r.Campo) {
@@ -269,8 +403,19 @@ QWidget* TFormPrescricao::CampoDe(const vereda::TResultadoPrescricao& r) const {
         return this->DataDoFato;
     case TermoInicial:
         return this->TermoInicial;
-    case Marco:
-        return r.Marco >= 0 && r.Marco < MaximoMarcos ? Marcos[r.Marco] : Marcos[0];
+    case Marco: {
+        const int linha = r.Marco >= 0 && r.Marco < MaximoMarcos ? r.Marco : 0;
+        switch (r.Resto) {
+        case Anos:
+            return Restos[linha][0];
+        case Meses:
+            return Restos[linha][1];
+        case Dias:
+            return Restos[linha][2];
+        default:
+            return Marcos[linha];
+        }
+    }
     case Anos:
         return Pena[0];
     case Meses:
@@ -293,11 +438,8 @@ void TFormPrescricao::CalcularClick() {
     entrada.DataDoFato = LeData(DataDoFato);
     if (!Vazio(TermoInicial))
         entrada.TermoInicial = LeData(TermoInicial);
-    std::vector<vereda::TTipoMarco> tipos;
-    for (int i = 0; i < *quantos; ++i) {
-        entrada.Marcos.push_back(LeData(Marcos[i]));
-        tipos.push_back(vereda::TiposDeMarco[std::size_t(Tipos[i]->currentIndex())].Valor);
-    }
+    for (int i = 0; i < *quantos; ++i)
+        entrada.Marcos.push_back(LeMarco(i));
     entrada.Anos = LeNumero(Pena[0]);
     entrada.Meses = LeNumero(Pena[1]);
     entrada.Dias = LeNumero(Pena[2]);
@@ -305,9 +447,9 @@ void TFormPrescricao::CalcularClick() {
     entrada.Art115 = Art115->isChecked();
     entrada.Reincidente = Reincidente->isChecked();
 
-    const vereda::TPrescricaoMemoria item = vereda::ItemDaPrescricao(entrada, std::move(tipos));
+    const vereda::TPrescricaoMemoria item = vereda::ItemDaPrescricao(entrada, Hoje());
     QStringList linhas;
-    for (const std::string& linha : vereda::LinhasPrescricao(entrada, item.Resultado))
+    for (const std::string& linha : vereda::LinhasPrescricao(entrada, item.Resultado, item.Hoje))
         linhas << QString::fromStdString(linha);
     if (!item.Resultado.Sucesso) {
         Resultado->clear(); // no answer stands beside inputs it does not belong to

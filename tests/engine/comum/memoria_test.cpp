@@ -49,12 +49,12 @@ TPrescricao QuatroAnos() {
     TPrescricao p;
     p.Anos = 4;
     p.DataDoFato = year_month_day{year{2015}, March, day{10}};
-    p.Marcos = {year_month_day{year{2024}, March, day{10}}};
+    p.Marcos = {{TTipoMarco::Recebimento, year_month_day{year{2024}, March, day{10}}}};
     return p;
 }
 
 void Prescricao(TMemoria& memoria, const TPrescricao& p) {
-    memoria.Registra(ItemDaPrescricao(p, std::vector(p.Marcos.size(), TTipoMarco::Recebimento)));
+    memoria.Registra(ItemDaPrescricao(p, std::nullopt));
 }
 
 std::vector<std::string> LinhasDo(const TMemoria& memoria, std::size_t secao) {
@@ -528,7 +528,13 @@ TEST(MemoriaDeCalculo, PrescricaoEUmCalculoProprioComSuasRegras) {
         "Sem redução nem aumento do prazo",
         "Intervalo 1: de 10/03/2015 a 10/03/2024: 10/03/2015 + 8 anos − 1 dia = 09/03/2023, "
         "antes de 10/03/2024 — prescrição ocorreu",
+        "O prazo esgotou-se em 09/03/2023: os marcos a partir de 10/03/2024 vêm depois da "
+        "prescrição e só contam se ela não for reconhecida.",
         "Último dia do prazo contado de 10/03/2024: 10/03/2024 + 8 anos − 1 dia = 09/03/2032",
+        "Aviso: Pela pena máxima cominada: não há prescrição pela pena hipotética (Súmula 438 "
+        "STJ).",
+        "Aviso: Na suspensão condicional do processo, a prescrição não corre (art. 89, § 6º, Lei "
+        "9.099/95): a conta não desconta esse tempo.",
     };
     EXPECT_EQ(LinhasDo(memoria, 1), esperadas);
     const std::vector<std::string> convencoes = LinhasDo(memoria, 2);
@@ -539,6 +545,7 @@ TEST(MemoriaDeCalculo, PrescricaoEUmCalculoProprioComSuasRegras) {
     TPrescricao executoria = QuatroAnos();
     executoria.Pretensao = TPretensao::Executoria;
     executoria.Reincidente = true;
+    executoria.Marcos[0].Tipo = TTipoMarco::TransitoEmJulgado;
     Prescricao(memoria, executoria);
     Prescricao(memoria, executoria);
     ASSERT_EQ(memoria.Secoes().size(), 4u);
@@ -550,7 +557,8 @@ TEST(MemoriaDeCalculo, PrescricaoEUmCalculoProprioComSuasRegras) {
 
     // A refused input is no cálculo.
     TPrescricao recusada = QuatroAnos();
-    recusada.Marcos.push_back(year_month_day{year{2020}, January, day{1}});
+    recusada.Marcos.push_back(
+        {TTipoMarco::Recebimento, year_month_day{year{2020}, January, day{1}}});
     Prescricao(memoria, recusada);
     EXPECT_EQ(memoria.Secoes().size(), 4u);
 }

@@ -1,5 +1,6 @@
 // The prescrição window driven as a user drives it: opened from the main window with Ctrl+P,
-// typed into field after field, answered with Enter, refused with the focus on the fault.
+// the pretensão chosen, typed into field after field, answered with Enter, refused with the
+// focus on the fault.
 
 #include <QAction>
 #include <QApplication>
@@ -13,27 +14,43 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <span>
 
 #include "../comum/ferramenta_qt.h"
+#include "casos_prescricao.h"
 #include "comum/maskedit.h"
 #include "comum/memoria.h"
+#include "prescricao/prescricao.h"
 #include "prescricao/prescricao_janela.h"
 #include "principal/janela_principal.h"
 #include "shell.h"
 
 namespace {
 
-// A case as typed: the dates (digits only, "" left empty), the pena, how many times Down
-// moves the pretensão, and the boxes.
+// A marco as typed: its date's digits, how many times Down moves its kind from the first the
+// pretensão offers (-1 keeps the kind the row holds), and a fuga's pena restante.
+struct TMarcoDigitado {
+    const char* data;
+    int tipo = -1;
+    const char *anos = "", *meses = "", *dias = "";
+};
+
+// A case as typed: the pretensão (how many times Down moves it: 0 pena máxima, 1 retroativa,
+// 2 executória), the dates (digits only, "" left empty), the pena and the boxes.
 struct TEntrada {
     const char* fato;
     const char* termo;
-    std::vector<const char*> marcos;
+    std::vector<TMarcoDigitado> marcos;
     const char *anos, *meses, *dias;
-    int pretensao = 0; // 0 pena máxima, 1 retroativa, 2 executória
+    int pretensao = 0;
     bool art115 = false, reincidente = false;
 };
+
+std::string Texto(const QStringList& linhas) {
+    return linhas.join('\n').toStdString();
+}
 
 class Prescricao : public TComJanelaPrincipal {
 protected:
@@ -44,20 +61,45 @@ protected:
         Tecla(Qt::Key_Tab);
     }
     void AbreComCtrlP() { AbreComCtrl(Qt::Key_P, prescricao); }
-    // Every field from Data do fato on, in the tab order; the marcos left over are blanked.
+    // Alt+R, then Home and Down to the pretensão, which decides the kinds the rows offer.
+    void EscolhePretensao(int pretensao) {
+        Tecla(Qt::Key_R, Qt::AltModifier);
+        Tecla(Qt::Key_Home);
+        for (int i = 0; i < pretensao; ++i)
+            Tecla(Qt::Key_Down);
+    }
+    // The kind's box has the focus: Home and Down to the kind, unless it stays; then Tab, and
+    // a fuga's pena restante.
+    void Tipo(const TMarcoDigitado& marco) {
+        if (marco.tipo >= 0) {
+            Tecla(Qt::Key_Home);
+            for (int i = 0; i < marco.tipo; ++i)
+                Tecla(Qt::Key_Down);
+        }
+        const auto* tipo = static_cast<TEscolhaLonga*>(Foco());
+        Tecla(Qt::Key_Tab);
+        const int linha = int(std::find(prescricao->Tipos.begin(), prescricao->Tipos.end(), tipo) -
+                              prescricao->Tipos.begin());
+        if (prescricao->Restos[std::size_t(linha)][0]->isVisible())
+            for (const char* texto : {marco.anos, marco.meses, marco.dias})
+                Campo(texto);
+    }
+    // The pretensão first; then every field from Data do fato on, in the tab order; the
+    // marcos left over are blanked.
     void Preenche(const TEntrada& e) {
         AbreComCtrlP();
+        EscolhePretensao(e.pretensao);
+        Tecla(Qt::Key_T, Qt::AltModifier);
         Campo(e.fato);
         Campo(e.termo);
-        for (int i = 0; i < TFormPrescricao::MaximoMarcos; ++i) {
-            Campo(std::size_t(i) < e.marcos.size() ? e.marcos[std::size_t(i)] : "");
-            Tecla(Qt::Key_Tab); // the kind stays as offered
+        for (std::size_t i = 0; i < TFormPrescricao::MaximoMarcos; ++i) {
+            const TMarcoDigitado marco = i < e.marcos.size() ? e.marcos[i] : TMarcoDigitado{""};
+            Campo(marco.data);
+            Tipo(marco);
         }
         for (const char* texto : {e.anos, e.meses, e.dias})
             Campo(texto);
-        Tecla(Qt::Key_Home);
-        for (int i = 0; i < e.pretensao; ++i)
-            Tecla(Qt::Key_Down);
+        ASSERT_EQ(Foco(), prescricao->Pretensao);
         Tecla(Qt::Key_Tab);
         for (bool marcar : {e.art115, e.reincidente}) {
             if (static_cast<QCheckBox*>(Foco())->isChecked() != marcar)
@@ -66,6 +108,12 @@ protected:
         }
     }
     QStringList Linhas() const { return prescricao->Resultado->toPlainText().split('\n'); }
+    // The line of today's comparison, as the engine gives it for the system's date, or none.
+    QStringList Hoje(const vereda::TPrescricao& p) const {
+        const auto linha =
+            vereda::LinhaDeHoje(p, vereda::CalculaPrescricao(p), TFormPrescricao::Hoje());
+        return linha ? QStringList{QString::fromStdString(*linha)} : QStringList{};
+    }
     QStringList Datas() const {
         QStringList datas{prescricao->DataDoFato->Text(), prescricao->TermoInicial->Text()};
         for (TMaskEdit* marco : prescricao->Marcos)
@@ -143,9 +191,11 @@ TEST_F(Prescricao, EnterCalculaMostraCopiaEEscreveNaMemoria) {
     const QStringList esperado{
         "Prazo prescricional: 8 anos (art. 109, IV, CP)",
         "De 10/03/2015 a 10/03/2024: último dia 09/03/2023 — prescrição ocorreu",
+        "O prazo esgotou-se em 09/03/2023: os marcos a partir de 10/03/2024 vêm depois da "
+        "prescrição e só contam se ela não for reconhecida.",
         "Último dia do prazo contado de 10/03/2024: 09/03/2032",
     };
-    EXPECT_EQ(Linhas(), esperado);
+    EXPECT_EQ(Linhas(), esperado) << Texto(Linhas());
     EXPECT_EQ(Clipboard(), esperado.join('\n'));
     EXPECT_EQ(Foco(), prescricao->Marcos[0]);
     EXPECT_TRUE(prescricao->Resultado->isReadOnly());
@@ -158,26 +208,33 @@ TEST_F(Prescricao, EnterCalculaMostraCopiaEEscreveNaMemoria) {
     EXPECT_EQ(janela->Memoria.TextoPlano(), memoria);
 }
 
-// Enter from a box and from a choice calculates too, and the choices reach the engine.
+// Enter from a box and from a choice calculates too, and the choices reach the engine; the
+// last prazo that ended before today says so, against the system's date.
 TEST_F(Prescricao, ExemplosDigitadosCampoACampo) {
+    using namespace vereda::casos;
     struct TCaso {
         TEntrada entrada;
+        vereda::TPrescricao motor; // the same case, for today's comparison
         QStringList linhas;
     };
     const TCaso casos[] = {
         {{"10032011", "", {}, "12", "", "", 0, true},
+         ComArt115(Caso(12, 0, vereda::TPretensao::Abstrata, D(10, 3, 2011))),
          {"Prazo prescricional: 8 anos (art. 109, II, reduzido de metade pelo art. 115 CP)",
           "Último dia do prazo contado de 10/03/2011: 09/03/2019"}},
-        {{"10012012", "", {"01022018", "05052020"}, "3", "", "", 1},
+        {{"10012012", "", {{"01022018"}, {"05052020"}}, "3", "", "", 1},
+         CasosPrescricao()[4].Entrada,
          {"Prazo prescricional: 8 anos (art. 109, IV, CP)",
           "De 10/01/2012 a 01/02/2018: último dia 09/01/2020 — não se conta (art. 110, § 1º, CP)",
           "De 01/02/2018 a 05/05/2020: último dia 31/01/2026 — prescrição não ocorreu",
           "Último dia do prazo contado de 05/05/2020: 04/05/2028"}},
-        {{"01012015", "", {"01062019"}, "5", "", "", 2, false, true},
+        {{"01012015", "", {{"01062019"}}, "5", "", "", 2, false, true},
+         CasosPrescricao()[5].Entrada,
          {"Prazo prescricional: 16 anos (art. 109, III, aumentado de um terço pelo art. 110, "
           "caput, CP)",
           "Último dia do prazo contado de 01/06/2019: 31/05/2035"}},
-        {{"01062009", "01082010", {"01012012"}, "", "6", "", 1},
+        {{"01062009", "01082010", {{"01012012"}}, "", "6", "", 1},
+         CasosPrescricao()[7].Entrada,
          {"Prazo prescricional: 2 anos (art. 109, VI, CP; redação anterior à Lei 12.234/2010)",
           "De 01/08/2010 a 01/01/2012: último dia 31/07/2012 — prescrição não ocorreu",
           "Último dia do prazo contado de 01/01/2012: 31/12/2013"}},
@@ -188,60 +245,283 @@ TEST_F(Prescricao, ExemplosDigitadosCampoACampo) {
         QWidget* ultimo = Foco(); // Calcula, after the boxes
         prescricao->Reincidente->setFocus();
         Tecla(Qt::Key_Return);
-        EXPECT_EQ(Linhas(), caso.linhas);
-        EXPECT_EQ(Clipboard(), caso.linhas.join('\n'));
+        const QStringList linhas = caso.linhas + Hoje(caso.motor);
+        EXPECT_EQ(Linhas(), linhas) << Texto(Linhas());
+        EXPECT_EQ(Clipboard(), linhas.join('\n'));
         EXPECT_EQ(ultimo, prescricao->BotaoCalcular);
         prescricao->close();
     }
+}
+
+// The executória's two worked examples, typed: the kinds as the executória offers them in
+// turn (trânsito, prisão, fuga, recaptura), the fuga's pena restante beside it.
+TEST_F(Prescricao, ExecutoriaComFugaDigitada) {
+    struct TCaso {
+        TEntrada entrada;
+        QStringList linhas;
+    };
+    const TCaso casos[] = {
+        {{"10032009",
+          "",
+          {{"01012012"}, {"05052013"}, {"31012014", -1, "2"}, {"01032019"}},
+          "4",
+          "",
+          "",
+          2},
+         {"Prazo prescricional: 8 anos (art. 109, IV, CP)",
+          "De 01/01/2012 a 05/05/2013: último dia 31/12/2019 — prescrição não ocorreu",
+          "De 05/05/2013 a 31/01/2014: pena em cumprimento — a prescrição não corre (art. 117, "
+          "V, e § 2º, CP)",
+          "De 31/01/2014 a 01/03/2019: prazo de 4 anos pela pena restante, último dia "
+          "30/01/2018 — prescrição ocorreu",
+          "O prazo esgotou-se em 30/01/2018: os marcos a partir de 01/03/2019 vêm depois da "
+          "prescrição e só contam se ela não for reconhecida.",
+          "A prescrição executória não corre durante o cumprimento da pena (art. 117, V, e § 2º, "
+          "CP)"}},
+        {{"10032009",
+          "",
+          {{"01012012"}, {"01022012"}, {"30062016", 3, "3", "2"}},
+          "8",
+          "",
+          "",
+          2,
+          false,
+          true},
+         {"Prazo prescricional: 16 anos (art. 109, III, aumentado de um terço pelo art. 110, "
+          "caput, CP)",
+          "De 01/01/2012 a 01/02/2012: último dia 31/12/2027 — prescrição não ocorreu",
+          "De 01/02/2012 a 30/06/2016: pena em cumprimento — a prescrição não corre (art. 117, "
+          "V, e § 2º, CP)",
+          "Último dia do prazo de 10 anos e 8 meses, pela pena restante, contado de 30/06/2016: "
+          "28/02/2027"}},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.linhas.front().toStdString());
+        Preenche(caso.entrada);
+        Tecla(Qt::Key_Return);
+        EXPECT_EQ(Linhas(), caso.linhas) << Texto(Linhas());
+        prescricao->close();
+    }
+    const std::string memoria = janela->Memoria.TextoPlano();
+    EXPECT_NE(memoria.find("3º marco: 30/06/2016 — Fuga ou revogação do livramento (arts. 112, "
+                           "II, e 113 CP); pena restante: 3 anos, 2 meses e 0 dias = 1.140 dias"),
+              std::string::npos)
+        << memoria;
+}
+
+// The pretensão decides the kinds each row offers; moving between the two of the punitiva
+// keeps the kinds chosen, and the executória offers its own, the usual path first.
+TEST_F(Prescricao, APretensaoDecideOsTiposOferecidos) {
+    AbreComCtrlP();
+    TFormPrescricao& p = *prescricao;
+    const auto rotulos = [](std::span<const vereda::TTipoMarco> tipos) {
+        QStringList lista;
+        for (vereda::TTipoMarco tipo : tipos)
+            lista << QString::fromUtf8(vereda::RotuloDoMarco(tipo).data());
+        return lista;
+    };
+    const auto oferecidos = [&](int linha) {
+        QStringList lista;
+        for (int i = 0; i < p.Tipos[std::size_t(linha)]->count(); ++i)
+            lista << p.Tipos[std::size_t(linha)]->itemText(i);
+        return lista;
+    };
+    const auto escolhidos = [&] {
+        std::vector<vereda::TTipoMarco> tipos;
+        for (int i = 0; i < 4; ++i)
+            tipos.push_back(
+                p.TiposOferecidos()[std::size_t(p.Tipos[std::size_t(i)]->currentIndex())]);
+        return tipos;
+    };
+    using enum vereda::TTipoMarco;
+    for (int linha : {0, 7})
+        EXPECT_EQ(oferecidos(linha), rotulos(vereda::MarcosDaPunitiva));
+    EXPECT_EQ(escolhidos(), (std::vector{Recebimento, Condenacao, Condenacao, Condenacao}));
+
+    Tecla(Qt::Key_2, Qt::AltModifier);
+    Tecla(Qt::Key_Tab);
+    Tecla(Qt::Key_Up);   // the 2º marco: a pronúncia's confirmation instead of the sentence
+    EscolhePretensao(1); // retroativa: the same kinds, kept
+    EXPECT_EQ(escolhidos(),
+              (std::vector{Recebimento, ConfirmacaoDaPronuncia, Condenacao, Condenacao}));
+
+    EscolhePretensao(2);
+    for (int linha : {0, 7})
+        EXPECT_EQ(oferecidos(linha), rotulos(vereda::MarcosDaExecutoria));
+    EXPECT_EQ(escolhidos(),
+              (std::vector{TransitoEmJulgado, CumprimentoDaPena, Fuga, CumprimentoDaPena}));
+    EXPECT_EQ(p.Tipos[2]->currentText(),
+              QStringLiteral("Fuga ou revogação do livramento (arts. 112, II, e 113 CP)"));
+
+    EscolhePretensao(0);
+    EXPECT_EQ(oferecidos(3), rotulos(vereda::MarcosDaPunitiva));
+    EXPECT_EQ(escolhidos(), (std::vector{Recebimento, Condenacao, Condenacao, Condenacao}));
+}
+
+// A fuga's row asks for the pena restante beside its date, in the tab order after its kind;
+// another kind hides it and takes it out of the tab order.
+TEST_F(Prescricao, AFugaPedeAPenaRestante) {
+    AbreComCtrlP();
+    TFormPrescricao& p = *prescricao;
+    const auto visiveis = [&] {
+        std::vector<bool> linhas;
+        for (const TLinhaPena& resto : p.Restos)
+            linhas.push_back(resto[0]->isVisible() && resto[1]->isVisible() &&
+                             resto[2]->isVisible() && resto.Rotulo(0)->isVisible());
+        return linhas;
+    };
+    EXPECT_EQ(visiveis(), std::vector<bool>(8, false));
+    EscolhePretensao(2);
+    EXPECT_EQ(visiveis(),
+              (std::vector<bool>{false, false, true, false, false, false, false, false}));
+    EXPECT_EQ(p.Restos[2][0]->accessibleName(), QStringLiteral("Pena restante do 3º marco, anos"));
+
+    Tecla(Qt::Key_3, Qt::AltModifier);
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Foco(), p.Tipos[2]);
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Foco(), p.Restos[2][0]);
+    Digita("2");
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Foco(), p.Restos[2][1]);
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Foco(), p.Restos[2][2]);
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Foco(), p.Marcos[3]);
+
+    // The 3º marco a reincidência instead: no pena restante to ask for.
+    Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+    Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+    Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+    Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Foco(), p.Tipos[2]);
+    Tecla(Qt::Key_Up);
+    EXPECT_EQ(visiveis()[2], false);
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Foco(), p.Marcos[3]);
+    EXPECT_TRUE(p.isVisible());
 }
 
 TEST_F(Prescricao, RecusaNaLinhaDeStatusComOFocoNoCampoENadaSePerde) {
     struct TRecusa {
         TEntrada entrada;
         QString mensagem;
-        int campo; // 0 fato, 1 termo, 2.. marcos, -1 anos
+        int campo;      // 0 fato, 1 termo, 2.. marcos, -1 anos
+        int resto = -1; // the marco's pena restante: 0 anos, 1 meses, 2 dias
     };
     const QString diaReal = QStringLiteral(": informe um dia real entre 01/01/0001 e 31/12/9999.");
+    const std::vector<TMarcoDigitado> executoria{{"01012012"}, {"05052013"}};
     const TRecusa recusas[] = {
-        {{"10032015", "", {"10032024", "01012020"}, "4", "", ""},
+        {{"10032015", "", {{"10032024"}, {"01012020"}}, "4", "", ""},
          "Os marcos devem seguir a ordem do tempo.",
          3},
         {{"31022015", "", {}, "4", "", ""}, "Data do fato inválida" + diaReal, 0},
-        {{"10032015", "", {"1003"}, "4", "", ""}, "Data do 1º marco inválida" + diaReal, 2},
+        {{"10032015", "", {{"1003"}}, "4", "", ""}, "Data do 1º marco inválida" + diaReal, 2},
         {{"10032015", "01012015", {}, "4", "", ""},
          "O termo inicial não pode ser anterior à data do fato.",
          1},
-        {{"10032015", "", {"", "10032024"}, "4", "", ""},
+        {{"10032015", "", {{""}, {"10032024"}}, "4", "", ""},
          "O 1º marco está vazio antes do 2º: preencha-o ou apague os marcos seguintes.",
          2},
         {{"10032015", "", {}, "", "", ""}, "Informe a pena em anos, meses ou dias.", -1},
-        {{"10032015", "", {}, "4", "", "", 2}, QString(), 2},
+        {{"10032009", "", {}, "4", "", "", 2},
+         "A pretensão executória conta-se do trânsito em julgado: informe-o no 1º marco.",
+         2},
+        {{"10032009", "", {{"01012012", 1}}, "4", "", "", 2},
+         "Na pretensão executória, o 1º marco é o trânsito em julgado (art. 112, I, CP; STF, "
+         "Tema 788).",
+         2},
+        {{"10032009", "", {{"01012012"}, {"05052013", 3, "1"}}, "4", "", "", 2},
+         "A fuga do 2º marco não vem durante o cumprimento da pena: informe antes o seu início "
+         "ou a sua continuação.",
+         3},
+        {{"10032009",
+          "",
+          {{"01012012"}, {"05052013"}, {"31012014", -1, "1", "12"}},
+          "4",
+          "",
+          "",
+          2},
+         "Meses da pena restante no 3º marco: de 0 a 11.",
+         4,
+         1},
+        {{"10032009", "", {{"01012012"}, {"05052013"}, {"31012014"}}, "4", "", "", 2},
+         "Informe a pena restante no 3º marco em anos, meses ou dias.",
+         4,
+         0},
+        {{"10032009",
+          "",
+          {{"01012012"}, {"05052013"}, {"31012014", -1, "4", "", "1"}},
+          "4",
+          "",
+          "",
+          2},
+         "A pena restante no 3º marco passa da pena informada.",
+         4,
+         0},
+        {{"10032009",
+          "",
+          {{"01012012"}, {"05052013"}, {"31012014", -1, "", "", "30"}},
+          "4",
+          "",
+          "",
+          2},
+         "Dias da pena restante no 3º marco: de 0 a 29.",
+         4,
+         2},
     };
     for (const TRecusa& r : recusas) {
-        const QString mensagem =
-            r.mensagem.isEmpty()
-                ? QStringLiteral("A pretensão executória conta-se de um marco: informe o "
-                                 "trânsito em julgado para a acusação ou o início do "
-                                 "cumprimento da pena.")
-                : r.mensagem;
-        SCOPED_TRACE(mensagem.toStdString());
+        SCOPED_TRACE(r.mensagem.toStdString());
         Preenche(r.entrada);
         const QStringList datas = Datas();
         const QString anos = prescricao->Pena[0]->Text();
         Tecla(Qt::Key_Return);
+        const std::size_t marco = std::size_t(std::max(r.campo - 2, 0));
         QWidget* culpado = r.campo < 0    ? prescricao->Pena[0]
                            : r.campo == 0 ? prescricao->DataDoFato
                            : r.campo == 1 ? prescricao->TermoInicial
-                                          : prescricao->Marcos[std::size_t(r.campo - 2)];
-        EXPECT_EQ(prescricao->LinhaStatus()->currentMessage(), mensagem);
+                           : r.resto >= 0 ? prescricao->Restos[marco][std::size_t(r.resto)]
+                                          : prescricao->Marcos[marco];
+        EXPECT_EQ(prescricao->LinhaStatus()->currentMessage(), r.mensagem);
         EXPECT_EQ(Clipboard(), prescricao->LinhaStatus()->currentMessage());
         EXPECT_TRUE(prescricao->Resultado->toPlainText().isEmpty());
-        EXPECT_EQ(Foco(), culpado);
+        EXPECT_EQ(Foco(), culpado) << (Foco() ? Foco()->accessibleName().toStdString() : "");
         EXPECT_EQ(Datas(), datas);
         EXPECT_EQ(prescricao->Pena[0]->Text(), anos);
         prescricao->close();
     }
     EXPECT_TRUE(janela->Memoria.Vazia());
+}
+
+// Each warning shows as its option is chosen: the pretensão's, and marco IV's once a marco of
+// that kind has its date.
+TEST_F(Prescricao, AvisosDaOpcaoEscolhida) {
+    AbreComCtrlP();
+    TFormPrescricao& p = *prescricao;
+    const auto avisos = [&] { return p.Avisos->text().split('\n'); };
+    const auto texto = [](vereda::TPretensao pretensao, std::vector<vereda::TMarco> marcos = {}) {
+        vereda::TPrescricao escolha;
+        escolha.Pretensao = pretensao;
+        escolha.Marcos = std::move(marcos);
+        QStringList linhas;
+        for (const std::string& aviso : vereda::AvisosPrescricao(escolha))
+            linhas << QString::fromStdString(aviso);
+        return linhas;
+    };
+    using enum vereda::TPretensao;
+    EXPECT_EQ(avisos(), texto(Abstrata));
+    EXPECT_EQ(avisos().size(), 2);
+    EscolhePretensao(1);
+    EXPECT_EQ(avisos(), texto(Retroativa));
+    EXPECT_TRUE(avisos().front().contains(QStringLiteral("Súmula 146 STF")));
+    Tecla(Qt::Key_2, Qt::AltModifier); // the 2º marco is a sentence
+    Digita("05052020");
+    EXPECT_EQ(avisos(), texto(Retroativa, {{vereda::TTipoMarco::Condenacao}}));
+    EXPECT_TRUE(avisos().back().startsWith(QStringLiteral("Marco IV")));
+    EscolhePretensao(2);
+    EXPECT_EQ(avisos(), texto(Executoria));
+    EXPECT_TRUE(avisos().front().contains(QStringLiteral("12/11/2020")));
+    EXPECT_EQ(p.Avisos->accessibleName(), QStringLiteral("Avisos"));
 }
 
 TEST_F(Prescricao, FecharEAltFFecham) {
@@ -286,9 +566,9 @@ TEST_F(Prescricao, TipoLongoCortadoComReticencias) {
 
     TEscolhaLonga* tipo = prescricao->Tipos[3];
     tipo->setFocus();
-    Tecla(Qt::Key_End); // the trânsito em julgado, the last and among the longest
+    Tecla(Qt::Key_End); // the sentence or acórdão, the last and the longest
     const QString inteiro = tipo->currentText();
-    ASSERT_TRUE(inteiro.startsWith(QStringLiteral("Trânsito em julgado")));
+    ASSERT_TRUE(inteiro.startsWith(QStringLiteral("Sentença ou acórdão")));
     const QString mostrado = tipo->TextoMostrado();
     ASSERT_TRUE(mostrado.endsWith(QChar(0x2026))) << mostrado.toStdString();
     EXPECT_TRUE(inteiro.startsWith(mostrado.chopped(1)));
