@@ -198,12 +198,16 @@ void TJanelaFerramenta::MostraResposta(const QString& texto) {
     PoeNaAreaDeTransferencia(texto);
 }
 
-void TJanelaFerramenta::Recusa(const QString& mensagem, QWidget* campo) {
+void TJanelaFerramenta::Informa(const QString& mensagem) {
     QStatusBar* linha = LinhaStatus();
     linha->showMessage(mensagem);
     linha->setAccessibleDescription(mensagem);
     QAccessibleEvent evento(linha, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&evento);
+}
+
+void TJanelaFerramenta::Recusa(const QString& mensagem, QWidget* campo) {
+    Informa(mensagem);
     PoeNaAreaDeTransferencia(mensagem);
     if (!campo)
         return;

@@ -106,6 +106,8 @@ protected:
     // An answer: into the answer area, onto the clipboard, and told to screen readers even
     // when it repeats the one shown.
     void MostraResposta(const QString& texto);
+    // A message on the status line, told to screen readers; nothing else changes.
+    void Informa(const QString& mensagem);
     // A refusal, as in the main window: the message on the status line and the clipboard, the
     // focus on the field at fault with its text selected; no field's text changes.
     void Recusa(const QString& mensagem, QWidget* campo);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +29,8 @@
 #include "../comum/impressao_qt.h"
 #include "comum/memoria.h"
 #include "memoria/memoria_janela.h"
+#include "prescricao/prescricao_janela.h"
+#include "prescricao/prescricao_memoria.h"
 #include "principal/calendario.h"
 #include "principal/janela_principal.h"
 #include "principal/sobre.h"
@@ -318,6 +321,92 @@ TEST_F(MemoriaNaTela, EscapeEFecharDevolvemOFoco) {
     EXPECT_FALSE(janela->Memoria.Vazia()); // closing keeps the memory
 }
 
+// Trial runs pile up: Delete takes out the cálculo under the cursor (the latest, as the window
+// opens), Remover cálculo does the same, and Ctrl+Z puts each back, latest first, while the
+// window stays open. The conventions are no cálculo.
+TEST_F(MemoriaNaTela, DeleteERemoverTiramUmCalculoECtrlZOTrazDeVolta) {
+    CadeiaComTeclas();
+    Alt(Qt::Key_N); // Novo cálculo: "Cálculo 2"
+    Digita("2");
+    for (int i = 0; i < 4; ++i)
+        Tecla(Qt::Key_Tab);
+    Digita("x3");
+    Tecla(Qt::Key_Return);
+    TFormMemoria* memoria = AbreComCtrlM();
+    ASSERT_NE(memoria, nullptr);
+    const QString inteira = memoria->Texto->toPlainText();
+    ASSERT_TRUE(Linhas(memoria).contains(QStringLiteral("Cálculo 2")));
+    const auto mensagem = [memoria] { return memoria->LinhaStatus()->currentMessage(); };
+
+    Tecla(Qt::Key_Delete);
+    EXPECT_FALSE(Linhas(memoria).contains(QStringLiteral("Cálculo 2")));
+    EXPECT_EQ(Linhas(memoria).mid(0, CadeiaTipica.size()), CadeiaTipica);
+    EXPECT_EQ(mensagem(), QStringLiteral("Removido: Cálculo 2. Ctrl+Z o traz de volta."));
+
+    Tecla(Qt::Key_End, Qt::ControlModifier);
+    Tecla(Qt::Key_Delete);
+    EXPECT_EQ(janela->Memoria.Grupos().size(), 1u);
+    EXPECT_EQ(mensagem(), QStringLiteral("Ponha o cursor no cálculo a remover: as convenções não "
+                                         "são um cálculo."));
+
+    Tecla(Qt::Key_Home, Qt::ControlModifier);
+    Alt(Qt::Key_R);
+    EXPECT_TRUE(janela->Memoria.Vazia());
+    EXPECT_EQ(memoria->Texto->toPlainText(), QString());
+    EXPECT_FALSE(memoria->BotaoRemover->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), memoria->Texto);
+
+    Tecla(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Linhas(memoria).mid(0, CadeiaTipica.size()), CadeiaTipica);
+    EXPECT_EQ(mensagem(), QStringLiteral("De volta: Cálculo 1."));
+    Tecla(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memoria->Texto->toPlainText(), inteira);
+    EXPECT_EQ(mensagem(), QStringLiteral("De volta: Cálculo 2."));
+    Tecla(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memoria->Texto->toPlainText(), inteira);
+    EXPECT_EQ(mensagem(), QStringLiteral("Nenhuma remoção a desfazer."));
+}
+
+// What was removed stays removed once the window closes.
+TEST_F(MemoriaNaTela, FecharEsqueceOQueSeRemoveu) {
+    CadeiaComTeclas();
+    ASSERT_NE(AbreComCtrlM(), nullptr);
+    Tecla(Qt::Key_Delete);
+    ASSERT_TRUE(janela->Memoria.Vazia());
+    Tecla(Qt::Key_Escape);
+    ASSERT_TRUE(Ativa(janela.get()));
+    ASSERT_NE(AbreComCtrlM(), nullptr);
+    Tecla(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(janela->Memoria.Vazia());
+}
+
+// The cálculos are numbered in the order written, the prescrição's too, on screen and in
+// what Copiar gives.
+TEST_F(MemoriaNaTela, CalculosNumeradosNaJanelaENaCopia) {
+    CadeiaComTeclas();
+    Alt(Qt::Key_N);
+    Digita("4");
+    Tecla(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(Ativa(janela->Ferramenta<TFormPrescricao>()));
+    Digita("10032015");
+    Tecla(Qt::Key_Tab);
+    Tecla(Qt::Key_Tab);
+    Digita("10032024");
+    Tecla(Qt::Key_Return);
+    Tecla(Qt::Key_Escape);
+    ASSERT_TRUE(Ativa(janela.get()));
+    TFormMemoria* memoria = AbreComCtrlM();
+    ASSERT_NE(memoria, nullptr);
+    const QString titulo = QStringLiteral("Cálculo 2 — Prescrição");
+    EXPECT_EQ(Linhas(memoria).mid(0, CadeiaTipica.size()), CadeiaTipica);
+    EXPECT_TRUE(Linhas(memoria).contains(titulo));
+    Alt(Qt::Key_C);
+    const QMimeData* dados = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(dados, nullptr);
+    EXPECT_TRUE(dados->text().contains(QLatin1Char('\n') + titulo + QLatin1Char('\n')));
+    EXPECT_TRUE(dados->html().contains(QStringLiteral("<h2>") + titulo + QStringLiteral("</h2>")));
+}
+
 TEST_F(MemoriaNaTela, TodoControleTemNomeAcessivelETeclaPropria) {
     TFormMemoria* memoria = AbreComCtrlM();
     ASSERT_NE(memoria, nullptr);
@@ -325,8 +414,8 @@ TEST_F(MemoriaNaTela, TodoControleTemNomeAcessivelETeclaPropria) {
     EXPECT_FALSE(memoria->Texto->accessibleName().isEmpty());
     const std::pair<QPushButton*, const char*> botoes[] = {
         {memoria->BotaoCopiar, "&Copiar"},     {memoria->BotaoImprimir, "&Imprimir..."},
-        {memoria->BotaoPdf, "Salvar &PDF..."}, {memoria->BotaoLimpar, "&Limpar"},
-        {memoria->BotaoFechar, "&Fechar"},
+        {memoria->BotaoPdf, "Salvar &PDF..."}, {memoria->BotaoRemover, "&Remover cálculo"},
+        {memoria->BotaoLimpar, "&Limpar"},     {memoria->BotaoFechar, "&Fechar"},
     };
     for (const auto& [botao, legenda] : botoes) {
         EXPECT_EQ(botao->text(), QString::fromUtf8(legenda));
@@ -394,6 +483,11 @@ TEST(MemoriaEmPdf, TrazTituloMomentoCadaLinhaERodape) {
         const auto resposta = vereda::Calcula(calculo, anos, meses, "", multa, operacao);
         memoria.Registra(vereda::TPassoMemoria{{}, calculo, resposta});
     }
+    vereda::TPrescricao prescricao; // a cálculo of its own, numbered after the chain
+    prescricao.Anos = 4;
+    prescricao.DataDoFato = 2015y / March / 10d;
+    prescricao.Marcos = {2024y / March / 10d};
+    memoria.Registra(vereda::ItemDaPrescricao(prescricao, {vereda::TTipoMarco::Recebimento}));
 
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
@@ -417,6 +511,7 @@ TEST(MemoriaEmPdf, TrazTituloMomentoCadaLinhaERodape) {
     }
     for (const QString& frase : {Primeiro, Segundo})
         ASSERT_TRUE(esperado.contains("   Resultado: " + frase));
+    ASSERT_TRUE(esperado.contains(QStringLiteral("Cálculo 2 — Prescrição")));
     for (const QString& linha : esperado)
         EXPECT_TRUE(texto.contains(SemBrancos(linha))) << linha.toStdString();
 }
