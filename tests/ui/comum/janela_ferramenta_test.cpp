@@ -131,6 +131,18 @@ TEST_F(JanelaFerramenta, F1AbreOManualNaSecaoDaJanelaOuDoControle) {
     }
 }
 
+// A desktop with no program to open the manual: the window says so where F1 was pressed, and
+// where the manual is, so that it can be opened another way.
+TEST_F(JanelaFerramenta, F1SemNavegadorDizNaLinhaDeStatusOndeEstaOManual) {
+    shell.Aceita = false;
+    Abre();
+    Tecla(Qt::Key_F1);
+    ASSERT_EQ(shell.Pedidos.size(), 1u);
+    EXPECT_EQ(janela->LinhaStatus()->currentMessage(),
+              QStringLiteral("Ajuda indisponível: nenhum programa do sistema abriu o manual, que "
+                             "está em /manual/index.html."));
+}
+
 TEST_F(JanelaFerramenta, RespostaVaiParaAAreaEAAreaDeTransferencia) {
     Abre();
     QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
