@@ -4,11 +4,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -37,6 +40,19 @@ std::pair<qint64, qint64> Custo(const QRect& janela, const QRect& vizinha,
 
 int DentroDe(int inicio, int tamanho, int minimo, int maximo) {
     return std::max(minimo, std::min(inicio, maximo - tamanho + 1));
+}
+
+// The list a choice box opened (or any other popup, a completer's) closes; its choice stays
+// as it was. False when none is open.
+bool FechaListaAberta() {
+    QWidget* lista = QApplication::activePopupWidget();
+    if (!lista)
+        return false;
+    if (auto* escolha = qobject_cast<QComboBox*>(lista->parentWidget()))
+        escolha->hidePopup();
+    else
+        lista->close();
+    return true;
 }
 
 } // namespace
@@ -77,11 +93,18 @@ TJanelaFerramenta::TJanelaFerramenta(const QString& titulo, const QString& secao
     setFont(FonteJanela(11)); // the fields' face; labels and buttons are bold and taller
     DefineContextoAjuda(this, ContextoJanela);
     // Escape closes from anywhere in the window, before a field would take it to undo its
-    // typing: an answer shown would otherwise no longer match the fields.
+    // typing: an answer shown would otherwise no longer match the fields. An Escape that an
+    // open list of the window heard first closes the list alone, as in every dialog.
     auto* fecha = new QAction(this);
     fecha->setShortcut(QKeySequence(Qt::Key_Escape));
     addAction(fecha);
-    connect(fecha, &QAction::triggered, this, &QWidget::close);
+    connect(fecha, &QAction::triggered, this, [this] {
+        const bool daLista = escapeNaLista;
+        escapeNaLista = false;
+        if (!FechaListaAberta() && !daLista)
+            close();
+    });
+    qApp->installEventFilter(this);
     // F1 wherever the focus is; a held F1 repeats its key-down, and only the press launches.
     auto* ajuda = new QAction(this);
     ajuda->setShortcut(QKeySequence(Qt::Key_F1));
@@ -216,6 +239,22 @@ void TJanelaFerramenta::Recusa(const QString& mensagem, QWidget* campo) {
         mascara->SelectAll();
     else if (auto* texto = qobject_cast<QLineEdit*>(campo))
         texto->selectAll();
+}
+
+// Qt's choice box closes its list as soon as it is asked whether it takes Escape, and lets the
+// window's shortcut have the key all the same: that key is marked here, as the list is asked,
+// for the shortcut to know it, and forgotten once the key has been handled.
+bool TJanelaFerramenta::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::ShortcutOverride && objeto->isWidgetType() &&
+        static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Cancel)) {
+        const QWidget* lista = static_cast<QWidget*>(objeto)->window();
+        const QWidget* dono = lista->parentWidget();
+        if (lista->windowType() == Qt::Popup && dono && dono->window() == this) {
+            escapeNaLista = true;
+            QTimer::singleShot(0, this, [this] { escapeNaLista = false; });
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void TJanelaFerramenta::keyPressEvent(QKeyEvent* evento) {

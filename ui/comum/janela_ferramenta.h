@@ -112,6 +112,7 @@ protected:
     // focus on the field at fault with its text selected; no field's text changes.
     void Recusa(const QString& mensagem, QWidget* campo);
 
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
@@ -124,6 +125,7 @@ private:
     QStatusBar* linhaStatus = nullptr;
     QPointer<QWidget> origem; // the window that gets the focus back
     bool jaMostrada = false;
+    bool escapeNaLista = false; // the Escape being handled closed a list of this window
 
     void Posiciona(const TAbertura& abertura);
     void DevolveFoco();
