@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
@@ -41,6 +43,37 @@ std::pair<qint64, qint64> Custo(const QRect& janela, const QRect& vizinha,
 int DentroDe(int inicio, int tamanho, int minimo, int maximo) {
     return std::max(minimo, std::min(inicio, maximo - tamanho + 1));
 }
+
+// What the frame adds around a window's own rectangle.
+QMargins MargensDe(const QWidget& janela) {
+    const QRect quadro = janela.frameGeometry(), dentro = janela.geometry();
+    return {dentro.left() - quadro.left(), dentro.top() - quadro.top(),
+            quadro.right() - dentro.right(), quadro.bottom() - dentro.bottom()};
+}
+
+// The answer area: `linhas` lines high as designed; when its window lets it scroll, it may be
+// made as short as a few lines.
+class TAreaResposta : public QPlainTextEdit {
+public:
+    TAreaResposta(int linhas, QWidget* pai) : QPlainTextEdit(pai), linhas(linhas) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    }
+    QSize sizeHint() const override { return {QPlainTextEdit::sizeHint().width(), Altura(linhas)}; }
+    QSize minimumSizeHint() const override {
+        const bool rola = verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        return {QPlainTextEdit::minimumSizeHint().width(),
+                Altura(rola ? std::min(linhas, LinhasMinimas) : linhas)};
+    }
+
+private:
+    static constexpr int LinhasMinimas = 4;
+    int linhas;
+    // Every line whole, with the frame and the document's margin around them.
+    int Altura(int n) const {
+        const int margens = 2 * (frameWidth() + int(document()->documentMargin()));
+        return n * (fontMetrics().lineSpacing() + 1) + margens;
+    }
+};
 
 // The list a choice box opened (or any other popup, a completer's) closes; its choice stays
 // as it was. False when none is open.
@@ -84,6 +117,13 @@ QPoint PosicaoPrimeiraAbertura(const QSize& tamanho, const QRect& vizinha, const
             }
         }
     return janela.topLeft();
+}
+
+QRect DentroDaTela(const QRect& janela, const QRect& tela) {
+    QRect dentro(janela.topLeft(), janela.size().boundedTo(tela.size()));
+    dentro.moveTo(DentroDe(dentro.left(), dentro.width(), tela.left(), tela.right()),
+                  DentroDe(dentro.top(), dentro.height(), tela.top(), tela.bottom()));
+    return dentro;
 }
 
 TJanelaFerramenta::TJanelaFerramenta(const QString& titulo, const QString& secaoAjuda)
@@ -149,6 +189,8 @@ void TJanelaFerramenta::Abre(const TAbertura& abertura) {
     Prepara(abertura);
     if (!jaMostrada)
         Posiciona(abertura);
+    else
+        MantemNaTela();
     jaMostrada = true;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -157,14 +199,47 @@ void TJanelaFerramenta::Abre(const TAbertura& abertura) {
     PrimeiroFoco();
 }
 
-// The first opening only: afterwards the window reopens where it was left.
+// The first opening only: afterwards the window reopens where it was left. The designed size
+// (the layout's, or the one the window set) fits the screen's free area with the frame;
+// the layout's own minimum still rules, and is small enough for any screen it is meant for.
 void TJanelaFerramenta::Posiciona(const TAbertura& abertura) {
-    if (!testAttribute(Qt::WA_Resized))
-        adjustSize();
     const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (tela)
-        move(PosicaoPrimeiraAbertura(frameGeometry().size(), abertura.Vizinha,
-                                     tela->availableGeometry(), abertura.Zonas));
+    const QSize desenhado = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
+    if (!tela) {
+        resize(desenhado);
+        return;
+    }
+    const QRect area = tela->availableGeometry();
+    const QMargins moldura = Moldura();
+    resize(desenhado.boundedTo(area.size().shrunkBy(moldura)));
+    move(PosicaoPrimeiraAbertura(size().grownBy(moldura), abertura.Vizinha, area, abertura.Zonas));
+}
+
+// A window left where the screen no longer shows it whole (another screen, another scale)
+// comes back onto it.
+void TJanelaFerramenta::MantemNaTela() {
+    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    const QMargins moldura = Moldura();
+    const QRect quadro(pos(), size().grownBy(moldura));
+    const QRect dentro = DentroDaTela(quadro, tela->availableGeometry());
+    if (dentro == quadro)
+        return;
+    resize(dentro.size().shrunkBy(moldura));
+    move(dentro.topLeft());
+}
+
+// The frame this window has, or, before its first showing, the one the main window has:
+// the desktop draws the same around every window of the program.
+QMargins TJanelaFerramenta::Moldura() const {
+    if (windowHandle() && frameGeometry() != geometry())
+        return MargensDe(*this);
+    for (const QWidget* janela : QApplication::topLevelWidgets())
+        if (janela != this && janela->isVisible() && janela->windowType() == Qt::Window &&
+            janela->frameGeometry() != janela->geometry())
+            return MargensDe(*janela);
+    return {};
 }
 
 QLabel* TJanelaFerramenta::CriaRotulo(const QString& texto, int pixels) {
@@ -190,7 +265,7 @@ void TJanelaFerramenta::DefineCalcula(QPushButton* botao) {
 }
 
 QPlainTextEdit* TJanelaFerramenta::CriaAreaResposta(int linhas, const QString& nomeAcessivel) {
-    resposta = new QPlainTextEdit(this);
+    resposta = new TAreaResposta(linhas, this);
     resposta->setReadOnly(true);
     resposta->setTabChangesFocus(true);
     resposta->setFocusPolicy(Qt::ClickFocus); // the mouse can select in it; Tab passes it by
@@ -198,13 +273,32 @@ QPlainTextEdit* TJanelaFerramenta::CriaAreaResposta(int linhas, const QString& n
     // The longest answer fits whole: no scroll bars.
     resposta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     resposta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Every line whole, with the frame and the document's margin around them.
-    const int margens = 2 * (resposta->frameWidth() + int(resposta->document()->documentMargin()));
-    const int linha = resposta->fontMetrics().lineSpacing() + 1;
-    resposta->setFixedHeight(linhas * linha + margens);
     resposta->setAccessibleName(nomeAcessivel);
     NomeiaRolagens(resposta);
     return resposta;
+}
+
+QScrollArea* TJanelaFerramenta::CriaRolagem(QWidget* conteudo, const QString& nomeAcessivel,
+                                            int alturaMinima) {
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setWidget(conteudo);
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setFocusPolicy(Qt::NoFocus);
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rolagem->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Nothing is cut at the right, with room for the vertical bar: no horizontal bar is needed.
+    rolagem->setMinimumSize(conteudo->minimumSizeHint().width() +
+                                rolagem->verticalScrollBar()->sizeHint().width(),
+                            alturaMinima);
+    rolagem->setAccessibleName(nomeAcessivel);
+    NomeiaRolagens(rolagem);
+    // A field reached by Tab inside the rows comes into view.
+    connect(qApp, &QApplication::focusChanged, rolagem, [rolagem](QWidget*, QWidget* novo) {
+        if (novo && rolagem->widget() && rolagem->widget()->isAncestorOf(novo))
+            rolagem->ensureWidgetVisible(novo);
+    });
+    return rolagem;
 }
 
 // Qt tells screen readers of a text that changes; the same answer again changes nothing, and

@@ -281,6 +281,8 @@ void TFormMemoria::Atualiza() {
     if (desatualizada)
         return;
     const std::vector<vereda::TSecaoMemoria> secoes = memoria.Secoes();
+    // Qt gives the whole new text the format at the cursor, which may stand on a heading.
+    Texto->setCurrentCharFormat(QTextCharFormat());
     Texto->setPlainText(ParaQString(vereda::TextoPlanoDaMemoria(secoes)));
     DestacaTitulos(secoes);
     Texto->moveCursor(QTextCursor::End);
@@ -321,11 +323,12 @@ void TFormMemoria::DestacaCalculoDoCursor() {
     if (const auto calculo = CalculoDoCursor()) {
         const std::vector<vereda::TSecaoMemoria> secoes = memoria.Secoes();
         const int inicio = int(vereda::PrimeiraLinhaDaSecao(secoes, *calculo));
-        const int fim = int(vereda::PrimeiraLinhaDaSecao(secoes, *calculo + 1)) - 2;
+        // Up to the start of the blank line after it, so that its last line is shaded across
+        // the whole width as the others are.
+        const int depois = int(vereda::PrimeiraLinhaDaSecao(secoes, *calculo + 1)) - 1;
         QTextEdit::ExtraSelection destaque;
         destaque.cursor = QTextCursor(Texto->document()->findBlockByNumber(inicio));
-        destaque.cursor.setPosition(Texto->document()->findBlockByNumber(fim).position() +
-                                        Texto->document()->findBlockByNumber(fim).length() - 1,
+        destaque.cursor.setPosition(Texto->document()->findBlockByNumber(depois).position(),
                                     QTextCursor::KeepAnchor);
         QColor fundo = palette().color(QPalette::Highlight);
         fundo.setAlpha(36);

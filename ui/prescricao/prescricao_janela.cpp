@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -145,19 +146,32 @@ void TFormPrescricao::CriaBotoes() {
 }
 
 void TFormPrescricao::Monta() {
-    auto* datas = new QGridLayout;
-    datas->setHorizontalSpacing(8);
-    datas->setVerticalSpacing(6);
+    // The fact and the termo inicial, then the marcos, which scroll on a small screen; the
+    // columns of both line up.
+    const auto grade = [this](QWidget* dono) {
+        auto* g = new QGridLayout(dono);
+        g->setHorizontalSpacing(8);
+        g->setVerticalSpacing(6);
+        g->setColumnMinimumWidth(0, RotuloTermo->sizeHint().width());
+        g->setColumnStretch(2, 1);
+        return g;
+    };
+    auto* datas = grade(nullptr);
     datas->addWidget(RotuloFato, 0, 0);
     datas->addWidget(DataDoFato, 0, 1);
     datas->addWidget(RotuloTermo, 1, 0);
     datas->addWidget(TermoInicial, 1, 1);
+    auto* marcos = new QWidget;
+    auto* linhas = grade(marcos);
+    linhas->setContentsMargins(0, 6, 0, 0);
     for (int i = 0; i < MaximoMarcos; ++i) {
-        datas->addWidget(RotulosMarcos[i], 2 + i, 0);
-        datas->addWidget(Marcos[i], 2 + i, 1);
-        datas->addWidget(Tipos[i], 2 + i, 2);
+        linhas->addWidget(RotulosMarcos[i], i, 0);
+        linhas->addWidget(Marcos[i], i, 1);
+        linhas->addWidget(Tipos[i], i, 2);
     }
-    datas->setColumnStretch(2, 1);
+    // At least the usual three: the denúncia, the sentence and its trânsito em julgado.
+    QScrollArea* rolagem = CriaRolagem(marcos, QStringLiteral("Marcos interruptivos"),
+                                       3 * (Tipos[0]->sizeHint().height() + 6));
 
     auto* pena = new QGridLayout;
     pena->setHorizontalSpacing(6);
@@ -178,6 +192,7 @@ void TFormPrescricao::Monta() {
     auto* tudo = new QVBoxLayout(this);
     tudo->setContentsMargins(16, 14, 16, 4);
     tudo->addLayout(datas);
+    tudo->addWidget(rolagem, 1);
     tudo->addSpacing(8);
     tudo->addLayout(pena);
     tudo->addLayout(pretensao);

@@ -19,6 +19,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -342,6 +344,12 @@ TEST_F(MemoriaNaTela, DeleteERemoverTiramUmCalculoECtrlZOTrazDeVolta) {
     EXPECT_FALSE(Linhas(memoria).contains(QStringLiteral("Cálculo 2")));
     EXPECT_EQ(Linhas(memoria).mid(0, CadeiaTipica.size()), CadeiaTipica);
     EXPECT_EQ(mensagem(), QStringLiteral("Removido: Cálculo 2. Ctrl+Z o traz de volta."));
+    // The text written anew has its headings alone in bold, wherever the cursor stood.
+    for (int bloco = 0; bloco < 3; ++bloco) {
+        QTextCursor cursor(memoria->Texto->document()->findBlockByNumber(bloco));
+        cursor.movePosition(QTextCursor::NextCharacter);
+        EXPECT_EQ(cursor.charFormat().fontWeight() == QFont::Bold, bloco == 0) << bloco;
+    }
 
     Tecla(Qt::Key_End, Qt::ControlModifier);
     Tecla(Qt::Key_Delete);
