@@ -79,6 +79,26 @@ TEST_F(Ferramentas, AtalhosDoMenuEmCadaJanela) {
     }
 }
 
+// The window that opened another closes first: closing the other later gives the focus to
+// the main window, which opened the first.
+TEST_F(Ferramentas, FechadaAOrigemOFocoVoltaAQuemAAbriu) {
+    const std::vector<TJanela> janelas = Janelas();
+    const TJanela& execucao = janelas[2];
+    const TJanela& prescricao = janelas[3];
+    QWidget* campo = Foco();
+    CtrlAbre(execucao);
+    CtrlAbre(prescricao);
+    execucao.Janela()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(execucao.Janela()));
+    Tecla(Qt::Key_Escape);
+    prescricao.Janela()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(prescricao.Janela()));
+    Tecla(Qt::Key_Escape);
+    EXPECT_FALSE(prescricao.Janela()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == janela.get(); }));
+    EXPECT_EQ(Foco(), campo);
+}
+
 // Escape with a list open closes the list only, as in every dialog, and leaves its choice as
 // it was; the next Escape closes the window.
 TEST_F(Ferramentas, EscapeNumaListaAbertaFechaSoALista) {

@@ -368,10 +368,17 @@ void TJanelaFerramenta::closeEvent(QCloseEvent* evento) {
     emit Fechada();
 }
 
+// A tool window that opened this one and was closed since hands the focus on to the window
+// that opened it.
 void TJanelaFerramenta::DevolveFoco() {
-    if (!origem)
+    QWidget* destino = origem;
+    while (destino && !destino->isVisible()) {
+        auto* ferramenta = qobject_cast<TJanelaFerramenta*>(destino);
+        destino = ferramenta && ferramenta != this ? ferramenta->origem.data() : nullptr;
+    }
+    if (!destino)
         return;
-    origem->activateWindow();
-    if (QWidget* campo = origem->focusWidget())
+    destino->activateWindow();
+    if (QWidget* campo = destino->focusWidget())
         campo->setFocus();
 }
