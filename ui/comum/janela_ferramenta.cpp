@@ -204,6 +204,7 @@ void TJanelaFerramenta::Abre(const TAbertura& abertura) {
 // the layout's own minimum still rules, and is small enough for any screen it is meant for.
 void TJanelaFerramenta::Posiciona(const TAbertura& abertura) {
     const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    ensurePolished(); // the style's sizes, as showing would give them
     const QSize desenhado = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
     if (!tela) {
         resize(desenhado);

@@ -214,4 +214,18 @@ TEST(PosicaoPrimeiraAbertura, AoLadoComEspacoSenaoSemCobrirOperacaoEResultado) {
     }
 }
 
+// A frame left where the screen does not show it whole comes back onto it, made smaller only
+// when it is larger than the screen.
+TEST(DentroDaTela, MoveParaDentroEEncolheSoOQueNaoCabe) {
+    const QRect tela(0, 0, 1280, 800);
+    const std::pair<QRect, QRect> casos[] = {
+        {{100, 100, 720, 520}, {100, 100, 720, 520}}, {{700, 400, 720, 520}, {560, 280, 720, 520}},
+        {{-50, -20, 720, 520}, {0, 0, 720, 520}},     {{459, 164, 825, 640}, {455, 160, 825, 640}},
+        {{300, 100, 1614, 1250}, {0, 0, 1280, 800}},
+    };
+    for (const auto& [janela, esperado] : casos)
+        EXPECT_EQ(DentroDaTela(janela, tela), esperado)
+            << janela.x() << "," << janela.y() << " " << janela.width() << "x" << janela.height();
+}
+
 } // namespace
