@@ -9,11 +9,14 @@
 namespace vereda {
 namespace {
 
-// The program relies only on the request being handed to the system; the result is not
-// looked at, and any message comes from the system or from the program it starts.
-void ExecutaNoSistema(void* janela, const wchar_t* verbo, const wchar_t* arquivo,
+// ShellExecuteW answers a value above 32 when it started something for the request; the
+// program only tells the user that nothing could open it, and any other message comes from
+// the system or from the program it starts.
+bool ExecutaNoSistema(void* janela, const wchar_t* verbo, const wchar_t* arquivo,
                       const wchar_t* parametros, const wchar_t* diretorio, int mostra) {
-    ::ShellExecuteW(static_cast<HWND>(janela), verbo, arquivo, parametros, diretorio, mostra);
+    const HINSTANCE resposta =
+        ::ShellExecuteW(static_cast<HWND>(janela), verbo, arquivo, parametros, diretorio, mostra);
+    return reinterpret_cast<INT_PTR>(resposta) > 32;
 }
 
 TExecutaShell executaAtual = nullptr;
@@ -65,12 +68,12 @@ const wchar_t* OuNulo(const std::wstring& texto) {
     return texto.empty() ? nullptr : texto.c_str();
 }
 
-void Executa(void* dono, std::string_view verbo, std::string_view arquivo,
+bool Executa(void* dono, std::string_view verbo, std::string_view arquivo,
              std::string_view parametros, std::string_view diretorio, int mostra) {
     const std::wstring v = ParaLargo(verbo), a = ParaLargo(arquivo);
     const std::wstring p = ParaLargo(parametros), d = ParaLargo(diretorio);
     const TExecutaShell executa = executaAtual ? executaAtual : ExecutaNoSistema;
-    executa(dono, OuNulo(v), a.c_str(), OuNulo(p), OuNulo(d), mostra);
+    return executa(dono, OuNulo(v), a.c_str(), OuNulo(p), OuNulo(d), mostra);
 }
 
 } // namespace
@@ -145,16 +148,14 @@ std::wstring ParaLargo(std::string_view utf8) {
 // The help file becomes the manual's entry page; its parameters belonged to the viewer.
 // Addresses go as they were asked for, made safe for the handler's command line.
 // Anything else is dropped: the launcher never starts a program.
-void LancaPedido(const TPedidoShell& pedido, std::string_view dirManual) {
-    if (const auto pagina = PaginaDoPedidoAjuda(pedido.Arquivo, pedido.Parametros)) {
-        if (!dirManual.empty())
-            Executa(pedido.Dono, pedido.Verbo, EnderecoPagina(dirManual, *pagina), {},
-                    pedido.Diretorio, pedido.Mostra);
-        return;
-    }
-    if (EhEndereco(pedido.Arquivo))
-        Executa(pedido.Dono, pedido.Verbo, CodificaEndereco(pedido.Arquivo), pedido.Parametros,
-                pedido.Diretorio, pedido.Mostra);
+bool LancaPedido(const TPedidoShell& pedido, std::string_view dirManual) {
+    if (const auto pagina = PaginaDoPedidoAjuda(pedido.Arquivo, pedido.Parametros))
+        return !dirManual.empty() &&
+               Executa(pedido.Dono, pedido.Verbo, EnderecoPagina(dirManual, *pagina), {},
+                       pedido.Diretorio, pedido.Mostra);
+    return EhEndereco(pedido.Arquivo) &&
+           Executa(pedido.Dono, pedido.Verbo, CodificaEndereco(pedido.Arquivo), pedido.Parametros,
+                   pedido.Diretorio, pedido.Mostra);
 }
 
 } // namespace vereda

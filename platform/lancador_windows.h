@@ -20,8 +20,8 @@ struct TPedidoShell {
 };
 
 // The arguments of ShellExecuteW; a null pointer is an absent argument (a null verb asks
-// for the default verb).
-using TExecutaShell = void (*)(void* janela, const wchar_t* verbo, const wchar_t* arquivo,
+// for the default verb). True when the shell took the request.
+using TExecutaShell = bool (*)(void* janela, const wchar_t* verbo, const wchar_t* arquivo,
                                const wchar_t* parametros, const wchar_t* diretorio, int mostra);
 
 // The launcher that LancaPedido calls: the system's unless a test put another in its
@@ -33,8 +33,8 @@ inline constexpr std::string_view PaginaAjuda = "index.html";
 
 // Hands the request to the launcher, or drops it. dirManual is the directory of the
 // manual's pages (UTF-8, Windows separators), empty when there is no manual, in which
-// case a help request ends here.
-void LancaPedido(const TPedidoShell& pedido, std::string_view dirManual);
+// case a help request ends here. True when the launcher took the request.
+bool LancaPedido(const TPedidoShell& pedido, std::string_view dirManual);
 
 // The pieces, for tests.
 bool EhPedidoAjuda(std::string_view arquivo, std::string_view parametros);

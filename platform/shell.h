@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for the desktop shell's document launcher. The program hands over what it
-// would give the system (owner, verb, file, parameters, directory, show command) and
-// never looks at a result.
+// would give the system (owner, verb, file, parameters, directory, show command) and hears
+// only whether the system took the request: a desktop without a browser cannot show the
+// manual, and the window where F1 was pressed says so.
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,8 @@ struct TManual {
 class TShell {
 public:
     virtual ~TShell() = default;
-    virtual void ShellExecuteA(QWidget* dono, const QString& verbo, const QString& arquivo,
+    // False when the request was dropped or no program of the system could take it.
+    virtual bool ShellExecuteA(QWidget* dono, const QString& verbo, const QString& arquivo,
                                const QString& parametros, const QString& diretorio, int mostra) = 0;
     virtual TManual LocalizaManual() = 0;
 };
@@ -35,7 +37,7 @@ void DefineShell(TShell* shell); // nullptr restores the system's backend
 // The system's own backend: the desktop's handlers on Linux, the real shell on Windows.
 TShell& ShellDoSistema();
 
-// Records every request, for tests.
+// Records every request, for tests; Aceita is what each request is answered.
 class TShellRegistrador : public TShell {
 public:
     struct TPedido {
@@ -45,9 +47,11 @@ public:
     };
     std::vector<TPedido> Pedidos;
     TManual Manual{QStringLiteral("/manual/index.html"), {QStringLiteral("/manual/index.html")}};
-    void ShellExecuteA(QWidget* dono, const QString& verbo, const QString& arquivo,
+    bool Aceita = true;
+    bool ShellExecuteA(QWidget* dono, const QString& verbo, const QString& arquivo,
                        const QString& parametros, const QString& diretorio, int mostra) override {
         Pedidos.push_back({dono, verbo, arquivo, parametros, diretorio, mostra});
+        return Aceita;
     }
     TManual LocalizaManual() override { return Manual; }
 };

@@ -78,11 +78,12 @@ QUrl DestinoDoPedido(const QString& arquivo, const QString& parametros) {
     return url.isValid() ? url : QUrl();
 }
 
-void TShellDesktop::ShellExecuteA(QWidget*, const QString&, const QString& arquivo,
+// Qt answers false when it finds no program for the address (no browser on the desktop);
+// a program it starts and that fails later is not heard of.
+bool TShellDesktop::ShellExecuteA(QWidget*, const QString&, const QString& arquivo,
                                   const QString& parametros, const QString&, int) {
     const QUrl destino = DestinoDoPedido(arquivo, parametros);
-    if (!destino.isEmpty())
-        QDesktopServices::openUrl(destino);
+    return !destino.isEmpty() && QDesktopServices::openUrl(destino);
 }
 
 TManual TShellDesktop::LocalizaManual() {

@@ -14,7 +14,7 @@ namespace vereda {
 
 class TShellDesktop : public TShell {
 public:
-    void ShellExecuteA(QWidget* dono, const QString& verbo, const QString& arquivo,
+    bool ShellExecuteA(QWidget* dono, const QString& verbo, const QString& arquivo,
                        const QString& parametros, const QString& diretorio, int mostra) override;
     TManual LocalizaManual() override;
 };

@@ -43,12 +43,12 @@ std::string DirManual() {
 
 class TShellWindows : public TShell {
 public:
-    void ShellExecuteA(QWidget* dono, const QString& verbo, const QString& arquivo,
+    bool ShellExecuteA(QWidget* dono, const QString& verbo, const QString& arquivo,
                        const QString& parametros, const QString& diretorio, int mostra) override {
         void* janela = dono ? reinterpret_cast<void*>(dono->winId()) : nullptr;
-        LancaPedido({janela, verbo.toStdString(), arquivo.toStdString(), parametros.toStdString(),
-                     diretorio.toStdString(), mostra},
-                    DirManual());
+        return LancaPedido({janela, verbo.toStdString(), arquivo.toStdString(),
+                            parametros.toStdString(), diretorio.toStdString(), mostra},
+                           DirManual());
     }
     TManual LocalizaManual() override { return ProcuraManual(); }
 };

@@ -10,7 +10,12 @@
 #   docs/botao-padrao.png         the buttons after a click on Calcula, at scale factor 2:
 #                                 Calcula has the focus (highlighted frame), Continua o mesmo
 #                                 cálculo is the default (dark frame);
-#   docs/prescricao.png           the prescrição window after the retroativa example.
+#   docs/prescricao.png           the prescrição window after the retroativa example;
+#   docs/tela-1280x800.png        a laptop's whole 1280 × 800 screen with the execução of
+#                                 the worked example over the main window;
+#   docs/tela-1920x1080@2x.png    a 1920 × 1080 screen at scale factor 2 with the prescrição
+#                                 of the retroativa example: its marcos scroll, its buttons
+#                                 and result stay in view.
 # Needs ImageMagick's import (not a build dependency). Usage: scripts/capturas.sh [PROGRAM]
 # Without PROGRAM, the development preset's program, built first.
 set -euo pipefail
@@ -26,6 +31,12 @@ inicia_trabalho
 
 falha() { echo "$*" >&2; exit 1; }
 inicia_xvfb 1600x1200
+
+# Another screen for the runs that follow: $1 wide and high.
+nova_tela() {
+  rm -f "$trabalho/xvfb.display"
+  inicia_xvfb "$1"
+}
 
 # One run of the program at a scale factor; leaves its pid in $vereda and its window in $principal.
 abre() {
@@ -82,26 +93,43 @@ sleep 0.5
 import -window "$inverso" docs/inverso.png
 fecha
 # The execução window: 6 anos from the main window, the data-base, a falta grave, Enter.
+execucao_do_exemplo() {
+  digita 6; tecla ctrl+e
+  espera 20 visivel "Execução da pena"
+  execucao=$(janela "Execução da pena")
+  xdotool windowfocus --sync "$execucao"
+  digita 01012025; tecla alt+e; sleep 0.3; tecla Tab; digita 10062025; tecla Return
+  sleep 0.5
+}
 abre 1
-digita 6; tecla ctrl+e
-espera 20 visivel "Execução da pena"
-execucao=$(janela "Execução da pena")
-xdotool windowfocus --sync "$execucao"
-digita 01012025; tecla alt+e; sleep 0.3; tecla Tab; digita 10062025; tecla Return
-sleep 0.5
+execucao_do_exemplo
 import -window "$execucao" docs/execucao.png
 fecha
 # The prescrição with the retroativa example: 3 anos, fact 10/01/2012, the denúncia received
 # 01/02/2018 and the sentence 05/05/2020.
+prescricao_do_exemplo() {
+  digita 3; tecla ctrl+p
+  espera 10 visivel "Prescrição"
+  prescricao=$(janela "Prescrição")
+  xdotool windowfocus --sync "$prescricao"
+  digita 10012012; tecla Tab Tab; digita 01022018; tecla Tab Tab; digita 05052020
+  tecla alt+r Down Return
+  sleep 0.5
+}
 abre 1
-digita 3; tecla ctrl+p
-espera 10 visivel "Prescrição"
-prescricao=$(janela "Prescrição")
-xdotool windowfocus --sync "$prescricao"
-digita 10012012; tecla Tab Tab; digita 01022018; tecla Tab Tab; digita 05052020
-tecla alt+r Down Return
-sleep 0.5
+prescricao_do_exemplo
 import -window "$prescricao" docs/prescricao.png
 fecha
-echo "capturas: docs/prescricao.png"
+# Small screens, captured whole: the execução on a laptop's, the prescrição at scale 2.
+nova_tela 1280x800
+abre 1
+execucao_do_exemplo
+import -window root docs/tela-1280x800.png
+fecha
+nova_tela 1920x1080
+abre 2
+prescricao_do_exemplo
+import -window root docs/tela-1920x1080@2x.png
+fecha
+echo "capturas: docs/prescricao.png docs/tela-1280x800.png docs/tela-1920x1080@2x.png"
 echo "capturas: docs/janela-principal.png docs/janela-principal@2x.png docs/botao-padrao.png docs/memoria.png docs/inverso.png docs/execucao.png"

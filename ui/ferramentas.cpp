@@ -1,5 +1,7 @@
 #include "ferramentas.h"
 
+#include <QAction>
+
 #include "execucao/execucao_janela.h"
 #include "inverso/inverso_janela.h"
 #include "memoria/memoria_janela.h"
@@ -40,12 +42,29 @@ const std::vector<TFerramenta>& FerramentasRegistradas() {
 
 TFerramentas::TFerramentas(TForm1& principal) {
     for (const TFerramenta& registro : FerramentasRegistradas())
-        itens.push_back({&registro, TSobDemanda<TJanelaFerramenta>([&principal, &registro] {
+        itens.push_back({&registro, TSobDemanda<TJanelaFerramenta>([this, &principal, &registro] {
                              std::unique_ptr<TJanelaFerramenta> janela(registro.Fabrica(principal));
-                             if (janela)
+                             if (janela) {
                                  janela->DefineMemoria(&principal.Memoria);
+                                 DaAtalhos(*janela);
+                             }
                              return janela;
                          })});
+}
+
+// The menu's shortcut belongs to the main window alone; each tool window has its own action
+// for the same key, which triggers the menu's. One key press is seen by one window's action
+// only, so it opens its window once, and a window registered later gets the keys as well.
+void TFerramentas::DaAtalhos(TJanelaFerramenta& janela) {
+    for (TItem& item : itens) {
+        auto* atalho = new QAction(&janela);
+        atalho->setShortcut(QKeySequence(item.Registro->Atalho));
+        janela.addAction(atalho);
+        QObject::connect(atalho, &QAction::triggered, &janela, [&item] {
+            if (item.Acao)
+                item.Acao->trigger();
+        });
+    }
 }
 
 TFerramentas::~TFerramentas() = default;

@@ -1,7 +1,8 @@
 #pragma once
 // The Ferramentas menu's windows: one registration each (ferramentas.cpp), and the holder that
 // makes each window on its first opening. The main window builds its menu from the holder, and
-// the soak reaches the windows through the main window, so the wiring is written once.
+// the soak reaches the windows through the main window, so the wiring is written once. Every
+// tool window answers the menu's shortcuts (Ctrl+E from the prescrição opens the execução).
 
 #include <QKeyCombination>
 #include <functional>
@@ -57,4 +58,5 @@ public:
 private:
     std::vector<TItem> itens;
     const TItem* ItemDe(const QMetaObject* tipo) const;
+    void DaAtalhos(TJanelaFerramenta& janela);
 };

@@ -42,7 +42,8 @@ concept ItemMemoria = requires(const T& item, const TVistaGrupo& vista, int& pas
     { item.Partida() } -> std::same_as<std::optional<TPena>>;
     // Whether it belongs to a cálculo in this state; it is moved out when that stops.
     { item.JuntaSe(vista) } -> std::same_as<bool>;
-    // A heading of its own: the item then is a cálculo alone, never one of "Cálculo N".
+    // A heading of its own: the item then is a cálculo alone, headed "Cálculo N — heading"
+    // rather than joining another.
     { item.Titulo() } -> std::same_as<std::optional<std::string>>;
     // Its lines; a sentence step counts itself in passos.
     { item.Linhas(passos) } -> std::same_as<std::vector<std::string>>;

@@ -16,6 +16,7 @@ namespace {
 struct TFrases {
     std::string_view Titulo = "Memória de cálculo";
     std::string_view Calculo = "Cálculo ";
+    std::string_view AntesDoTitulo = " — "; // "Cálculo 2 — Execução da pena"
     std::string_view PenaInicial = "Pena inicial: ";
     std::string_view Convencoes = "Convenções";
     std::array<std::string_view, 5> LinhasConvencoes = {
@@ -262,7 +263,56 @@ void TMemoria::Limpa() {
     GrupoAtual_.reset();
     UltimoGrupo_.reset();
     NovoPendente_ = false;
+    Removidos_.clear();
     Avisa();
+}
+
+namespace {
+
+// The places of the cálculos after `indice` move by `passo` (-1 when one is taken out
+// before them, +1 when one is put back); the place of the one taken out is forgotten.
+void Desloca(std::optional<std::size_t>& lugar, std::size_t indice, int passo) {
+    if (!lugar)
+        return;
+    if (passo < 0 && *lugar == indice)
+        lugar.reset();
+    else if (*lugar > indice || (passo > 0 && *lugar == indice))
+        *lugar = passo < 0 ? *lugar - 1 : *lugar + 1;
+}
+
+} // namespace
+
+bool TMemoria::RemoveCalculo(std::size_t indice) {
+    if (indice >= Grupos_.size())
+        return false;
+    const auto i = static_cast<std::ptrdiff_t>(indice);
+    Removidos_.push_back(
+        {std::move(Grupos_[indice]), indice, GrupoAtual_ == indice, UltimoGrupo_ == indice});
+    Grupos_.erase(Grupos_.begin() + i);
+    Desloca(GrupoAtual_, indice, -1);
+    Desloca(UltimoGrupo_, indice, -1);
+    Avisa();
+    return true;
+}
+
+// A removed cálculo that was the current one is current again only if no other took its
+// place meanwhile: a step typed after the removal is not made to join it.
+std::optional<std::size_t> TMemoria::DesfazRemocao() {
+    if (Removidos_.empty())
+        return std::nullopt;
+    TRemovido removido = std::move(Removidos_.back());
+    Removidos_.pop_back();
+    const std::size_t indice = std::min(removido.Indice, Grupos_.size());
+    Desloca(GrupoAtual_, indice, +1);
+    Desloca(UltimoGrupo_, indice, +1);
+    Grupos_.insert(Grupos_.begin() + static_cast<std::ptrdiff_t>(indice),
+                   std::move(removido.Grupo));
+    if (removido.EraAtual && !GrupoAtual_)
+        GrupoAtual_ = indice;
+    if (removido.EraUltimo && !UltimoGrupo_)
+        UltimoGrupo_ = indice;
+    Avisa();
+    return indice;
 }
 
 TMemoria::TOuvinte TMemoria::AoMudar(std::function<void()> aviso) {
@@ -288,10 +338,10 @@ std::vector<TSecaoMemoria> TMemoria::Secoes() const {
     std::vector<TSecaoMemoria> secoes;
     std::size_t numero = 0;
     for (const TGrupoMemoria& grupo : Grupos_) {
-        std::optional<std::string> titulo = TituloDe(grupo.Itens.front());
-        if (!titulo)
-            titulo = std::string(Frases.Calculo) + std::to_string(++numero);
-        secoes.push_back(SecaoDoGrupo(std::move(*titulo), grupo));
+        std::string titulo = std::string(Frases.Calculo) + std::to_string(++numero);
+        if (const std::optional<std::string> proprio = TituloDe(grupo.Itens.front()))
+            titulo += std::string(Frases.AntesDoTitulo) + *proprio;
+        secoes.push_back(SecaoDoGrupo(std::move(titulo), grupo));
     }
     if (!secoes.empty())
         secoes.push_back(SecaoDasConvencoes(Grupos_));
@@ -316,6 +366,38 @@ std::string TextoPlanoDaMemoria(const std::vector<TSecaoMemoria>& secoes) {
             texto += linha + '\n';
     }
     return texto;
+}
+
+namespace {
+
+// The plain text's lines that a section takes: its heading, its lines (a line that holds a
+// line break takes more than one) and the blank line after it.
+std::size_t LinhasDaSecao(const TSecaoMemoria& secao) {
+    std::size_t linhas =
+        2 + static_cast<std::size_t>(std::count(secao.Titulo.begin(), secao.Titulo.end(), '\n'));
+    for (const std::string& linha : secao.Linhas)
+        linhas += 1 + static_cast<std::size_t>(std::count(linha.begin(), linha.end(), '\n'));
+    return linhas;
+}
+
+} // namespace
+
+std::size_t PrimeiraLinhaDaSecao(const std::vector<TSecaoMemoria>& secoes, std::size_t secao) {
+    std::size_t linha = 0;
+    for (std::size_t i = 0; i < secao && i < secoes.size(); ++i)
+        linha += LinhasDaSecao(secoes[i]);
+    return linha;
+}
+
+std::optional<std::size_t> SecaoDaLinha(const std::vector<TSecaoMemoria>& secoes,
+                                        std::size_t linha) {
+    std::size_t inicio = 0;
+    for (std::size_t i = 0; i < secoes.size(); ++i) {
+        inicio += LinhasDaSecao(secoes[i]);
+        if (linha < inicio)
+            return i;
+    }
+    return std::nullopt;
 }
 
 // Each section's lines are one <pre>, so that the padding spaces of the sentences survive a

@@ -13,6 +13,10 @@
 //   one first, then the latest; when none, it makes a cálculo of its own. An item with a
 //   title of its own is always a cálculo alone.
 // - A repeat with the same inputs (MesmaEntrada) replaces its line instead of adding one.
+//
+// Numbering: every cálculo is numbered in the order written, 1, 2, 3 …, whatever its kind, so
+// that a reader can point to one; a cálculo with a title of its own (the execução, the
+// prescrição) keeps it after the number. Taking a cálculo out numbers the rest anew.
 #pragma once
 
 #include "itens_memoria.h"
@@ -44,8 +48,18 @@ public:
 
     // The next sentence step starts a new cálculo; nothing is erased.
     void NovoCalculo();
-    // Empties the memory; the next step is "Cálculo 1" again.
+    // Empties the memory; the next step is "Cálculo 1" again. Nothing of it can be undone.
     void Limpa();
+
+    // Takes the cálculo at `indice` (from 0, in the written order) out of the memory; the
+    // next steps go on as if it had never been written. False when there is no such cálculo.
+    bool RemoveCalculo(std::size_t indice);
+    // Puts the latest removed cálculo back at its place and numbers the others anew; the
+    // removals are undone latest first. Returns the place, or nothing when none is left.
+    std::optional<std::size_t> DesfazRemocao();
+    bool PodeDesfazerRemocao() const { return !Removidos_.empty(); }
+    // The removals can no longer be undone (the window that made them closed).
+    void EsqueceRemocoes() { Removidos_.clear(); }
 
     bool Vazia() const { return Grupos_.empty(); }
     const std::vector<TGrupoMemoria>& Grupos() const { return Grupos_; }
@@ -78,10 +92,25 @@ private:
     bool NovoPendente_ = false;
     std::map<TOuvinte, std::function<void()>> Ouvintes_;
     TOuvinte ProximoOuvinte_ = 0;
+
+    // A removed cálculo, with what it was to the steps that came next.
+    struct TRemovido {
+        TGrupoMemoria Grupo;
+        std::size_t Indice;
+        bool EraAtual, EraUltimo;
+    };
+    std::vector<TRemovido> Removidos_;
 };
 
 // The memory's two formats, from the same sections.
 std::string TextoPlanoDaMemoria(const std::vector<TSecaoMemoria>& secoes);
 std::string HtmlDaMemoria(const std::vector<TSecaoMemoria>& secoes);
+
+// The plain text's lines, counted from 0: where section `secao` begins (its heading), and
+// which section line `linha` belongs to (the blank line after a section is its own; nothing
+// past the end). A window that shows the plain text finds the cálculo under its cursor so.
+std::size_t PrimeiraLinhaDaSecao(const std::vector<TSecaoMemoria>& secoes, std::size_t secao);
+std::optional<std::size_t> SecaoDaLinha(const std::vector<TSecaoMemoria>& secoes,
+                                        std::size_t linha);
 
 } // namespace vereda

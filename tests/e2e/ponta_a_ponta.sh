@@ -3,7 +3,8 @@
 # the typical calculation, a chained one, the memory of calculations, the calendar, the
 # clipboard read from outside, F1 reaching the desktop launcher (a recording stand-in for
 # xdg-open on PATH), the inverse calculation opened with Ctrl+I, and the execução opened
-# with Ctrl+E, with and without a falta grave.
+# with Ctrl+E, with and without a falta grave, whole on the laptop's 1280 × 800 screen that
+# the run uses, with Escape in its open list and Ctrl+P from it.
 set -euo pipefail
 programa=$(readlink -f "$1")
 trabalho=$(mktemp -d)
@@ -17,7 +18,7 @@ trap limpa EXIT
 
 falha() { echo "FALHOU: $*" >&2; exit 1; }
 
-inicia_xvfb
+inicia_xvfb 1280x800
 
 # The launcher stand-in records what the program hands to the desktop.
 cria_lancador_gravador
@@ -111,6 +112,14 @@ tecla alt+n; sleep 0.3; digita 6; tecla ctrl+e
 espera 10 visivel "Execução da pena" || falha "a execução da pena não abriu"
 execucao=$(janela "Execução da pena")
 xdotool windowfocus --sync "$execucao"
+# The window lies whole on the screen, its status line and buttons with it.
+cabe_na_tela() {
+  local WINDOW X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1280 ] && [ $((Y + HEIGHT)) -le 800 ]
+}
+cabe_na_tela "$execucao" ||
+  falha "a execução passa da tela de 1280 × 800: $(xdotool getwindowgeometry "$execucao")"
 digita 01012025; tecla Return
 datas_na_area() {
   local linha
@@ -124,6 +133,24 @@ espera 10 datas_na_area 16/12/2025 05/10/2026 01/01/2027 31/12/2030 ||
 tecla alt+e; sleep 0.3; tecla Tab; digita 10062025; tecla Return
 espera 10 datas_na_area 30/04/2026 28/01/2027 01/01/2027 31/12/2030 ||
   falha "execução com falta grave: '$(area)'"
+
+# Escape in the regime's open list closes the list alone: the window stays, and the choice
+# the list moved to (Semiaberto) is not taken, so Enter gives the same dates again.
+foco_em() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+tecla alt+g alt+Down; sleep 0.3; tecla Down; sleep 0.2; tecla Escape; sleep 0.5
+visivel "Execução da pena" || falha "Escape na lista aberta fechou a execução"
+espera 10 foco_em "$execucao" || falha "Escape na lista aberta tirou o foco da execução"
+echo -n apagada | xclip -selection clipboard
+tecla Return
+espera 10 datas_na_area 30/04/2026 28/01/2027 01/01/2027 31/12/2030 ||
+  falha "execução depois do Escape na lista: '$(area)'"
+
+# Ctrl+P from the execução opens the prescrição; closing it gives the execução back.
+tecla ctrl+p
+espera 10 visivel "Prescrição" || falha "Ctrl+P na execução não abriu a prescrição"
+espera 10 foco_em "$(janela "Prescrição")" || falha "a prescrição aberta da execução sem foco"
+tecla Escape
+espera 10 foco_em "$execucao" || falha "fechar a prescrição não devolveu o foco à execução"
 tecla Escape
 
 # The prescrição: Novo cálculo, 4 in ANOS, Ctrl+P; the fact, Tab past the empty termo inicial

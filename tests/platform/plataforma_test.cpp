@@ -165,6 +165,22 @@ TEST(Enderecos, OutrosPedidosSaoIgnorados) {
             << c.arquivo << " " << c.parametros;
 }
 
+// The desktop's answer reaches the program: a request it drops, and a help request where
+// nothing can open pages (this test program has no desktop at all, as a desktop without a
+// browser), are both answered false; the recorder answers what it is told.
+TEST(Shell, RespondeSeAlgumProgramaTomouOPedido) {
+    TShellDesktop desktop;
+    EXPECT_FALSE(desktop.ShellExecuteA(nullptr, "open", "calc.exe", "", "", MostraNormal));
+#ifdef VEREDA_AJUDA_FONTES
+    EXPECT_FALSE(desktop.ShellExecuteA(nullptr, "open", "hh.exe", "vereda.chm", "", MostraNormal));
+#endif
+    ComRegistrador r;
+    EXPECT_TRUE(Shell().ShellExecuteA(nullptr, "open", "hh.exe", "vereda.chm", "", MostraNormal));
+    r.registrador.Aceita = false;
+    EXPECT_FALSE(Shell().ShellExecuteA(nullptr, "open", "hh.exe", "vereda.chm", "", MostraNormal));
+    EXPECT_EQ(r.registrador.Pedidos.size(), 2u);
+}
+
 TEST(AjudaContexto, SemArquivoNaoMostraNada) {
     ComRegistrador r;
     DefineArquivoAjuda("");

@@ -254,14 +254,20 @@ void TSessao::AcoesDaMemoria() {
     acoes.push_back({3, aberta, [this] {
                          Ativa(Memoria());
                          podeCopiarMemoria = true;
-                         const std::pair<Qt::Key, const char*> t =
-                             Um<std::pair<Qt::Key, const char*>>({{Qt::Key_C, "Alt+C"},
-                                                                  {Qt::Key_L, "Alt+L"},
-                                                                  {Qt::Key_F, "Alt+F"},
-                                                                  {Qt::Key_Escape, "Escape"}});
-                         const auto mod =
-                             t.first == Qt::Key_Escape ? Qt::NoModifier : Qt::AltModifier;
-                         return "memória: " + Tecla(t.first, mod, t.second);
+                         podeRemoverDaMemoria = true;
+                         struct TTecla {
+                             Qt::Key Tecla;
+                             Qt::KeyboardModifiers Mod;
+                             const char* Nome;
+                         };
+                         const TTecla t = Um<TTecla>({{Qt::Key_C, Qt::AltModifier, "Alt+C"},
+                                                      {Qt::Key_L, Qt::AltModifier, "Alt+L"},
+                                                      {Qt::Key_R, Qt::AltModifier, "Alt+R"},
+                                                      {Qt::Key_Delete, {}, "Delete"},
+                                                      {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+                                                      {Qt::Key_F, Qt::AltModifier, "Alt+F"},
+                                                      {Qt::Key_Escape, {}, "Escape"}});
+                         return "memória: " + Tecla(t.Tecla, t.Mod, t.Nome);
                      }});
 }
 

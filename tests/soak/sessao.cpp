@@ -8,6 +8,8 @@
 #include <QDeadlineTimer>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextDocumentFragment>
 
@@ -153,6 +155,7 @@ std::string TSessao::Passo() {
         selecaoAntes = texto->textCursor().selection().toPlainText();
     // Alt+C, Enter or a space in the memory's window may copy the whole memory.
     podeCopiarMemoria = NaMemoria();
+    podeRemoverDaMemoria = NaMemoria(); // Delete, Alt+R
     limpouNoPasso = false;
     memoriaVisivelAntes = Memoria() && Memoria()->isVisible();
     int total = 0;
@@ -303,15 +306,20 @@ std::string TSessao::ConfereShell() {
     return {};
 }
 
-// The memory changes only by a calculation (checked where it happens) or by Limpar; its
-// window, while up, shows the memory as it stands, and closing it gives the main window back.
+// The memory changes only by a calculation (checked where it happens), by Limpar, or by one
+// cálculo taken out in its window, which says so (Ctrl+Z may put it back); its window, while
+// up, shows the memory as it stands, and closing it gives the main window back.
 std::string TSessao::ConfereMemoria() {
     const vereda::TMemoria& memoria = form1->Memoria;
     const std::string texto = memoria.TextoPlano();
     if (limpouNoPasso && !memoria.Vazia())
         return "Limpar confirmado não esvaziou a memória";
-    if (!limpouNoPasso && memoria.Grupos().size() < gruposAnteriores)
-        return "a memória perdeu cálculos sem Limpar";
+    const bool removeu =
+        podeRemoverDaMemoria && memoria.Grupos().size() + 1 == gruposAnteriores &&
+        Memoria()->LinhaStatus()->currentMessage().startsWith(QStringLiteral("Removido: Cálculo "));
+    remocoes += removeu ? 1 : 0;
+    if (!limpouNoPasso && !removeu && memoria.Grupos().size() < gruposAnteriores)
+        return "a memória perdeu cálculos sem Limpar nem Remover";
     memoriaAnterior = texto;
     gruposAnteriores = memoria.Grupos().size();
     TFormMemoria* janela = Memoria();
@@ -320,9 +328,10 @@ std::string TSessao::ConfereMemoria() {
     if (janela->isVisible()) {
         if (Texto(janela->Texto->toPlainText()) != texto)
             return "a janela da memória não mostra a memória";
-        if (janela->BotaoCopiar->isEnabled() == memoria.Vazia() ||
-            janela->BotaoLimpar->isEnabled() == memoria.Vazia())
-            return "Copiar e Limpar não seguem a memória vazia";
+        for (const QPushButton* botao :
+             {janela->BotaoCopiar, janela->BotaoRemover, janela->BotaoLimpar})
+            if (botao->isEnabled() == memoria.Vazia())
+                return "Copiar, Remover e Limpar não seguem a memória vazia";
     } else if (memoriaVisivelAntes && QApplication::activeWindow() != form1.get()) {
         return "fechar a memória não devolveu a janela principal";
     }
@@ -355,9 +364,9 @@ std::string TSessao::Resumo() const {
       << "; prescrição: " << aberturasPrescricao << " aberturas, " << respostasPrescricao
       << " respostas"
       << "; memória: " << aberturasMemoria << " aberturas, " << limpezas << " limpezas, "
-      << dialogosDaMemoria << " diálogos cancelados, " << form1->Memoria.Grupos().size()
-      << " cálculos no fim; execução: " << aberturasExecucao << " aberturas, " << respostasExecucao
-      << " respostas";
+      << remocoes << " remoções, " << dialogosDaMemoria << " diálogos cancelados, "
+      << form1->Memoria.Grupos().size() << " cálculos no fim; execução: " << aberturasExecucao
+      << " aberturas, " << respostasExecucao << " respostas";
     return s.str();
 }
 

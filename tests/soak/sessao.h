@@ -80,15 +80,17 @@ private:
     std::string ultimaOperacao; // the inverse calculation's best, for Usar
 
     // The memory of calculations: its text after the last check, whether the step could copy
-    // it whole, whether it was emptied, and whether its window was up before the step.
+    // it whole or take one cálculo out of it, whether it was emptied, and whether its window
+    // was up before the step.
     std::string memoriaAnterior;
     std::size_t gruposAnteriores = 0;
-    bool podeCopiarMemoria = false, limpouNoPasso = false, memoriaVisivelAntes = false;
+    bool podeCopiarMemoria = false, podeRemoverDaMemoria = false, limpouNoPasso = false,
+         memoriaVisivelAntes = false;
 
     // Counts for the summary.
     int resultados = 0, mensagens = 0, datas = 0, errosNoCalendario = 0, caixas = 0,
         aberturasSobre = 0, colagens = 0, aberturasInverso = 0, exatosInverso = 0, usosInverso = 0,
-        aberturasMemoria = 0, limpezas = 0, dialogosDaMemoria = 0;
+        aberturasMemoria = 0, limpezas = 0, remocoes = 0, dialogosDaMemoria = 0;
     int aberturasPrescricao = 0, respostasPrescricao = 0;
 
     int Sorteia(int n) { return std::uniform_int_distribution<int>(0, n - 1)(sorteio); }

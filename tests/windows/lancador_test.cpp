@@ -25,10 +25,16 @@ std::optional<std::wstring> Texto(const wchar_t* texto) {
     return texto ? std::optional<std::wstring>(texto) : std::nullopt;
 }
 
-void Registra(void* janela, const wchar_t* verbo, const wchar_t* arquivo, const wchar_t* parametros,
+bool Registra(void* janela, const wchar_t* verbo, const wchar_t* arquivo, const wchar_t* parametros,
               const wchar_t* diretorio, int mostra) {
     chamadas.push_back(
         {janela, Texto(verbo), Texto(arquivo), Texto(parametros), Texto(diretorio), mostra});
+    return true;
+}
+
+// A shell with nothing to open the request with (no browser, no mail program).
+bool Recusa(void*, const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, int) {
+    return false;
 }
 
 class Lancador : public testing::Test {
@@ -107,7 +113,7 @@ TEST_F(Lancador, CadaPedidoViraUmaChamada) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         chamadas.clear();
-        LancaPedido(c.pedido, c.dirManual);
+        EXPECT_EQ(LancaPedido(c.pedido, c.dirManual), c.chamada.has_value());
         if (!c.chamada) {
             EXPECT_TRUE(chamadas.empty());
             continue;
@@ -142,8 +148,15 @@ TEST_F(Lancador, OutrosPedidosNaoChamamOShell) {
         {nullptr, "open", "", "", "", SW_SHOWNORMAL},
     };
     for (const TPedidoShell& pedido : pedidos)
-        LancaPedido(pedido, Manual);
+        EXPECT_FALSE(LancaPedido(pedido, Manual));
     EXPECT_TRUE(chamadas.empty());
+}
+
+// The shell's refusal reaches the program, which then says that nothing opened the manual.
+TEST_F(Lancador, RecusaDoShellChegaAoPrograma) {
+    DefineExecutaShell(Recusa);
+    EXPECT_FALSE(LancaPedido({Janela, "open", "hh.exe", "vereda.chm", "", SW_SHOWNORMAL}, Manual));
+    EXPECT_FALSE(LancaPedido({nullptr, "", Site, "", "", SW_SHOWNORMAL}, Manual));
 }
 
 TEST(EnderecoPagina, CaminhosDoWindows) {

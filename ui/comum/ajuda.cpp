@@ -1,6 +1,7 @@
 #include "ajuda.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -8,6 +9,12 @@
 QString MensagemSemManual(const QStringList& procurados) {
     return QStringLiteral("Ajuda indisponível: o manual não foi encontrado em %1.")
         .arg(procurados.join(QStringLiteral(" nem em ")));
+}
+
+QString MensagemSemPrograma(const QString& pagina) {
+    return QStringLiteral("Ajuda indisponível: nenhum programa do sistema abriu o manual, que "
+                          "está em %1.")
+        .arg(QDir::toNativeSeparators(pagina));
 }
 
 namespace {

@@ -53,13 +53,16 @@ inline QString ParametrosAjuda(int contexto) {
 
 // The status line's text when the manual is missing: what failed and where it was looked for.
 QString MensagemSemManual(const QStringList& procurados);
+// The status line's text when the manual is there but no program of the system could open
+// it (no browser): where it is, so that the user can open it another way.
+QString MensagemSemPrograma(const QString& pagina);
 
 // Shows `texto` in the status line of `dono`'s window, or, in a window without one, in the
 // main window's.
 void MostraNaLinhaDeStatus(const QWidget* dono, const QString& texto);
 
 // A build that cannot find its manual says so in the status line rather than asking the
-// viewer for a file that is not there.
+// viewer for a file that is not there; so does a system that has nothing to open it with.
 inline void LancaAjudaNaSecao(QWidget* dono, const QString& secao) {
     vereda::TShell& shell = vereda::Shell();
     const vereda::TManual manual = shell.LocalizaManual();
@@ -67,8 +70,9 @@ inline void LancaAjudaNaSecao(QWidget* dono, const QString& secao) {
         MostraNaLinhaDeStatus(dono, MensagemSemManual(manual.Procurados));
         return;
     }
-    shell.ShellExecuteA(dono, QStringLiteral("open"), QStringLiteral("hh.exe"),
-                        ParametrosSecao(secao), QString(), vereda::MostraNormal);
+    if (!shell.ShellExecuteA(dono, QStringLiteral("open"), QStringLiteral("hh.exe"),
+                             ParametrosSecao(secao), QString(), vereda::MostraNormal))
+        MostraNaLinhaDeStatus(dono, MensagemSemPrograma(manual.Pagina));
 }
 
 inline void LancaAjuda(QWidget* dono, int contexto = ContextoJanela) {

@@ -4,11 +4,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -37,6 +42,50 @@ std::pair<qint64, qint64> Custo(const QRect& janela, const QRect& vizinha,
 
 int DentroDe(int inicio, int tamanho, int minimo, int maximo) {
     return std::max(minimo, std::min(inicio, maximo - tamanho + 1));
+}
+
+// What the frame adds around a window's own rectangle.
+QMargins MargensDe(const QWidget& janela) {
+    const QRect quadro = janela.frameGeometry(), dentro = janela.geometry();
+    return {dentro.left() - quadro.left(), dentro.top() - quadro.top(),
+            quadro.right() - dentro.right(), quadro.bottom() - dentro.bottom()};
+}
+
+// The answer area: `linhas` lines high as designed; when its window lets it scroll, it may be
+// made as short as a few lines.
+class TAreaResposta : public QPlainTextEdit {
+public:
+    TAreaResposta(int linhas, QWidget* pai) : QPlainTextEdit(pai), linhas(linhas) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    }
+    QSize sizeHint() const override { return {QPlainTextEdit::sizeHint().width(), Altura(linhas)}; }
+    QSize minimumSizeHint() const override {
+        const bool rola = verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        return {QPlainTextEdit::minimumSizeHint().width(),
+                Altura(rola ? std::min(linhas, LinhasMinimas) : linhas)};
+    }
+
+private:
+    static constexpr int LinhasMinimas = 4;
+    int linhas;
+    // Every line whole, with the frame and the document's margin around them.
+    int Altura(int n) const {
+        const int margens = 2 * (frameWidth() + int(document()->documentMargin()));
+        return n * (fontMetrics().lineSpacing() + 1) + margens;
+    }
+};
+
+// The list a choice box opened (or any other popup, a completer's) closes; its choice stays
+// as it was. False when none is open.
+bool FechaListaAberta() {
+    QWidget* lista = QApplication::activePopupWidget();
+    if (!lista)
+        return false;
+    if (auto* escolha = qobject_cast<QComboBox*>(lista->parentWidget()))
+        escolha->hidePopup();
+    else
+        lista->close();
+    return true;
 }
 
 } // namespace
@@ -70,6 +119,13 @@ QPoint PosicaoPrimeiraAbertura(const QSize& tamanho, const QRect& vizinha, const
     return janela.topLeft();
 }
 
+QRect DentroDaTela(const QRect& janela, const QRect& tela) {
+    QRect dentro(janela.topLeft(), janela.size().boundedTo(tela.size()));
+    dentro.moveTo(DentroDe(dentro.left(), dentro.width(), tela.left(), tela.right()),
+                  DentroDe(dentro.top(), dentro.height(), tela.top(), tela.bottom()));
+    return dentro;
+}
+
 TJanelaFerramenta::TJanelaFerramenta(const QString& titulo, const QString& secaoAjuda)
     : QWidget(nullptr, Qt::Window), secao(secaoAjuda) {
     setWindowTitle(titulo);
@@ -77,11 +133,18 @@ TJanelaFerramenta::TJanelaFerramenta(const QString& titulo, const QString& secao
     setFont(FonteJanela(11)); // the fields' face; labels and buttons are bold and taller
     DefineContextoAjuda(this, ContextoJanela);
     // Escape closes from anywhere in the window, before a field would take it to undo its
-    // typing: an answer shown would otherwise no longer match the fields.
+    // typing: an answer shown would otherwise no longer match the fields. An Escape that an
+    // open list of the window heard first closes the list alone, as in every dialog.
     auto* fecha = new QAction(this);
     fecha->setShortcut(QKeySequence(Qt::Key_Escape));
     addAction(fecha);
-    connect(fecha, &QAction::triggered, this, &QWidget::close);
+    connect(fecha, &QAction::triggered, this, [this] {
+        const bool daLista = escapeNaLista;
+        escapeNaLista = false;
+        if (!FechaListaAberta() && !daLista)
+            close();
+    });
+    qApp->installEventFilter(this);
     // F1 wherever the focus is; a held F1 repeats its key-down, and only the press launches.
     auto* ajuda = new QAction(this);
     ajuda->setShortcut(QKeySequence(Qt::Key_F1));
@@ -126,6 +189,8 @@ void TJanelaFerramenta::Abre(const TAbertura& abertura) {
     Prepara(abertura);
     if (!jaMostrada)
         Posiciona(abertura);
+    else
+        MantemNaTela();
     jaMostrada = true;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -134,14 +199,48 @@ void TJanelaFerramenta::Abre(const TAbertura& abertura) {
     PrimeiroFoco();
 }
 
-// The first opening only: afterwards the window reopens where it was left.
+// The first opening only: afterwards the window reopens where it was left. The designed size
+// (the layout's, or the one the window set) fits the screen's free area with the frame;
+// the layout's own minimum still rules, and is small enough for any screen it is meant for.
 void TJanelaFerramenta::Posiciona(const TAbertura& abertura) {
-    if (!testAttribute(Qt::WA_Resized))
-        adjustSize();
     const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (tela)
-        move(PosicaoPrimeiraAbertura(frameGeometry().size(), abertura.Vizinha,
-                                     tela->availableGeometry(), abertura.Zonas));
+    ensurePolished(); // the style's sizes, as showing would give them
+    const QSize desenhado = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
+    if (!tela) {
+        resize(desenhado);
+        return;
+    }
+    const QRect area = tela->availableGeometry();
+    const QMargins moldura = Moldura();
+    resize(desenhado.boundedTo(area.size().shrunkBy(moldura)));
+    move(PosicaoPrimeiraAbertura(size().grownBy(moldura), abertura.Vizinha, area, abertura.Zonas));
+}
+
+// A window left where the screen no longer shows it whole (another screen, another scale)
+// comes back onto it.
+void TJanelaFerramenta::MantemNaTela() {
+    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    const QMargins moldura = Moldura();
+    const QRect quadro(pos(), size().grownBy(moldura));
+    const QRect dentro = DentroDaTela(quadro, tela->availableGeometry());
+    if (dentro == quadro)
+        return;
+    resize(dentro.size().shrunkBy(moldura));
+    move(dentro.topLeft());
+}
+
+// The frame this window has, or, before its first showing, the one the main window has:
+// the desktop draws the same around every window of the program.
+QMargins TJanelaFerramenta::Moldura() const {
+    if (windowHandle() && frameGeometry() != geometry())
+        return MargensDe(*this);
+    for (const QWidget* janela : QApplication::topLevelWidgets())
+        if (janela != this && janela->isVisible() && janela->windowType() == Qt::Window &&
+            janela->frameGeometry() != janela->geometry())
+            return MargensDe(*janela);
+    return {};
 }
 
 QLabel* TJanelaFerramenta::CriaRotulo(const QString& texto, int pixels) {
@@ -167,7 +266,7 @@ void TJanelaFerramenta::DefineCalcula(QPushButton* botao) {
 }
 
 QPlainTextEdit* TJanelaFerramenta::CriaAreaResposta(int linhas, const QString& nomeAcessivel) {
-    resposta = new QPlainTextEdit(this);
+    resposta = new TAreaResposta(linhas, this);
     resposta->setReadOnly(true);
     resposta->setTabChangesFocus(true);
     resposta->setFocusPolicy(Qt::ClickFocus); // the mouse can select in it; Tab passes it by
@@ -175,13 +274,32 @@ QPlainTextEdit* TJanelaFerramenta::CriaAreaResposta(int linhas, const QString& n
     // The longest answer fits whole: no scroll bars.
     resposta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     resposta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Every line whole, with the frame and the document's margin around them.
-    const int margens = 2 * (resposta->frameWidth() + int(resposta->document()->documentMargin()));
-    const int linha = resposta->fontMetrics().lineSpacing() + 1;
-    resposta->setFixedHeight(linhas * linha + margens);
     resposta->setAccessibleName(nomeAcessivel);
     NomeiaRolagens(resposta);
     return resposta;
+}
+
+QScrollArea* TJanelaFerramenta::CriaRolagem(QWidget* conteudo, const QString& nomeAcessivel,
+                                            int alturaMinima) {
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setWidget(conteudo);
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setFocusPolicy(Qt::NoFocus);
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rolagem->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Nothing is cut at the right, with room for the vertical bar: no horizontal bar is needed.
+    rolagem->setMinimumSize(conteudo->minimumSizeHint().width() +
+                                rolagem->verticalScrollBar()->sizeHint().width(),
+                            alturaMinima);
+    rolagem->setAccessibleName(nomeAcessivel);
+    NomeiaRolagens(rolagem);
+    // A field reached by Tab inside the rows comes into view.
+    connect(qApp, &QApplication::focusChanged, rolagem, [rolagem](QWidget*, QWidget* novo) {
+        if (novo && rolagem->widget() && rolagem->widget()->isAncestorOf(novo))
+            rolagem->ensureWidgetVisible(novo);
+    });
+    return rolagem;
 }
 
 // Qt tells screen readers of a text that changes; the same answer again changes nothing, and
@@ -198,12 +316,16 @@ void TJanelaFerramenta::MostraResposta(const QString& texto) {
     PoeNaAreaDeTransferencia(texto);
 }
 
-void TJanelaFerramenta::Recusa(const QString& mensagem, QWidget* campo) {
+void TJanelaFerramenta::Informa(const QString& mensagem) {
     QStatusBar* linha = LinhaStatus();
     linha->showMessage(mensagem);
     linha->setAccessibleDescription(mensagem);
     QAccessibleEvent evento(linha, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&evento);
+}
+
+void TJanelaFerramenta::Recusa(const QString& mensagem, QWidget* campo) {
+    Informa(mensagem);
     PoeNaAreaDeTransferencia(mensagem);
     if (!campo)
         return;
@@ -212,6 +334,22 @@ void TJanelaFerramenta::Recusa(const QString& mensagem, QWidget* campo) {
         mascara->SelectAll();
     else if (auto* texto = qobject_cast<QLineEdit*>(campo))
         texto->selectAll();
+}
+
+// Qt's choice box closes its list as soon as it is asked whether it takes Escape, and lets the
+// window's shortcut have the key all the same: that key is marked here, as the list is asked,
+// for the shortcut to know it, and forgotten once the key has been handled.
+bool TJanelaFerramenta::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::ShortcutOverride && objeto->isWidgetType() &&
+        static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Cancel)) {
+        const QWidget* lista = static_cast<QWidget*>(objeto)->window();
+        const QWidget* dono = lista->parentWidget();
+        if (lista->windowType() == Qt::Popup && dono && dono->window() == this) {
+            escapeNaLista = true;
+            QTimer::singleShot(0, this, [this] { escapeNaLista = false; });
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void TJanelaFerramenta::keyPressEvent(QKeyEvent* evento) {
@@ -231,10 +369,17 @@ void TJanelaFerramenta::closeEvent(QCloseEvent* evento) {
     emit Fechada();
 }
 
+// A tool window that opened this one and was closed since hands the focus on to the window
+// that opened it.
 void TJanelaFerramenta::DevolveFoco() {
-    if (!origem)
+    QWidget* destino = origem;
+    while (destino && !destino->isVisible()) {
+        auto* ferramenta = qobject_cast<TJanelaFerramenta*>(destino);
+        destino = ferramenta && ferramenta != this ? ferramenta->origem.data() : nullptr;
+    }
+    if (!destino)
         return;
-    origem->activateWindow();
-    if (QWidget* campo = origem->focusWidget())
+    destino->activateWindow();
+    if (QWidget* campo = destino->focusWidget())
         campo->setFocus();
 }

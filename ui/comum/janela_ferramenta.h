@@ -12,8 +12,14 @@
 //  3. the pair in ui/CMakeLists.txt's list of windows.
 // The main window makes its menu entry, and the window on its first opening, from that line.
 // The window's own constructor makes its controls with CriaRotulo and CriaBotao, its answer
-// area with CriaAreaResposta, closes with LigaFechar and names its Enter with DefineCalcula,
-// so that every tool window looks and answers the keyboard alike.
+// area with CriaAreaResposta, its rows of entries (as many as the user adds) in CriaRolagem,
+// closes with LigaFechar and names its Enter with DefineCalcula, so that every tool window
+// looks and answers the keyboard alike.
+//
+// Small screens: a window opens at its designed size but never larger than the screen's free
+// area, frame included, and always whole on it; it can be made smaller than any screen it
+// runs on (1280 × 800, 1366 × 768 at 125 %, 1920 × 1080 at 200 %), its rows scrolling and an
+// answer area that scrolls growing shorter, while its buttons and status line stay in view.
 
 #include <QPointer>
 #include <QRect>
@@ -25,6 +31,7 @@
 
 class QAction;
 class QCloseEvent;
+class QScrollArea;
 class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
@@ -56,6 +63,9 @@ struct TAbertura {
 // least of `zonas` (by area times weight), then of `vizinha`. Without a neighbour, centred.
 QPoint PosicaoPrimeiraAbertura(const QSize& tamanho, const QRect& vizinha, const QRect& tela,
                                const std::vector<TZona>& zonas);
+
+// `janela` (a frame's rectangle) moved, and made smaller if it must, to lie whole on `tela`.
+QRect DentroDaTela(const QRect& janela, const QRect& tela);
 
 class TJanelaFerramenta : public QWidget {
     Q_OBJECT
@@ -101,15 +111,22 @@ protected:
     // The button that Enter presses from any field: the window's only default.
     void DefineCalcula(QPushButton* botao);
     // The read-only answer area, `linhas` lines high without scroll bars, out of the Tab
-    // order like the main window's result.
+    // order like the main window's result. A window that turns its vertical scroll bar on
+    // lets the area grow shorter, down to a few lines, when the screen is small.
     QPlainTextEdit* CriaAreaResposta(int linhas, const QString& nomeAcessivel);
+    // A frameless area that scrolls `conteudo` (rows the user may add) up and down, as wide
+    // as its content and `alturaMinima` high at least, which follows the focus into view.
+    QScrollArea* CriaRolagem(QWidget* conteudo, const QString& nomeAcessivel, int alturaMinima);
     // An answer: into the answer area, onto the clipboard, and told to screen readers even
     // when it repeats the one shown.
     void MostraResposta(const QString& texto);
+    // A message on the status line, told to screen readers; nothing else changes.
+    void Informa(const QString& mensagem);
     // A refusal, as in the main window: the message on the status line and the clipboard, the
     // focus on the field at fault with its text selected; no field's text changes.
     void Recusa(const QString& mensagem, QWidget* campo);
 
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
@@ -122,7 +139,10 @@ private:
     QStatusBar* linhaStatus = nullptr;
     QPointer<QWidget> origem; // the window that gets the focus back
     bool jaMostrada = false;
+    bool escapeNaLista = false; // the Escape being handled closed a list of this window
 
     void Posiciona(const TAbertura& abertura);
+    void MantemNaTela();
+    QMargins Moldura() const;
     void DevolveFoco();
 };

@@ -194,14 +194,9 @@ void TFormExecucao::Monta() {
     lista->addWidget(eventos);
     lista->addStretch(1);
 
-    Rolagem = new QScrollArea(this);
-    Rolagem->setWidget(conteudo);
-    Rolagem->setWidgetResizable(true);
-    Rolagem->setFocusPolicy(Qt::NoFocus);
-    Rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Rolagem->setMinimumHeight(220);
-    Rolagem->setAccessibleName(QStringLiteral("Condenações e eventos"));
-    NomeiaRolagens(Rolagem);
+    // One condenação row in view at least; more as the screen allows.
+    Rolagem = CriaRolagem(conteudo, QStringLiteral("Condenações e eventos"), 110);
+    Rolagem->setFrameShape(QFrame::StyledPanel);
 
     auto* baixo = new QGridLayout;
     baixo->setHorizontalSpacing(8);
@@ -263,11 +258,6 @@ void TFormExecucao::LigaEventos() {
     connect(BotaoAcrescentarEvento, &QPushButton::clicked, this, &TFormExecucao::AcrescentaEvento);
     connect(BotaoRetirarEvento, &QPushButton::clicked, this, &TFormExecucao::RetiraEvento);
     LigaFechar(BotaoFechar);
-    // A field reached by Tab inside the scrolled rows comes into view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* novo) {
-        if (novo && Rolagem->widget()->isAncestorOf(novo))
-            Rolagem->ensureWidgetVisible(novo);
-    });
 }
 
 void TFormExecucao::Prepara(const TAbertura& abertura) {

@@ -1,6 +1,7 @@
 #include "memoria_janela.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -13,10 +14,14 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 #include "comum/acessivel.h"
 #include "comum/aplicacao.h"
@@ -217,17 +222,21 @@ void TFormMemoria::CriaControles() {
         BotaoNomeado(QStringLiteral("&Imprimir..."), QStringLiteral("Imprimir a memória"), this);
     BotaoPdf = BotaoNomeado(QStringLiteral("Salvar &PDF..."),
                             QStringLiteral("Salvar a memória em PDF"), this);
+    BotaoRemover = BotaoNomeado(QStringLiteral("&Remover cálculo"),
+                                QStringLiteral("Remover o cálculo do cursor"), this);
     BotaoLimpar = BotaoNomeado(QStringLiteral("&Limpar"), QStringLiteral("Limpar a memória"), this);
     BotaoFechar = BotaoNomeado(QStringLiteral("&Fechar"), QStringLiteral("Fechar a janela"), this);
 
     auto* botoes = new QHBoxLayout;
-    for (QPushButton* botao : {BotaoCopiar, BotaoImprimir, BotaoPdf, BotaoLimpar})
+    for (QPushButton* botao : {BotaoCopiar, BotaoImprimir, BotaoPdf, BotaoRemover, BotaoLimpar})
         botoes->addWidget(botao);
     botoes->addStretch(1);
     botoes->addWidget(BotaoFechar);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(11, 11, 11, 2);
     layout->addWidget(Texto, 1);
     layout->addLayout(botoes);
+    layout->addWidget(LinhaStatus());
 }
 
 void TFormMemoria::LigaEventos() {
@@ -235,7 +244,24 @@ void TFormMemoria::LigaEventos() {
     connect(BotaoImprimir, &QPushButton::clicked, this, &TFormMemoria::ImprimirClick);
     connect(BotaoPdf, &QPushButton::clicked, this, &TFormMemoria::SalvarPdfClick);
     connect(BotaoLimpar, &QPushButton::clicked, this, &TFormMemoria::LimparClick);
+    connect(BotaoRemover, &QPushButton::clicked, this, &TFormMemoria::RemoverClick);
     LigaFechar(BotaoFechar);
+    // Delete and Ctrl+Z anywhere in the window: the text is read-only and keeps no undo of
+    // its own.
+    const std::pair<QKeySequence, void (TFormMemoria::*)()> teclas[] = {
+        {QKeySequence(Qt::Key_Delete), &TFormMemoria::RemoverClick},
+        {QKeySequence::Undo, &TFormMemoria::DesfazerClick},
+    };
+    for (const auto& [tecla, acao] : teclas) {
+        auto* atalho = new QAction(this);
+        atalho->setShortcut(tecla);
+        addAction(atalho);
+        connect(atalho, &QAction::triggered, this, acao);
+    }
+    connect(Texto, &QPlainTextEdit::cursorPositionChanged, this,
+            &TFormMemoria::DestacaCalculoDoCursor);
+    // What was removed can be put back only while the window that removed it is open.
+    connect(this, &TJanelaFerramenta::Fechada, this, [this] { memoria.EsqueceRemocoes(); });
 }
 
 void TFormMemoria::PrimeiroFoco() {
@@ -245,32 +271,72 @@ void TFormMemoria::PrimeiroFoco() {
 }
 
 // The text is the model's plain text, so that what the window shows, what Copiar gives and
-// what a selection copies agree; only the headings are set in bold. A hidden window is
-// brought up to date when it is shown again.
+// what a selection copies agree; only the headings are set in bold. The cursor goes to the
+// latest cálculo, the one a trial run just wrote, with the text's end in view when it fits.
+// A hidden window is brought up to date when it is shown again.
 void TFormMemoria::Atualiza() {
-    for (QPushButton* botao : {BotaoCopiar, BotaoImprimir, BotaoPdf, BotaoLimpar})
+    for (QPushButton* botao : {BotaoCopiar, BotaoImprimir, BotaoPdf, BotaoRemover, BotaoLimpar})
         botao->setEnabled(!memoria.Vazia());
     desatualizada = !isVisible();
     if (desatualizada)
         return;
     const std::vector<vereda::TSecaoMemoria> secoes = memoria.Secoes();
+    // Qt gives the whole new text the format at the cursor, which may stand on a heading.
+    Texto->setCurrentCharFormat(QTextCharFormat());
     Texto->setPlainText(ParaQString(vereda::TextoPlanoDaMemoria(secoes)));
     DestacaTitulos(secoes);
     Texto->moveCursor(QTextCursor::End);
     Texto->ensureCursorVisible();
+    if (!memoria.Vazia())
+        PoeCursorNoCalculo(memoria.Grupos().size() - 1);
+    DestacaCalculoDoCursor();
 }
 
-// Each section is its heading, its lines and a blank line, as the plain text writes it.
 void TFormMemoria::DestacaTitulos(const std::vector<vereda::TSecaoMemoria>& secoes) {
     QTextCharFormat negrito;
     negrito.setFontWeight(QFont::Bold);
-    int bloco = 0;
-    for (const vereda::TSecaoMemoria& secao : secoes) {
+    for (std::size_t i = 0; i < secoes.size(); ++i) {
+        const int bloco = int(vereda::PrimeiraLinhaDaSecao(secoes, i));
         QTextCursor cursor(Texto->document()->findBlockByNumber(bloco));
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(negrito);
-        bloco += 1 + int(secao.Linhas.size()) + 1;
     }
+}
+
+std::optional<std::size_t> TFormMemoria::CalculoDoCursor() const {
+    const QTextBlock bloco = Texto->document()->findBlock(Texto->textCursor().selectionStart());
+    const auto secao = vereda::SecaoDaLinha(memoria.Secoes(), std::size_t(bloco.blockNumber()));
+    if (!secao || *secao >= memoria.Grupos().size())
+        return std::nullopt; // the conventions
+    return secao;
+}
+
+void TFormMemoria::PoeCursorNoCalculo(std::size_t calculo) {
+    const int linha = int(vereda::PrimeiraLinhaDaSecao(memoria.Secoes(), calculo));
+    Texto->setTextCursor(QTextCursor(Texto->document()->findBlockByNumber(linha)));
+    Texto->ensureCursorVisible();
+}
+
+// The cálculo that Delete would take out is shaded, heading to last line.
+void TFormMemoria::DestacaCalculoDoCursor() {
+    QList<QTextEdit::ExtraSelection> destaques;
+    if (const auto calculo = CalculoDoCursor()) {
+        const std::vector<vereda::TSecaoMemoria> secoes = memoria.Secoes();
+        const int inicio = int(vereda::PrimeiraLinhaDaSecao(secoes, *calculo));
+        // Up to the start of the blank line after it, so that its last line is shaded across
+        // the whole width as the others are.
+        const int depois = int(vereda::PrimeiraLinhaDaSecao(secoes, *calculo + 1)) - 1;
+        QTextEdit::ExtraSelection destaque;
+        destaque.cursor = QTextCursor(Texto->document()->findBlockByNumber(inicio));
+        destaque.cursor.setPosition(Texto->document()->findBlockByNumber(depois).position(),
+                                    QTextCursor::KeepAnchor);
+        QColor fundo = palette().color(QPalette::Highlight);
+        fundo.setAlpha(36);
+        destaque.format.setBackground(fundo);
+        destaque.format.setProperty(QTextFormat::FullWidthSelection, true);
+        destaques << destaque;
+    }
+    Texto->setExtraSelections(destaques);
 }
 
 // The whole memory, as plain text and as HTML with the same content: a word processor
@@ -314,6 +380,34 @@ void TFormMemoria::SalvarPdfClick() {
         QMessageBox::warning(this, Titulo,
                              QStringLiteral("Não foi possível gravar o arquivo %1.")
                                  .arg(QDir::toNativeSeparators(arquivo)));
+}
+
+// The model numbers the rest anew; the cursor goes to the cálculo that took the place of the
+// one removed, else to the new last.
+void TFormMemoria::RemoverClick() {
+    const std::optional<std::size_t> calculo = CalculoDoCursor();
+    if (!calculo) {
+        Informa(QStringLiteral("Ponha o cursor no cálculo a remover: as convenções não são um "
+                               "cálculo."));
+        return;
+    }
+    const QString titulo = ParaQString(memoria.Secoes()[*calculo].Titulo);
+    memoria.RemoveCalculo(*calculo);
+    if (!memoria.Vazia())
+        PoeCursorNoCalculo(std::min(*calculo, memoria.Grupos().size() - 1));
+    Texto->setFocus();
+    Informa(QStringLiteral("Removido: %1. Ctrl+Z o traz de volta.").arg(titulo));
+}
+
+void TFormMemoria::DesfazerClick() {
+    const std::optional<std::size_t> calculo = memoria.DesfazRemocao();
+    if (!calculo) {
+        Informa(QStringLiteral("Nenhuma remoção a desfazer."));
+        return;
+    }
+    PoeCursorNoCalculo(*calculo);
+    Texto->setFocus();
+    Informa(QStringLiteral("De volta: %1.").arg(ParaQString(memoria.Secoes()[*calculo].Titulo)));
 }
 
 // Emptying cannot be undone: it is asked first, and No is what Enter answers.

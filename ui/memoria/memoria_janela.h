@@ -1,10 +1,12 @@
 #pragma once
 // TFormMemoria: the memory of calculations on screen. The text is the model's, shown as it
-// changes; the window only copies, prints, saves and empties it.
+// changes; the window copies, prints, saves and empties it, and takes out the cálculo under
+// the cursor (Delete or Remover cálculo), which Ctrl+Z puts back while the window is open.
 
 #include <QDateTime>
 #include <QPageLayout>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "comum/janela_ferramenta.h"
@@ -30,6 +32,7 @@ public:
     QPushButton* BotaoCopiar;   // "&Copiar"
     QPushButton* BotaoImprimir; // "&Imprimir..."
     QPushButton* BotaoPdf;      // "Salvar &PDF..."
+    QPushButton* BotaoRemover;  // "&Remover cálculo": the one under the cursor
     QPushButton* BotaoLimpar;   // "&Limpar"
     QPushButton* BotaoFechar;   // "&Fechar"
 
@@ -38,6 +41,8 @@ public slots:
     void ImprimirClick();
     void SalvarPdfClick();
     void LimparClick();
+    void RemoverClick();
+    void DesfazerClick();
 
 protected:
     // The text, brought up to date if the memory changed while the window was hidden.
@@ -53,6 +58,10 @@ private:
     void LigaEventos();
     void Atualiza();
     void DestacaTitulos(const std::vector<vereda::TSecaoMemoria>& secoes);
+    // The cálculo under the cursor (where a selection starts), when it is one.
+    std::optional<std::size_t> CalculoDoCursor() const;
+    void PoeCursorNoCalculo(std::size_t calculo);
+    void DestacaCalculoDoCursor();
 };
 
 // The memory on paged paper, a printer's or a PDF's: a title, the moment of printing, the

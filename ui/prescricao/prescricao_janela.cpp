@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -220,7 +221,7 @@ void TFormPrescricao::PoeTipo(int linha) {
         return;
     const bool fuga = TipoDaLinha(linha) == vereda::TTipoMarco::Fuga;
     gradeMarcos->removeWidget(Tipos[linha]);
-    gradeMarcos->addWidget(Tipos[linha], 2 + linha, ColunaTipo, 1, fuga ? 1 : 1 + ColunasDoResto);
+    gradeMarcos->addWidget(Tipos[linha], linha, ColunaTipo, 1, fuga ? 1 : 1 + ColunasDoResto);
 }
 
 // The warnings for the pretensão and for the kinds of the marcos typed so far.
@@ -260,22 +261,36 @@ void TFormPrescricao::CriaBotoes() {
 }
 
 void TFormPrescricao::Monta() {
-    auto* datas = new QGridLayout;
-    datas->setHorizontalSpacing(8);
-    datas->setVerticalSpacing(6);
+    // The fact and the termo inicial, then the marcos, which scroll on a small screen; the
+    // columns of both line up.
+    const auto grade = [this](QWidget* dono) {
+        auto* g = new QGridLayout(dono);
+        g->setHorizontalSpacing(8);
+        g->setVerticalSpacing(6);
+        g->setColumnMinimumWidth(0, RotuloTermo->sizeHint().width());
+        g->setColumnStretch(2, 1);
+        return g;
+    };
+    auto* datas = grade(nullptr);
     datas->addWidget(RotuloFato, 0, 0);
     datas->addWidget(DataDoFato, 0, 1);
     datas->addWidget(RotuloTermo, 1, 0);
     datas->addWidget(TermoInicial, 1, 1);
-    gradeMarcos = datas;
+    auto* marcos = new QWidget;
+    auto* linhas = grade(marcos);
+    linhas->setContentsMargins(0, 6, 0, 0);
+    gradeMarcos = linhas;
     for (int i = 0; i < MaximoMarcos; ++i) {
-        datas->addWidget(RotulosMarcos[i], 2 + i, 0);
-        datas->addWidget(Marcos[i], 2 + i, 1);
+        linhas->addWidget(RotulosMarcos[i], i, 0);
+        linhas->addWidget(Marcos[i], i, 1);
         PoeTipo(i);
-        datas->addWidget(RotulosRestos[i], 2 + i, ColunaTipo + 1);
-        Restos[i].PoeNaGrade(datas, 2 + i, ColunaTipo + 2);
+        linhas->addWidget(RotulosRestos[i], i, ColunaTipo + 1);
+        Restos[i].PoeNaGrade(linhas, i, ColunaTipo + 2);
     }
-    datas->setColumnStretch(ColunaTipo, 1);
+    linhas->setColumnStretch(ColunaTipo, 1);
+    // At least the usual three: the denúncia, the sentence and its trânsito em julgado.
+    QScrollArea* rolagem = CriaRolagem(marcos, QStringLiteral("Marcos interruptivos"),
+                                       3 * (Tipos[0]->sizeHint().height() + 6));
 
     auto* pena = new QGridLayout;
     pena->setHorizontalSpacing(6);
@@ -296,6 +311,7 @@ void TFormPrescricao::Monta() {
     auto* tudo = new QVBoxLayout(this);
     tudo->setContentsMargins(16, 14, 16, 4);
     tudo->addLayout(datas);
+    tudo->addWidget(rolagem, 1);
     tudo->addSpacing(8);
     tudo->addLayout(pena);
     tudo->addLayout(pretensao);

@@ -526,8 +526,11 @@ void TForm1::PedeAjudaDoRodape() {
 
 // What a tool window may take when it opens: the pena in the fields as they stand, and the last
 // result written as Continua would carry it back (every text empty without a result). Where
-// the window first opens, it should hide OPERAÇÃO and the result least of all.
+// the window first opens, it should hide OPERAÇÃO and the result least of all. The tool
+// window whose shortcut opened it, else this one, gets the focus back on its closing.
 TAbertura TForm1::Abertura() {
+    QWidget* ativa = QApplication::activeWindow();
+    QWidget* origem = qobject_cast<TJanelaFerramenta*>(ativa) && ativa->isVisible() ? ativa : this;
     const auto resultado = [](const std::string& texto) {
         return ZeroEmBranco(vereda::NormalizaCampo(texto).Texto);
     };
@@ -536,7 +539,7 @@ TAbertura TForm1::Abertura() {
                         resultado(Calculo.ResDias), resultado(Calculo.ResDiasMulta)},
                        frameGeometry(),
                        {},
-                       this};
+                       origem};
     const auto naTela = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint()), w->size()); };
     for (const QWidget* campo : {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4})
         abertura.Zonas.push_back({naTela(campo), 1});

@@ -282,7 +282,7 @@ TEST(CabimentoMemoria, CalculoProprio) {
     memoria.Registra(ItemDoCabimento(caso));
     std::vector<TSecaoMemoria> secoes = memoria.Secoes();
     ASSERT_EQ(secoes.size(), 2u);
-    EXPECT_EQ(secoes[0].Titulo, "Cabimento");
+    EXPECT_EQ(secoes[0].Titulo, "Cálculo 1 — Cabimento");
     EXPECT_EQ(secoes[0].Linhas, DetalhesCabimento(caso, CalculaCabimento(caso)));
     for (const std::string& regra : RegrasCabimento())
         EXPECT_EQ(std::count(secoes[1].Linhas.begin(), secoes[1].Linhas.end(), regra), 1) << regra;
@@ -297,7 +297,7 @@ TEST(CabimentoMemoria, CalculoProprio) {
     memoria.Registra(ItemDoCabimento(recusado));
     secoes = memoria.Secoes();
     ASSERT_EQ(secoes.size(), 3u);
-    EXPECT_EQ(secoes[1].Titulo, "Cabimento");
+    EXPECT_EQ(secoes[1].Titulo, "Cálculo 2 — Cabimento");
     for (const std::string& regra : RegrasCabimento())
         EXPECT_EQ(std::count(secoes[2].Linhas.begin(), secoes[2].Linhas.end(), regra), 1);
 }

@@ -517,7 +517,7 @@ TEST(MemoriaDeCalculo, PrescricaoEUmCalculoProprioComSuasRegras) {
     Executa(memoria, Aumento);
     Prescricao(memoria, QuatroAnos());
     ASSERT_EQ(memoria.Secoes().size(), 3u);
-    EXPECT_EQ(memoria.Secoes()[1].Titulo, "Prescrição");
+    EXPECT_EQ(memoria.Secoes()[1].Titulo, "Cálculo 2 — Prescrição");
     const std::vector<std::string> esperadas{
         "Pena: 4 anos, 0 meses e 0 dias = 1.440 dias (ano de 360 dias, mês de 30)",
         "Pretensão: Pela pena máxima (art. 109 CP)",
@@ -549,7 +549,7 @@ TEST(MemoriaDeCalculo, PrescricaoEUmCalculoProprioComSuasRegras) {
     Prescricao(memoria, executoria);
     Prescricao(memoria, executoria);
     ASSERT_EQ(memoria.Secoes().size(), 4u);
-    EXPECT_EQ(memoria.Secoes()[2].Titulo, "Prescrição");
+    EXPECT_EQ(memoria.Secoes()[2].Titulo, "Cálculo 3 — Prescrição");
     EXPECT_EQ(LinhasDo(memoria, 2).at(5),
               "Art. 110, caput, CP: reincidente, pretensão executória: prazo aumentado de um "
               "terço: 8 anos → 10 anos e 8 meses");
@@ -580,8 +580,9 @@ std::size_t Quantas(const std::vector<std::string>& linhas, const std::string& l
     return static_cast<std::size_t>(std::count(linhas.begin(), linhas.end(), linha));
 }
 
-// A cálculo of its own under the window's title, with the arithmetic and, once, the
-// conventions; a repeat replaces it, other inputs add another, a refusal writes nothing.
+// A cálculo of its own, numbered with the others, under the window's title, with the arithmetic
+// and, once, the conventions; a repeat replaces it, other inputs add another, a refusal writes
+// nothing.
 TEST(MemoriaExecucao, CalculoProprioQueARepeticaoSubstitui) {
     TMemoria memoria;
     Executa(memoria, Aumento);
@@ -591,7 +592,7 @@ TEST(MemoriaExecucao, CalculoProprioQueARepeticaoSubstitui) {
     ASSERT_EQ(secoes.size(), 3u);
     EXPECT_EQ(secoes[0].Titulo, "Cálculo 1");
     EXPECT_EQ(secoes[0].Linhas, CadeiaTipica);
-    EXPECT_EQ(secoes[1].Titulo, "Execução da pena");
+    EXPECT_EQ(secoes[1].Titulo, "Cálculo 2 — Execução da pena");
     const std::vector<std::string>& linhas = secoes[1].Linhas;
     const auto tem = [&](const std::string& trecho) {
         return std::any_of(linhas.begin(), linhas.end(), [&](const std::string& l) {
@@ -611,8 +612,8 @@ TEST(MemoriaExecucao, CalculoProprioQueARepeticaoSubstitui) {
     Execucao(memoria, recusada);
     secoes = memoria.Secoes();
     ASSERT_EQ(secoes.size(), 4u);
-    EXPECT_EQ(secoes[1].Titulo, "Execução da pena");
-    EXPECT_EQ(secoes[2].Titulo, "Execução da pena");
+    EXPECT_EQ(secoes[1].Titulo, "Cálculo 2 — Execução da pena");
+    EXPECT_EQ(secoes[2].Titulo, "Cálculo 3 — Execução da pena");
     EXPECT_EQ(Quantas(secoes[3].Linhas, convencao), 1u);
 
     TExecucao comFalta = SeisAnos();
@@ -626,6 +627,160 @@ TEST(MemoriaExecucao, CalculoProprioQueARepeticaoSubstitui) {
     EXPECT_NE(texto.find("6 anos − 5 meses e 9 dias = 5 anos, 6 meses e 21 dias"),
               std::string::npos)
         << texto;
+}
+
+// ---- numbering and removing one cálculo --------------------------------------------
+
+// A morning's trial runs: the typical chain, an execução, a prescrição, another chain.
+TMemoria Manha() {
+    TMemoria memoria;
+    Executa(memoria, Aumento);
+    Executa(memoria, Diminuicao);
+    Execucao(memoria, SeisAnos());
+    Prescricao(memoria, QuatroAnos());
+    Executa(memoria, {"6", "", "", "", "+ 1/6"});
+    return memoria;
+}
+
+std::vector<std::string> Titulos(const TMemoria& memoria) {
+    std::vector<std::string> titulos;
+    for (const TSecaoMemoria& secao : memoria.Secoes())
+        titulos.push_back(secao.Titulo);
+    return titulos;
+}
+
+// Every cálculo is numbered in the written order, whatever its kind, in both formats.
+TEST(MemoriaNumerada, CadaCalculoTemSeuNumero) {
+    const TMemoria memoria = Manha();
+    EXPECT_EQ(Titulos(memoria),
+              (std::vector<std::string>{"Cálculo 1", "Cálculo 2 — Execução da pena",
+                                        "Cálculo 3 — Prescrição", "Cálculo 4", "Convenções"}));
+    EXPECT_NE(memoria.TextoPlano().find("\nCálculo 3 — Prescrição\nPena: 4 anos"),
+              std::string::npos);
+    EXPECT_NE(memoria.Html().find("<h2>Cálculo 2 — Execução da pena</h2>"), std::string::npos);
+}
+
+// One cálculo out: the others keep their text and are numbered anew; the conventions that only
+// it brought go with it. Undone, it is back where it was, latest removal first.
+TEST(MemoriaNumerada, RemoverUmCalculoEDesfazer) {
+    TMemoria memoria = Manha();
+    const std::string antes = memoria.TextoPlano();
+    const std::vector<TSecaoMemoria> secoes = memoria.Secoes();
+    int avisos = 0;
+    memoria.AoMudar([&] { ++avisos; });
+
+    ASSERT_TRUE(memoria.RemoveCalculo(2)); // the prescrição
+    EXPECT_EQ(Titulos(memoria),
+              (std::vector<std::string>{"Cálculo 1", "Cálculo 2 — Execução da pena", "Cálculo 3",
+                                        "Convenções"}));
+    EXPECT_EQ(LinhasDo(memoria, 2), secoes[3].Linhas);
+    const std::vector<std::string> convencoes = LinhasDo(memoria, 3);
+    for (const std::string& regra : RegrasPrescricao())
+        EXPECT_EQ(Quantas(convencoes, regra), 0u) << regra;
+
+    ASSERT_TRUE(memoria.RemoveCalculo(0));
+    EXPECT_EQ(Titulos(memoria).front(), "Cálculo 1 — Execução da pena");
+    EXPECT_TRUE(memoria.PodeDesfazerRemocao());
+    EXPECT_EQ(memoria.DesfazRemocao(), std::optional<std::size_t>(0));
+    EXPECT_EQ(memoria.DesfazRemocao(), std::optional<std::size_t>(2));
+    EXPECT_EQ(memoria.TextoPlano(), antes);
+    EXPECT_FALSE(memoria.PodeDesfazerRemocao());
+    EXPECT_EQ(memoria.DesfazRemocao(), std::nullopt);
+    EXPECT_EQ(avisos, 4);
+
+    // No such cálculo: nothing changes, and nothing is told.
+    EXPECT_FALSE(memoria.RemoveCalculo(4)); // the conventions are no cálculo
+    EXPECT_FALSE(memoria.RemoveCalculo(99));
+    EXPECT_EQ(memoria.TextoPlano(), antes);
+    EXPECT_EQ(avisos, 4);
+
+    // The last one out empties the memory; undone, it is all back.
+    TMemoria uma;
+    Executa(uma, Aumento);
+    const std::string sozinho = uma.TextoPlano();
+    ASSERT_TRUE(uma.RemoveCalculo(0));
+    EXPECT_TRUE(uma.Vazia());
+    EXPECT_EQ(uma.TextoPlano(), "");
+    uma.DesfazRemocao();
+    EXPECT_EQ(uma.TextoPlano(), sozinho);
+}
+
+// Limpa and the closing of the window that removed end what can be undone.
+TEST(MemoriaNumerada, LimparEFecharEsquecemAsRemocoes) {
+    for (const bool limpa : {true, false}) {
+        SCOPED_TRACE(limpa ? "Limpa" : "EsqueceRemocoes");
+        TMemoria memoria = Manha();
+        memoria.RemoveCalculo(1);
+        const std::string depois = memoria.TextoPlano();
+        if (limpa)
+            memoria.Limpa();
+        else
+            memoria.EsqueceRemocoes();
+        EXPECT_FALSE(memoria.PodeDesfazerRemocao());
+        EXPECT_EQ(memoria.DesfazRemocao(), std::nullopt);
+        EXPECT_EQ(memoria.TextoPlano(), limpa ? "" : depois);
+    }
+}
+
+// What the next step joins: a removed cálculo is no longer there to continue; undone before
+// any other step, it is the current one again; a step typed meanwhile keeps its own.
+TEST(MemoriaNumerada, OProximoPassoDepoisDeRemoverEDesfazer) {
+    struct Caso {
+        const char* nome;
+        bool desfaz, passoNoMeio;
+        std::vector<std::size_t> linhas; // of each cálculo, after Diminuicao
+    };
+    const Caso casos[] = {
+        {"removido", false, false, {4}},
+        {"desfeito", true, false, {7}},
+        {"desfeito depois de outro passo", true, true, {4, 4, 4}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TMemoria memoria;
+        Executa(memoria, Aumento);
+        memoria.RemoveCalculo(0);
+        if (c.passoNoMeio)
+            Executa(memoria, {"6", "", "", "", "+ 1/6"});
+        if (c.desfaz)
+            memoria.DesfazRemocao();
+        Executa(memoria, Diminuicao);
+        std::vector<std::size_t> linhas;
+        for (std::size_t g = 0; g < memoria.Grupos().size(); ++g)
+            linhas.push_back(LinhasDo(memoria, g).size());
+        EXPECT_EQ(linhas, c.linhas);
+    }
+}
+
+// The plain text's lines and the sections they belong to, for a window that finds the cálculo
+// under its cursor; a line with a break of its own takes two.
+TEST(MemoriaNumerada, LinhaDoTextoESuaSecao) {
+    const std::vector<TSecaoMemoria> secoes{
+        {"Cálculo 1", {"a", "b"}}, {"Cálculo 2", {"c\nd"}}, {"Convenções", {"e"}}};
+    const std::string texto = TextoPlanoDaMemoria(secoes);
+    std::vector<std::string> linhas;
+    std::istringstream leitura(texto);
+    for (std::string linha; std::getline(leitura, linha);)
+        linhas.push_back(linha);
+    ASSERT_EQ(linhas.size(), 10u);
+    const std::optional<std::size_t> esperadas[] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, {}};
+    for (std::size_t i = 0; i < std::size(esperadas); ++i)
+        EXPECT_EQ(SecaoDaLinha(secoes, i), esperadas[i]) << "linha " << i;
+    for (std::size_t s = 0; s < secoes.size(); ++s)
+        EXPECT_EQ(linhas.at(PrimeiraLinhaDaSecao(secoes, s)), secoes[s].Titulo);
+    // And on a real memory, every heading is where it is said to be.
+    const TMemoria memoria = Manha();
+    const std::vector<TSecaoMemoria> reais = memoria.Secoes();
+    std::vector<std::string> reaisLinhas;
+    std::istringstream real(memoria.TextoPlano());
+    for (std::string linha; std::getline(real, linha);)
+        reaisLinhas.push_back(linha);
+    for (std::size_t s = 0; s < reais.size(); ++s) {
+        const std::size_t primeira = PrimeiraLinhaDaSecao(reais, s);
+        EXPECT_EQ(reaisLinhas.at(primeira), reais[s].Titulo);
+        EXPECT_EQ(SecaoDaLinha(reais, primeira), s);
+        EXPECT_EQ(SecaoDaLinha(reais, primeira + reais[s].Linhas.size()), s);
+    }
 }
 
 } // namespace

@@ -131,6 +131,18 @@ TEST_F(JanelaFerramenta, F1AbreOManualNaSecaoDaJanelaOuDoControle) {
     }
 }
 
+// A desktop with no program to open the manual: the window says so where F1 was pressed, and
+// where the manual is, so that it can be opened another way.
+TEST_F(JanelaFerramenta, F1SemNavegadorDizNaLinhaDeStatusOndeEstaOManual) {
+    shell.Aceita = false;
+    Abre();
+    Tecla(Qt::Key_F1);
+    ASSERT_EQ(shell.Pedidos.size(), 1u);
+    EXPECT_EQ(janela->LinhaStatus()->currentMessage(),
+              QStringLiteral("Ajuda indisponível: nenhum programa do sistema abriu o manual, que "
+                             "está em /manual/index.html."));
+}
+
 TEST_F(JanelaFerramenta, RespostaVaiParaAAreaEAAreaDeTransferencia) {
     Abre();
     QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
@@ -200,6 +212,20 @@ TEST(PosicaoPrimeiraAbertura, AoLadoComEspacoSenaoSemCobrirOperacaoEResultado) {
             EXPECT_FALSE(lugar.intersects(resultado));
         }
     }
+}
+
+// A frame left where the screen does not show it whole comes back onto it, made smaller only
+// when it is larger than the screen.
+TEST(DentroDaTela, MoveParaDentroEEncolheSoOQueNaoCabe) {
+    const QRect tela(0, 0, 1280, 800);
+    const std::pair<QRect, QRect> casos[] = {
+        {{100, 100, 720, 520}, {100, 100, 720, 520}}, {{700, 400, 720, 520}, {560, 280, 720, 520}},
+        {{-50, -20, 720, 520}, {0, 0, 720, 520}},     {{459, 164, 825, 640}, {455, 160, 825, 640}},
+        {{300, 100, 1614, 1250}, {0, 0, 1280, 800}},
+    };
+    for (const auto& [janela, esperado] : casos)
+        EXPECT_EQ(DentroDaTela(janela, tela), esperado)
+            << janela.x() << "," << janela.y() << " " << janela.width() << "x" << janela.height();
 }
 
 } // namespace

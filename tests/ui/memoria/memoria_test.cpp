@@ -16,8 +16,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -28,6 +31,8 @@
 #include "../comum/impressao_qt.h"
 #include "comum/memoria.h"
 #include "memoria/memoria_janela.h"
+#include "prescricao/prescricao_janela.h"
+#include "prescricao/prescricao_memoria.h"
 #include "principal/calendario.h"
 #include "principal/janela_principal.h"
 #include "principal/sobre.h"
@@ -318,6 +323,98 @@ TEST_F(MemoriaNaTela, EscapeEFecharDevolvemOFoco) {
     EXPECT_FALSE(janela->Memoria.Vazia()); // closing keeps the memory
 }
 
+// Trial runs pile up: Delete takes out the cálculo under the cursor (the latest, as the window
+// opens), Remover cálculo does the same, and Ctrl+Z puts each back, latest first, while the
+// window stays open. The conventions are no cálculo.
+TEST_F(MemoriaNaTela, DeleteERemoverTiramUmCalculoECtrlZOTrazDeVolta) {
+    CadeiaComTeclas();
+    Alt(Qt::Key_N); // Novo cálculo: "Cálculo 2"
+    Digita("2");
+    for (int i = 0; i < 4; ++i)
+        Tecla(Qt::Key_Tab);
+    Digita("x3");
+    Tecla(Qt::Key_Return);
+    TFormMemoria* memoria = AbreComCtrlM();
+    ASSERT_NE(memoria, nullptr);
+    const QString inteira = memoria->Texto->toPlainText();
+    ASSERT_TRUE(Linhas(memoria).contains(QStringLiteral("Cálculo 2")));
+    const auto mensagem = [memoria] { return memoria->LinhaStatus()->currentMessage(); };
+
+    Tecla(Qt::Key_Delete);
+    EXPECT_FALSE(Linhas(memoria).contains(QStringLiteral("Cálculo 2")));
+    EXPECT_EQ(Linhas(memoria).mid(0, CadeiaTipica.size()), CadeiaTipica);
+    EXPECT_EQ(mensagem(), QStringLiteral("Removido: Cálculo 2. Ctrl+Z o traz de volta."));
+    // The text written anew has its headings alone in bold, wherever the cursor stood.
+    for (int bloco = 0; bloco < 3; ++bloco) {
+        QTextCursor cursor(memoria->Texto->document()->findBlockByNumber(bloco));
+        cursor.movePosition(QTextCursor::NextCharacter);
+        EXPECT_EQ(cursor.charFormat().fontWeight() == QFont::Bold, bloco == 0) << bloco;
+    }
+
+    Tecla(Qt::Key_End, Qt::ControlModifier);
+    Tecla(Qt::Key_Delete);
+    EXPECT_EQ(janela->Memoria.Grupos().size(), 1u);
+    EXPECT_EQ(mensagem(), QStringLiteral("Ponha o cursor no cálculo a remover: as convenções não "
+                                         "são um cálculo."));
+
+    Tecla(Qt::Key_Home, Qt::ControlModifier);
+    Alt(Qt::Key_R);
+    EXPECT_TRUE(janela->Memoria.Vazia());
+    EXPECT_EQ(memoria->Texto->toPlainText(), QString());
+    EXPECT_FALSE(memoria->BotaoRemover->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), memoria->Texto);
+
+    Tecla(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Linhas(memoria).mid(0, CadeiaTipica.size()), CadeiaTipica);
+    EXPECT_EQ(mensagem(), QStringLiteral("De volta: Cálculo 1."));
+    Tecla(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memoria->Texto->toPlainText(), inteira);
+    EXPECT_EQ(mensagem(), QStringLiteral("De volta: Cálculo 2."));
+    Tecla(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memoria->Texto->toPlainText(), inteira);
+    EXPECT_EQ(mensagem(), QStringLiteral("Nenhuma remoção a desfazer."));
+}
+
+// What was removed stays removed once the window closes.
+TEST_F(MemoriaNaTela, FecharEsqueceOQueSeRemoveu) {
+    CadeiaComTeclas();
+    ASSERT_NE(AbreComCtrlM(), nullptr);
+    Tecla(Qt::Key_Delete);
+    ASSERT_TRUE(janela->Memoria.Vazia());
+    Tecla(Qt::Key_Escape);
+    ASSERT_TRUE(Ativa(janela.get()));
+    ASSERT_NE(AbreComCtrlM(), nullptr);
+    Tecla(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(janela->Memoria.Vazia());
+}
+
+// The cálculos are numbered in the order written, the prescrição's too, on screen and in
+// what Copiar gives.
+TEST_F(MemoriaNaTela, CalculosNumeradosNaJanelaENaCopia) {
+    CadeiaComTeclas();
+    Alt(Qt::Key_N);
+    Digita("4");
+    Tecla(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(Ativa(janela->Ferramenta<TFormPrescricao>()));
+    Digita("10032015");
+    Tecla(Qt::Key_Tab);
+    Tecla(Qt::Key_Tab);
+    Digita("10032024");
+    Tecla(Qt::Key_Return);
+    Tecla(Qt::Key_Escape);
+    ASSERT_TRUE(Ativa(janela.get()));
+    TFormMemoria* memoria = AbreComCtrlM();
+    ASSERT_NE(memoria, nullptr);
+    const QString titulo = QStringLiteral("Cálculo 2 — Prescrição");
+    EXPECT_EQ(Linhas(memoria).mid(0, CadeiaTipica.size()), CadeiaTipica);
+    EXPECT_TRUE(Linhas(memoria).contains(titulo));
+    Alt(Qt::Key_C);
+    const QMimeData* dados = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(dados, nullptr);
+    EXPECT_TRUE(dados->text().contains(QLatin1Char('\n') + titulo + QLatin1Char('\n')));
+    EXPECT_TRUE(dados->html().contains(QStringLiteral("<h2>") + titulo + QStringLiteral("</h2>")));
+}
+
 TEST_F(MemoriaNaTela, TodoControleTemNomeAcessivelETeclaPropria) {
     TFormMemoria* memoria = AbreComCtrlM();
     ASSERT_NE(memoria, nullptr);
@@ -325,8 +422,8 @@ TEST_F(MemoriaNaTela, TodoControleTemNomeAcessivelETeclaPropria) {
     EXPECT_FALSE(memoria->Texto->accessibleName().isEmpty());
     const std::pair<QPushButton*, const char*> botoes[] = {
         {memoria->BotaoCopiar, "&Copiar"},     {memoria->BotaoImprimir, "&Imprimir..."},
-        {memoria->BotaoPdf, "Salvar &PDF..."}, {memoria->BotaoLimpar, "&Limpar"},
-        {memoria->BotaoFechar, "&Fechar"},
+        {memoria->BotaoPdf, "Salvar &PDF..."}, {memoria->BotaoRemover, "&Remover cálculo"},
+        {memoria->BotaoLimpar, "&Limpar"},     {memoria->BotaoFechar, "&Fechar"},
     };
     for (const auto& [botao, legenda] : botoes) {
         EXPECT_EQ(botao->text(), QString::fromUtf8(legenda));
@@ -394,6 +491,11 @@ TEST(MemoriaEmPdf, TrazTituloMomentoCadaLinhaERodape) {
         const auto resposta = vereda::Calcula(calculo, anos, meses, "", multa, operacao);
         memoria.Registra(vereda::TPassoMemoria{{}, calculo, resposta});
     }
+    vereda::TPrescricao prescricao; // a cálculo of its own, numbered after the chain
+    prescricao.Anos = 4;
+    prescricao.DataDoFato = 2015y / March / 10d;
+    prescricao.Marcos = {{vereda::TTipoMarco::Recebimento, 2024y / March / 10d}};
+    memoria.Registra(vereda::ItemDaPrescricao(prescricao, std::nullopt));
 
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
@@ -402,14 +504,36 @@ TEST(MemoriaEmPdf, TrazTituloMomentoCadaLinhaERodape) {
     ASSERT_TRUE(GravaPdfDaMemoria(memoria, arquivo, momento));
 
     QProcess leitura;
-    leitura.start(pdftotext, {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                              QStringLiteral("UTF-8"), arquivo, QStringLiteral("-")});
+    // In reading order, not laid out: a line the page wraps then reads on.
+    leitura.start(pdftotext,
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), arquivo, QStringLiteral("-")});
     ASSERT_TRUE(leitura.waitForFinished(30000));
     ASSERT_EQ(leitura.exitCode(), 0) << leitura.readAllStandardError().toStdString();
-    const QString texto = SemBrancos(QString::fromUtf8(leitura.readAllStandardOutput()));
+    // pdftotext ends each page with a form feed. A line that a page break cuts reads whole
+    // once the page's running head and foot are taken out.
+    const QStringList paginas =
+        QString::fromUtf8(leitura.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_FALSE(paginas.isEmpty());
+    const QString total = QString::number(paginas.size());
+    EXPECT_TRUE(SemBrancos(paginas.front()).contains(SemBrancos("Página 1 de " + total)));
+    // The line that a page break cuts is drawn clipped on both pages, and its text is on both:
+    // it counts once.
+    QStringList corpo;
+    for (const QString& pagina : paginas) {
+        bool inicio = true;
+        for (const QString& linha : pagina.split(u'\n', Qt::SkipEmptyParts)) {
+            if (linha.contains(QStringLiteral("Vereda, versão")) ||
+                linha.contains(QStringLiteral("Página ")))
+                continue;
+            if (!(inicio && !corpo.isEmpty() && corpo.back() == linha))
+                corpo << linha;
+            inicio = false;
+        }
+    }
+    const QString texto = SemBrancos(corpo.join(QString()));
 
-    QStringList esperado{"Memória de cálculo", "Impresso em 12/12/2026 às 15:30",
-                         "Vereda, versão 6.4.0.1 BETA", "Página 1 de 1"};
+    QStringList esperado{"Memória de cálculo", "Impresso em 12/12/2026 às 15:30"};
+    EXPECT_TRUE(SemBrancos(paginas.back()).contains(SemBrancos("Vereda, versão 6.4.0.1 BETA")));
     for (const vereda::TSecaoMemoria& secao : memoria.Secoes()) {
         esperado << ParaQString(secao.Titulo);
         for (const std::string& linha : secao.Linhas)
@@ -417,6 +541,7 @@ TEST(MemoriaEmPdf, TrazTituloMomentoCadaLinhaERodape) {
     }
     for (const QString& frase : {Primeiro, Segundo})
         ASSERT_TRUE(esperado.contains("   Resultado: " + frase));
+    ASSERT_TRUE(esperado.contains(QStringLiteral("Cálculo 2 — Prescrição")));
     for (const QString& linha : esperado)
         EXPECT_TRUE(texto.contains(SemBrancos(linha))) << linha.toStdString();
 }

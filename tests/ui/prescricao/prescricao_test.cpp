@@ -201,7 +201,7 @@ TEST_F(Prescricao, EnterCalculaMostraCopiaEEscreveNaMemoria) {
     EXPECT_TRUE(prescricao->Resultado->isReadOnly());
 
     const std::string memoria = janela->Memoria.TextoPlano();
-    EXPECT_EQ(memoria.find("Prescrição\nPena: 4 anos"), 0u) << memoria;
+    EXPECT_EQ(memoria.find("Cálculo 1 — Prescrição\nPena: 4 anos"), 0u) << memoria;
     EXPECT_NE(memoria.find("1º marco: 10/03/2024 — Recebimento da denúncia ou queixa"),
               std::string::npos);
     Tecla(Qt::Key_Return); // the same inputs again: the same cálculo, not a second one

@@ -331,6 +331,17 @@ TEST_F(JanelaPrincipal, SemManualAAjudaDizOndeProcurou) {
     EXPECT_TRUE(janela->TextoRodape->text().contains("/opt/vereda/ajuda/index.html"));
 }
 
+// No program of the desktop opens the manual: the status line says so and names the page.
+TEST_F(JanelaPrincipal, SemNavegadorAAjudaDizOndeEstaOManual) {
+    shell.Aceita = false;
+    janela->MaskEdit2->setFocus();
+    Tecla(Qt::Key_F1);
+    EXPECT_EQ(shell.Pedidos.size(), 1u);
+    const QString texto = janela->TextoRodape->text();
+    EXPECT_TRUE(texto.contains("nenhum programa do sistema abriu o manual")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("/manual/index.html")) << texto.toStdString();
+}
+
 TEST_F(JanelaPrincipal, ControlesFicamOndeADisposicaoOsPoe) {
     const std::initializer_list<TLugar> lugares = {
         {janela->Edit1, {137, 65, 163, 20}},     {janela->Edit2, {137, 241, 273, 21}},
