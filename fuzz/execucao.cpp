@@ -82,7 +82,11 @@ void ConfereOrdem(const TResultadoExecucao& r) {
             continue;
         CONFERE(m->Data.ok());
         CONFERE(sys_days{m->Data} >= inicio);
-        CONFERE((m->Situacao == TSituacao::AposOTermino) == (sys_days{m->Data} > termino));
+        const bool depois = m->Situacao == TSituacao::AposOTermino;
+        if (m == &r.Livramento)
+            CONFERE(depois == (sys_days{m->Data} > termino));
+        else // a progressão dated on the término's own day is reached only after it
+            CONFERE(depois ? sys_days{m->Data} >= termino : sys_days{m->Data} <= termino);
     }
     if (r.Progressao1.Situacao == TSituacao::Calculada &&
         r.Progressao2.Situacao == TSituacao::Calculada)

@@ -204,11 +204,13 @@ std::optional<TRecusa> Progressoes(const TMarcha& m, sys_days termino, TResultad
             continue;
         }
         const TContagem* c = UltimaContagem(m, k);
-        if (!c || c->Data >= AlemDoCalendario)
+        if (!c || c->Seguinte >= AlemDoCalendario)
             return TRecusa{"A data da " + std::to_string(k) + "ª progressão passa de 31/12/9999.",
                            {TCampoExecucao::CondenacaoProgressao, 0}};
         marco.Data = year_month_day{c->Data};
-        depois = c->Data > termino;
+        // Reached only by serving its last day whole: one whose last day is the término's is
+        // after it.
+        depois = c->Seguinte > termino;
         marco.Situacao = depois ? TSituacao::AposOTermino : TSituacao::Calculada;
     }
     r.Progressao1MovidaPor = EventosDaProgressao(m, 1);

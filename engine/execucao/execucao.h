@@ -115,8 +115,13 @@ struct TContagem {
     std::vector<TDiasExatos> Restos;   // each row's remainder when the count began
     std::vector<int> Requisitos;       // floor(remainder × fraction) per row (art. 11 CP)
     int Requisito = 0;                 // their sum
-    // The date it gave; Encerrada when an event restarted it before it was reached.
+    // The date it gave: the last day of the fraction's term, on whose end the pena is
+    // "cumprida ao menos" up to the fraction (art. 112 LEP); Desde itself for 0 days.
+    // Encerrada when an event restarted it before it was reached.
     std::chrono::sys_days Data{};
+    // The day the next count starts, and on which an event no longer restarts this one: the
+    // day after Data, or Data itself for a requirement of 0 days.
+    std::chrono::sys_days Seguinte{};
     bool Encerrada = false;
     // A falta never brings a progressão earlier: Data was raised to the date it had before.
     bool MantidaPeloEvento = false;

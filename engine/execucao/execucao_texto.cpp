@@ -371,9 +371,15 @@ std::vector<std::string> ConvencoesExecucao() {
         "- Frações: cada condenação perde a fração de dia (art. 11 CP), linha por linha, e as "
         "linhas são somadas.",
         "- Calendário: cada prazo é lançado com a regra de término do Vereda (art. 10 CP): "
-        "soma os dias, depois os meses, depois os anos, e o prazo acaba na véspera. O "
-        "benefício vence no dia seguinte ao último dia da sua fração; um requisito de 0 dias "
-        "vence no próprio dia em que começa a contar.",
+        "soma os dias, depois os meses, depois os anos, e o prazo acaba na véspera.",
+        "- Data da progressão: o último dia da sua fração. O art. 112 LEP pede a pena "
+        "\"cumprida ao menos\" até a fração, requisito que se completa ao fim desse dia, e é "
+        "nesse dia que os juízos da execução datam a progressão. A contagem seguinte começa no "
+        "dia seguinte, sem contar um dia duas vezes; uma falta ou fuga nesse dia seguinte "
+        "reinicia só a próxima contagem, e uma no próprio dia reinicia a progressão. Um "
+        "requisito de 0 dias se cumpre no dia em que começa a contar.",
+        "- Data do livramento: o art. 83 CP pede cumprida \"mais de\" a fração; o livramento é "
+        "devido no dia seguinte ao último dia dela.",
         "- Dia que falta no mês de destino: o prazo acaba um dia antes do que daria a Lei "
         "810/1949, art. 3º (31/01 mais 1 mês acaba em 27/02), em favor do condenado; por "
         "isso, de 31/01/2025, 29 dias vencem em 01/03 e 1 mês (30 dias) em 28/02.",

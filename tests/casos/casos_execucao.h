@@ -114,17 +114,17 @@ inline std::vector<TCasoExecucao> CasosExecucao() {
     limite30.LimiteAnos = 30;
     limite30.Condenacoes = {Linha(45, P40, DoisTercos)};
     return {
-        {"seis anos", SeisAnos(), "01/01/2025 | 16/12/2025 | 05/10/2026 | 01/01/2027 | 31/12/2030"},
+        {"seis anos", SeisAnos(), "01/01/2025 | 15/12/2025 | 04/10/2026 | 01/01/2027 | 31/12/2030"},
         {"semiaberto com crédito", semiaberto,
-         "11/11/2023 | 03/05/2024 | não se aplica | 11/11/2024 | 10/11/2026"},
+         "11/11/2023 | 02/05/2024 | não se aplica | 11/11/2024 | 10/11/2026"},
         {"aberto vedado", aberto,
          "10/03/2024 | não se aplica | não se aplica | vedado | 09/03/2027"},
         {"cem anos no limite de 40", cem,
          "01/01/2020 | após o término | após o término | vedado | 31/12/2059"},
         {"requisitos da 1ª depois dela", Com(SeisAnos(), {}, Dia(2, 3, 2026)),
-         "01/01/2025 | 16/12/2025 | 10/12/2026 | 01/01/2027 | 31/12/2030"},
+         "01/01/2025 | 15/12/2025 | 09/12/2026 | 01/01/2027 | 31/12/2030"},
         {"45 anos no limite de 30", limite30,
-         "01/01/2020 | 01/01/2038 | 19/10/2048 | após o término | 31/12/2049"},
+         "01/01/2020 | 31/12/2037 | 18/10/2048 | após o término | 31/12/2049"},
     };
 }
 
@@ -138,24 +138,24 @@ inline std::vector<TCasoExecucao> CasosEventos() {
     const std::string livramentoETermino = " | 01/05/2029 | 31/12/2032";
     return {
         {"falta grave", Com(SeisAnos(), {Falta(Dia(10, 6, 2025))}),
-         "01/01/2025 | 30/04/2026 | 28/01/2027 | 01/01/2027 | 31/12/2030"},
+         "01/01/2025 | 29/04/2026 | 27/01/2027 | 01/01/2027 | 31/12/2030"},
         {"fuga com remição perdida",
          Com(comRemicao, {Fuga(Dia(10, 6, 2025), Dia(20, 6, 2025), 10)}),
-         "02/12/2024 | 06/05/2026 | 01/02/2027 | 21/12/2026 | 20/12/2030"},
+         "02/12/2024 | 05/05/2026 | 31/01/2027 | 21/12/2026 | 20/12/2030"},
         {"falta antes dos requisitos da 1ª",
          Com(SeisAnos(), {Falta(Dia(1, 2, 2026))}, Dia(2, 3, 2026)),
-         "01/01/2025 | 14/11/2026 | 11/07/2027 | 01/02/2027 | 31/12/2030"},
+         "01/01/2025 | 13/11/2026 | 10/07/2027 | 01/02/2027 | 31/12/2030"},
         {"falta depois dos requisitos da 1ª",
          Com(SeisAnos(), {Falta(Dia(1, 4, 2026))}, Dia(2, 3, 2026)),
-         "01/01/2025 | 16/12/2025 | 04/01/2027 | 01/04/2027 | 31/12/2030"},
+         "01/01/2025 | 15/12/2025 | 03/01/2027 | 01/04/2027 | 31/12/2030"},
         {"pelos requisitos", DuasLinhas(grave, TDivisao::PelosRequisitos),
-         oito + "15/02/2028 | 03/07/2029" + livramentoETermino},
+         oito + "14/02/2028 | 02/07/2029" + livramentoETermino},
         {"pelos restantes", DuasLinhas(grave, TDivisao::PelosRestantes),
-         oito + "02/03/2028 | 27/07/2029" + livramentoETermino},
+         oito + "01/03/2028 | 26/07/2029" + livramentoETermino},
         {"mais grave primeiro", DuasLinhas(grave, TDivisao::MaisGravePrimeiro),
-         oito + "29/01/2028 | 08/06/2029" + livramentoETermino},
+         oito + "28/01/2028 | 07/06/2029" + livramentoETermino},
         {"na ordem", DuasLinhas(leve, TDivisao::NaOrdem),
-         oito + "26/04/2028 | 14/10/2029" + livramentoETermino},
+         oito + "25/04/2028 | 13/10/2029" + livramentoETermino},
         {"falta depois do término", Com(SeisAnos(), {Falta(Dia(1, 6, 2031))}),
          "recusa: Evento 1: data posterior ao término da pena (31/12/2030)."},
     };

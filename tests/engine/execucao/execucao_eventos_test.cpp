@@ -32,6 +32,58 @@ TEST(Eventos, RestoDaPenaNaFalta) {
     EXPECT_TRUE(r.LivramentoMovidoPor.empty());
 }
 
+// A progressão is reached at the end of its date: an event on the day after restarts only
+// the next count, one on the date itself restarts that progressão. A progressão of 0 days is
+// reached on its date, and the requirements' day counts like the day after the 1ª's.
+TEST(Eventos, NaBordaDaProgressao) {
+    TExecucao zero = SeisAnos();
+    zero.Regime = TRegime::Semiaberto;
+    zero.Condenacoes = {Linha(0, P16, Terco)};
+    zero.Condenacoes[0].Dias = 6; // 16% of 6 dias: 0
+    struct Caso {
+        const char* nome;
+        TExecucao entrada;
+        std::string esperado;
+        std::vector<int> movem1, movem2;
+    } casos[] = {
+        {"falta no dia seguinte à 1ª",
+         Com(SeisAnos(), {Falta(Dia(16, 12, 2025))}),
+         "01/01/2025 | 15/12/2025 | 04/10/2026 | 01/01/2027 | 31/12/2030",
+         {},
+         {0}},
+        {"fuga no dia seguinte à 1ª",
+         Com(SeisAnos(), {Fuga(Dia(16, 12, 2025), Dia(16, 12, 2025))}),
+         "01/01/2025 | 15/12/2025 | 04/10/2026 | 01/01/2027 | 31/12/2030",
+         {},
+         {0}},
+        {"falta no dia da 1ª",
+         Com(SeisAnos(), {Falta(Dia(15, 12, 2025))}),
+         "01/01/2025 | 03/10/2026 | 07/06/2027 | 01/01/2027 | 31/12/2030",
+         {0},
+         {0}},
+        {"falta no dia dos requisitos da 1ª",
+         Com(SeisAnos(), {Falta(Dia(2, 3, 2026))}, Dia(2, 3, 2026)),
+         "01/01/2025 | 15/12/2025 | 09/12/2026 | 02/03/2027 | 31/12/2030",
+         {},
+         {0}},
+        {"falta no dia da 1ª de 0 dias",
+         Com(zero, {Falta(Dia(1, 1, 2025))}),
+         "01/01/2025 | 01/01/2025 | não se aplica | pena inferior a 2 anos | 06/01/2025",
+         {},
+         {}},
+    };
+    for (const Caso& c : casos) {
+        const TResultadoExecucao r = CalculaExecucao(c.entrada);
+        EXPECT_EQ(TextoResultado(r), c.esperado) << c.nome;
+        EXPECT_EQ(r.Progressao1MovidaPor, c.movem1) << c.nome;
+        EXPECT_EQ(r.Progressao2MovidaPor, c.movem2) << c.nome;
+    }
+    // The 0-day 1ª was not restarted: its only count ran to the end.
+    const TResultadoExecucao r = CalculaExecucao(casos[4].entrada);
+    ASSERT_EQ(r.Contagens.size(), 1u);
+    EXPECT_FALSE(r.Contagens[0].Encerrada);
+}
+
 TEST(Eventos, Posicoes) {
     TExecucao fuga = SeisAnos();
     fuga.Remicao = 30;

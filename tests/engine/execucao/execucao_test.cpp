@@ -12,6 +12,7 @@ using namespace vereda;
 using namespace vereda::casos;
 using std::chrono::days;
 using std::chrono::sys_days;
+using std::chrono::year_month_day;
 
 namespace {
 
@@ -20,6 +21,58 @@ TEST(Execucao, ExemplosResolvidos) {
     for (const auto& tabela : {CasosExecucao(), CasosEventos()})
         for (const TCasoExecucao& caso : tabela)
             EXPECT_EQ(TextoResultado(CalculaExecucao(caso.Entrada)), caso.Esperado) << caso.Nome;
+}
+
+// Art. 112 LEP: the pena "cumprida ao menos" up to the fraction is complete at the end of
+// the fraction's last day, and the progressão takes that day; the next count starts on the
+// day after. Two published counts: a VEP's and the STF's in the execution of AP 470.
+TEST(Execucao, ProgressaoNoUltimoDiaDaFracao) {
+    struct Caso {
+        const char* nome;
+        int anos, meses, dias, remicao;
+        year_month_day base;
+        year_month_day primeira;
+    } casos[] = {
+        {"4 anos e 8 meses, 1/6", 4, 8, 0, 0, Dia(15, 11, 2013), Dia(24, 8, 2014)},
+        {"7 anos e 14 dias, 40 remidos, 1/6", 7, 0, 14, 40, Dia(24, 2, 2014), Dia(16, 3, 2015)},
+    };
+    for (const Caso& c : casos) {
+        TExecucao e;
+        e.DataBase = c.base;
+        e.Remicao = c.remicao;
+        e.Condenacoes = {Linha(c.anos, {1, 6}, Terco)};
+        e.Condenacoes[0].Meses = c.meses;
+        e.Condenacoes[0].Dias = c.dias;
+        const TResultadoExecucao r = CalculaExecucao(e);
+        ASSERT_TRUE(r.Sucesso) << c.nome;
+        EXPECT_EQ(r.Progressao1.Data, c.primeira) << c.nome;
+    }
+    // The 2ª counts from the day after the 1ª's, and the day after is where Seguinte lies.
+    const TResultadoExecucao r = CalculaExecucao(SeisAnos());
+    ASSERT_EQ(r.Contagens.size(), 2u);
+    EXPECT_EQ(r.Contagens[0].Data, sys_days{Dia(15, 12, 2025)});
+    EXPECT_EQ(r.Contagens[0].Seguinte, sys_days{Dia(16, 12, 2025)});
+    EXPECT_EQ(r.Contagens[1].Desde, sys_days{Dia(16, 12, 2025)});
+    EXPECT_EQ(r.Contagens[1].Data, sys_days{Dia(4, 10, 2026)});
+}
+
+// A progressão whose last day is the término's own day is not reached before it; a
+// requirement of 0 days is met on the day it counts from, which may be the término's.
+TEST(Execucao, ProgressaoNoDiaDoTermino) {
+    TExecucao inteira = SeisAnos();
+    inteira.Regime = TRegime::Semiaberto;
+    inteira.Condenacoes = {Linha(6, {1, 1}, Terco)};
+    const TResultadoExecucao r = CalculaExecucao(inteira);
+    ASSERT_TRUE(r.Sucesso);
+    EXPECT_EQ(r.Progressao1.Situacao, TSituacao::AposOTermino);
+    EXPECT_EQ(r.Progressao1.Data, Dia(31, 12, 2030));
+    EXPECT_EQ(r.Termino, Dia(31, 12, 2030));
+
+    TExecucao umDia = SeisAnos();
+    umDia.Condenacoes = {Linha(0, P16, Terco)};
+    umDia.Condenacoes[0].Dias = 1;
+    EXPECT_EQ(TextoResultado(CalculaExecucao(umDia)),
+              "01/01/2025 | 01/01/2025 | 01/01/2025 | pena inferior a 2 anos | 01/01/2025");
 }
 
 TEST(Execucao, RequisitoDaPrimeiraComOsDiasDoArtigo11) {

@@ -54,7 +54,7 @@ TEST(TextoExecucao, LinhasDaResposta) {
 
     const TExecucao falta = CasosEventos()[0].Entrada;
     const auto comData = LinhasExecucao(falta, CalculaExecucao(falta), Dia(31, 12, 2025));
-    const char* inicios[] = {"1ª progressão: 30/04/2026", "2ª progressão: 28/01/2027",
+    const char* inicios[] = {"1ª progressão: 29/04/2026", "2ª progressão: 27/01/2027",
                              "Livramento condicional: 01/01/2027", "Término da pena: 31/12/2030"};
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(comData[i].rfind(inicios[i], 0), 0u) << comData[i];

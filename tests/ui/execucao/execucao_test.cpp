@@ -122,8 +122,8 @@ TEST_F(Execucao, EnterCalculaMostraCopiaEGuardaNaMemoria) {
     Tecla(Qt::Key_Return);
     const QStringList linhas = Linhas();
     ASSERT_GE(linhas.size(), 6);
-    EXPECT_TRUE(linhas[0].startsWith("1ª progressão: 16/12/2025 (")) << linhas[0].toStdString();
-    EXPECT_TRUE(linhas[1].startsWith("2ª progressão: 05/10/2026 ("));
+    EXPECT_TRUE(linhas[0].startsWith("1ª progressão: 15/12/2025 (")) << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[1].startsWith("2ª progressão: 04/10/2026 ("));
     EXPECT_TRUE(linhas[2].startsWith("Livramento condicional: 01/01/2027 ("));
     EXPECT_TRUE(linhas[3].startsWith("Término da pena: 31/12/2030 ("));
     EXPECT_EQ(LinhaQueComeca("Pena cumprida em 31/12/2025: "),
@@ -183,9 +183,9 @@ TEST_F(Execucao, LinhasEEventosPeloTeclado) {
     EXPECT_EQ(Foco(), execucao->Eventos[0]->Data);
     Digita("01012026");
     Tecla(Qt::Key_Return);
-    EXPECT_TRUE(LinhaQueComeca("1ª progressão: ").startsWith("1ª progressão: 15/02/2028"))
+    EXPECT_TRUE(LinhaQueComeca("1ª progressão: ").startsWith("1ª progressão: 14/02/2028"))
         << execucao->Resultado->toPlainText().toStdString();
-    EXPECT_TRUE(LinhaQueComeca("2ª progressão: ").startsWith("2ª progressão: 03/07/2029"));
+    EXPECT_TRUE(LinhaQueComeca("2ª progressão: ").startsWith("2ª progressão: 02/07/2029"));
     EXPECT_TRUE(LinhaQueComeca("Livramento condicional: ")
                     .startsWith("Livramento condicional: 01/05/2029"));
     EXPECT_TRUE(LinhaQueComeca("Término da pena: ").startsWith("Término da pena: 31/12/2032"));
