@@ -16,6 +16,9 @@ using std::chrono::year_month_day;
 
 namespace {
 
+const TFracao kFracoesDaLei[] = {{16, 100}, {20, 100}, {25, 100}, {30, 100}, {40, 100},
+                                 {50, 100}, {60, 100}, {70, 100}, {1, 6}};
+
 // The worked examples with their answers, with and without events.
 TEST(Execucao, ExemplosResolvidos) {
     for (const auto& tabela : {CasosExecucao(), CasosEventos()})
@@ -237,6 +240,77 @@ TEST(Execucao, AceitaOQueNaoECalculado) {
     e.Regime = TRegime::Fechado;
     EXPECT_EQ(TextoResultado(CalculaExecucao(e)),
               "01/01/9000 | após o término | após o término | vedado | 31/12/9000");
+}
+
+// No date of the calendar stands for "no date": 01/01/1970 is a day like any other.
+TEST(Execucao, DataBaseAntesDe1970) {
+    TExecucao e = SeisAnos();
+    e.DataBase = Dia(10, 3, 1965);
+    const TResultadoExecucao r = CalculaExecucao(e);
+    EXPECT_EQ(TextoResultado(r), "10/03/1965 | 24/02/1966 | 16/12/1966 | 10/03/1967 | 09/03/1971");
+    for (const TContagem& c : r.Contagens)
+        EXPECT_FALSE(c.MantidaPeloEvento);
+    e.DataBase = Dia(1, 1, 1850);
+    EXPECT_EQ(CalculaExecucao(e).Progressao1.Situacao, TSituacao::Calculada);
+}
+
+// The Gregorian calendar repeats every 400 years (146.097 days): the same execução with its
+// data-base, events and requirements' day 400 years later gives every date 400 years later,
+// for data-bases spread across the whole calendar.
+TEST(Execucao, QuatrocentosAnosDepois) {
+    const days quatrocentos{146097};
+    const auto desloca = [&](year_month_day d) {
+        return year_month_day{sys_days{d} + quatrocentos};
+    };
+    std::mt19937 sorteio(1965);
+    const auto entre = [&](int a, int b) {
+        return std::uniform_int_distribution<int>(a, b)(sorteio);
+    };
+    const sys_days primeiro{Dia(1, 1, 1)};
+    const int extensao = static_cast<int>((sys_days{Dia(1, 1, 9500)} - primeiro).count());
+    for (int i = 0; i < 1500; ++i) {
+        TExecucao e;
+        e.DataBase = year_month_day{primeiro + days{entre(0, extensao)}};
+        e.Detracao = entre(0, 3) == 0 ? entre(0, 200) : 0;
+        e.Regime = static_cast<TRegime>(entre(0, 1));
+        for (int n = entre(1, 3); n > 0; --n) {
+            TCondenacao c = Linha(entre(0, 20), kFracoesDaLei[entre(0, 8)], Terco);
+            c.Meses = entre(0, 11);
+            c.Dias = entre(0, 29);
+            e.Condenacoes.push_back(c);
+        }
+        if (entre(0, 2) == 0)
+            e.RequisitosProgressao1 = year_month_day{sys_days{e.DataBase} + days{entre(0, 3000)}};
+        sys_days dia{e.DataBase};
+        for (int n = entre(0, 2); n > 0; --n) {
+            dia += days{entre(0, 700)};
+            e.Eventos.push_back(Falta(year_month_day{dia}));
+        }
+        TExecucao depois = e;
+        depois.DataBase = desloca(e.DataBase);
+        if (e.RequisitosProgressao1)
+            depois.RequisitosProgressao1 = desloca(*e.RequisitosProgressao1);
+        for (TEvento& ev : depois.Eventos)
+            ev.Data = desloca(ev.Data);
+        const TResultadoExecucao a = CalculaExecucao(e), b = CalculaExecucao(depois);
+        ASSERT_EQ(a.Sucesso, b.Sucesso) << DataParaTexto(sys_days{e.DataBase});
+        if (!a.Sucesso)
+            continue;
+        const auto mesmo = [&](const TMarcoExecucao& x, const TMarcoExecucao& y) {
+            EXPECT_EQ(x.Situacao, y.Situacao) << DataParaTexto(sys_days{e.DataBase});
+            if (x.Data.ok()) {
+                EXPECT_EQ(desloca(x.Data), y.Data) << DataParaTexto(sys_days{e.DataBase});
+            }
+        };
+        mesmo(a.Progressao1, b.Progressao1);
+        mesmo(a.Progressao2, b.Progressao2);
+        mesmo(a.Livramento, b.Livramento);
+        EXPECT_EQ(desloca(a.Termino), b.Termino);
+        for (const TContagem& c : a.Contagens) {
+            EXPECT_TRUE(!e.Eventos.empty() || !c.MantidaPeloEvento)
+                << DataParaTexto(sys_days{e.DataBase});
+        }
+    }
 }
 
 // ---- properties over random cases ---------------------------------------------------
