@@ -438,22 +438,6 @@ void TFormExecucao::CalcularClick() {
         linhas << QString::fromStdString(linha);
     MostraResposta(linhas.join(QLatin1Char('\n')));
     LinhaStatus()->clearMessage();
-    AvisaRemicaoPerdida(e);
     if (vereda::TMemoria* memoria = Memoria())
         memoria->Registra(vereda::TExecucaoMemoria{{}, e, r});
-}
-
-// Art. 127 LEP lets the judge take back at most 1/3 of the remição; how much within that is
-// the judge's, so a larger figure is warned of, not refused.
-void TFormExecucao::AvisaRemicaoPerdida(const vereda::TExecucao& e) {
-    long long perdida = 0;
-    for (const vereda::TEvento& ev : e.Eventos)
-        perdida += ev.RemicaoPerdida;
-    if (perdida * 3 <= e.Remicao)
-        return;
-    LinhaStatus()->showMessage(
-        QStringLiteral("Atenção: a remição perdida (%1 dias) passa de 1/3 da creditada (%2 dias), "
-                       "o máximo do art. 127 LEP.")
-            .arg(perdida)
-            .arg(e.Remicao));
 }

@@ -74,5 +74,4 @@ private:
     void LigaEventos();
     vereda::TExecucao Le() const;
     QWidget* CampoDaFalha(const vereda::TFalhaExecucao& falha) const;
-    void AvisaRemicaoPerdida(const vereda::TExecucao& e);
 };

@@ -204,6 +204,21 @@ TEST(Execucao, Recusas) {
          "O início da pena (data-base recuada pela detração e pela remição) fica antes de "
          "01/01/0001.",
          {C::DataBase, -1}},
+        // Credits that pass the pena: the término laid from the start, 02/03/2017, falls
+        // before the data-base.
+        {mexe([](TExecucao& e) {
+             e.DataBase = Dia(10, 3, 2023);
+             e.Condenacoes = {Linha(8, P16, Terco)};
+             e.Remicao = 5000;
+         }),
+         "A detração e a remição passam da pena: ela terminou antes da data-base.",
+         {C::Remicao, -1}},
+        {mexe([](TExecucao& e) {
+             e.Condenacoes = {Linha(1, P16, Terco)};
+             e.Detracao = 400;
+         }),
+         "A detração e a remição passam da pena: ela terminou antes da data-base.",
+         {C::Detracao, -1}},
         {mexe([](TExecucao& e) { e.DataBase = Dia(1, 1, 9995); }),
          "O término da pena passa de 31/12/9999.",
          {C::DataBase, -1}},
@@ -223,6 +238,19 @@ TEST(Execucao, Recusas) {
          {C::CondenacaoLivramento, 0}},
     };
     ConfereRecusas(casos);
+}
+
+// The credits may bring the término back to the data-base itself, or to the day after it.
+TEST(Execucao, CreditoAteAPena) {
+    TExecucao e = SeisAnos();
+    e.Condenacoes = {Linha(1, P16, Terco)};
+    e.Detracao = 365; // 1 ano from 02/01/2024 ends on 01/01/2025
+    EXPECT_EQ(CalculaExecucao(e).Termino, Dia(1, 1, 2025));
+    e.Detracao = 366;
+    EXPECT_FALSE(CalculaExecucao(e).Sucesso);
+    // Without events the refusal comes first, before an event is looked at.
+    e.Eventos = {Falta(Dia(1, 1, 2024))};
+    EXPECT_EQ(CalculaExecucao(e).Falha.Campo, TCampoExecucao::Detracao);
 }
 
 TEST(Execucao, AceitaOQueNaoECalculado) {
@@ -326,8 +354,6 @@ struct Sorteio {
     TExecucao Execucao() {
         TExecucao e;
         e.DataBase = year_month_day_de(sys_days{Dia(1, 1, 1990)} + days{Entre(0, 18000)});
-        e.Detracao = Entre(0, 3) == 0 ? Entre(0, 800) : 0;
-        e.Remicao = Entre(0, 3) == 0 ? Entre(0, 400) : 0;
         e.Regime = static_cast<TRegime>(Entre(0, 2));
         e.LimiteAnos = Entre(0, 1) ? 40 : 30;
         const int linhas = Entre(1, 4);
@@ -341,6 +367,12 @@ struct Sorteio {
             c.LivramentoVedado = Entre(0, 9) == 0;
             e.Condenacoes.push_back(c);
         }
+        // Credits within half the pena, which never pass it.
+        int pena = 0;
+        for (const TCondenacao& c : e.Condenacoes)
+            pena += c.Anos * 360 + c.Meses * 30 + c.Dias;
+        e.Detracao = Entre(0, 3) == 0 ? Entre(0, std::min(800, pena / 2)) : 0;
+        e.Remicao = Entre(0, 3) == 0 ? Entre(0, std::min(400, pena / 2 - e.Detracao)) : 0;
         if (Entre(0, 2) == 0)
             e.RequisitosProgressao1 =
                 year_month_day_de(sys_days{e.DataBase} + days{Entre(0, 4000)});
@@ -373,12 +405,19 @@ TEST(Execucao, PropriedadesDeMonotonia) {
         for (std::size_t k = 0; k < antes.size(); ++k)
             EXPECT_GE(tarde[k], antes[k]) << "data-base mais tarde, data " << k;
 
+        // More credit brings no date later, unless it passes the pena, which is refused.
         TExecucao credito = e;
         credito.Detracao += s.Entre(1, 300);
-        const auto cedo = Datas(CalculaExecucao(credito));
-        ASSERT_EQ(cedo.size(), antes.size());
-        for (std::size_t k = 0; k < antes.size(); ++k)
-            EXPECT_LE(cedo[k], antes[k]) << "mais crédito, data " << k;
+        const TResultadoExecucao comCredito = CalculaExecucao(credito);
+        if (comCredito.Sucesso) {
+            const auto cedo = Datas(comCredito);
+            ASSERT_EQ(cedo.size(), antes.size());
+            for (std::size_t k = 0; k < antes.size(); ++k)
+                EXPECT_LE(cedo[k], antes[k]) << "mais crédito, data " << k;
+        } else {
+            EXPECT_EQ(comCredito.Falha.Campo,
+                      e.Remicao > 0 ? TCampoExecucao::Remicao : TCampoExecucao::Detracao);
+        }
 
         // The dates may not follow at a month's end; the requirement in days does.
         if (!r.Contagens.empty()) {

@@ -244,6 +244,42 @@ TEST_F(Execucao, DezLinhasETabNaOrdem) {
     EXPECT_EQ(execucao->Condenacoes.size(), 1);
 }
 
+// Credits that pass the pena, and an escape with no recapture, are refused at the field to
+// fill in.
+TEST_F(Execucao, CreditoQuePassaDaPenaEFugaSemRecaptura) {
+    AnosNaPrincipal("8");
+    AbreComCtrlE();
+    Digita("10032023");
+    execucao->Remicao->setFocus();
+    Digita("5000");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(
+        Mensagem(),
+        QStringLiteral("A detração e a remição passam da pena: ela terminou antes da data-base."));
+    EXPECT_EQ(Foco(), execucao->Remicao);
+    EXPECT_TRUE(execucao->Resultado->toPlainText().isEmpty());
+    Tecla(Qt::Key_Delete);
+    execucao->Detracao->setFocus();
+    Digita("5000");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Foco(), execucao->Detracao); // no remição: the detração is at fault
+    Tecla(Qt::Key_Delete);
+
+    Alt(Qt::Key_E);
+    Tecla(Qt::Key_Down); // a fuga
+    Tecla(Qt::Key_Tab);
+    Digita("01012024");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(
+        Mensagem(),
+        QStringLiteral("Informe a recaptura; com o condenado foragido, as datas dependem dela."));
+    EXPECT_EQ(Foco(), execucao->Eventos[0]->Recaptura);
+    Digita("01022024");
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(LinhaQueComeca("1ª progressão: ").contains("fuga de 01/01/2024"))
+        << execucao->Resultado->toPlainText().toStdString();
+}
+
 struct TRecusaJanela {
     const char* dataBase;
     const char* meses;  // of the first row
@@ -295,8 +331,8 @@ TEST_F(Execucao, RecusaDizPorQuePoeOFocoNoCampoENadaSePerde) {
     EXPECT_TRUE(janela->Memoria.Vazia());
 }
 
-// The remição's dialog: the days shown as typed, OK puts them in the field; the warning when
-// more than 1/3 of it is lost (art. 127 LEP).
+// The remição's dialog: the days shown as typed, OK puts them in the field; more than 1/3 of
+// it lost is refused at the event (art. 127 LEP).
 TEST_F(Execucao, RemicaoPeloDialogoEAvisoDaPerda) {
     AnosNaPrincipal("6");
     AbreComCtrlE();
@@ -332,12 +368,11 @@ TEST_F(Execucao, RemicaoPeloDialogoEAvisoDaPerda) {
     EXPECT_EQ(Foco(), execucao->Eventos[0]->Perdida);
     Digita("12"); // 36 > 34
     Tecla(Qt::Key_Return);
-    EXPECT_TRUE(LinhaQueComeca("1ª progressão: ").contains("falta grave de 10/06/2025"))
-        << execucao->Resultado->toPlainText().toStdString();
-    EXPECT_TRUE(Mensagem().contains(QStringLiteral("art. 127 LEP"))) << Mensagem().toStdString();
-    Tecla(Qt::Key_Backspace);
-    Tecla(Qt::Key_Backspace);
-    Digita("11"); // 33, within 1/3
+    EXPECT_EQ(Mensagem(), QStringLiteral("Evento 1: a remição perdida passa de 1/3 da remição que "
+                                         "resta, 34 dias (art. 127 LEP): no máximo 11 dias."));
+    EXPECT_TRUE(execucao->Resultado->toPlainText().isEmpty());
+    EXPECT_EQ(Foco(), execucao->Eventos[0]->Perdida);
+    Digita("11"); // 33, within 1/3; the refusal selected the field, typing replaces it
     Tecla(Qt::Key_Return);
     EXPECT_TRUE(LinhaQueComeca("1ª progressão: ").contains("falta grave de 10/06/2025"));
     EXPECT_EQ(Mensagem(), QString());
