@@ -20,11 +20,21 @@ struct TFracao {
 
 enum class TRegime { Fechado, Semiaberto, Aberto };
 
+// The law that bans a row's livramento, which the texts cite.
+enum class TVedacao {
+    PelaFracao, // read from the progressão: 50% art. 112, VI, a; 55% VI-A; 70% VIII; else Art83V
+    Art83V,     // the reincidente específico in hediondo (art. 83, V, CP), chosen by hand
+    Art112VIa,  // the primário in hediondo com resultado morte (art. 112, VI, a, LEP)
+    Art112VIA,  // the primário in feminicídio (art. 112, VI-A, LEP)
+    Art112VIII, // the reincidente específico in hediondo com resultado morte (art. 112, VIII)
+};
+
 struct TCondenacao {
     int Anos = 0, Meses = 0, Dias = 0; // valid in [0, 999], [0, 11], [0, 29]
     TFracao Progressao;                // art. 112 LEP, as the user chose
-    TFracao Livramento;                // art. 83 CP, as the user chose
+    TFracao Livramento;                // art. 83 CP, as the user chose; kept while vedado
     bool LivramentoVedado = false;
+    TVedacao Vedacao = TVedacao::PelaFracao; // why, when LivramentoVedado
 };
 
 enum class TTipoEvento { FaltaGrave, Fuga };

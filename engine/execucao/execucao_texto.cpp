@@ -151,11 +151,26 @@ std::string LinhaProgressao(const TExecucao& e, const TResultadoExecucao& r, int
     return texto + MovidaPor(e, eventos, "movida") + ")";
 }
 
+// "vedado (art. 112, VI-A, LEP)" for one row; with several, the rows that ban it, each with
+// its article: "vedado pelas condenações 1 (art. 112, VIII, LEP) e 3 (art. 83, V, CP)".
+std::string Vedado(const TExecucao& e) {
+    if (e.Condenacoes.size() == 1)
+        return "vedado (" + ArtigoDaVedacao(e.Condenacoes.front()) + ")";
+    std::vector<std::string> linhas;
+    for (std::size_t i = 0; i < e.Condenacoes.size(); ++i)
+        if (e.Condenacoes[i].LivramentoVedado)
+            linhas.push_back(std::to_string(i + 1) + " (" + ArtigoDaVedacao(e.Condenacoes[i]) +
+                             ")");
+    return std::string(linhas.size() == 1 ? "vedado pela condenação "
+                                          : "vedado pelas condenações ") +
+           Lista(linhas);
+}
+
 std::string LinhaLivramento(const TExecucao& e, const TResultadoExecucao& r) {
     const std::string titulo = "Livramento condicional: ";
     switch (r.Livramento.Situacao) {
     case TSituacao::Vedado:
-        return titulo + "vedado (art. 83, V, CP)";
+        return titulo + Vedado(e);
     case TSituacao::PenaInferiorADoisAnos:
         return titulo + "não cabe: pena inferior a 2 anos (art. 83 CP)";
     case TSituacao::AposOTermino:
@@ -334,7 +349,7 @@ std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExe
         m.push_back("Condenação " + std::to_string(i + 1) + ": " + TextoDuracao(dias) + " (" +
                     TextoNumero(dias) + " dias); progressão " + TextoFracao(c.Progressao) +
                     " (art. 112 LEP); livramento " +
-                    (c.LivramentoVedado ? std::string("vedado")
+                    (c.LivramentoVedado ? "vedado (" + ArtigoDaVedacao(c) + ")"
                                         : TextoFracao(c.Livramento) + " (art. 83 CP)"));
     }
     m.push_back("Pena total: " + TextoDuracao(r.PenaTotalDias) + " (" +
@@ -362,6 +377,8 @@ std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExe
     }
     for (const std::string& linha : LinhasExecucao(e, r, std::nullopt))
         m.push_back(linha);
+    for (const std::string& aviso : AvisosExecucao(e, r))
+        m.push_back("Atenção: " + aviso);
     return m;
 }
 
@@ -411,76 +428,6 @@ std::vector<std::string> ConvencoesExecucao() {
         "- Os restos de cada condenação são frações exatas de dia; com denominador acima de "
         "10^12 são arredondados para baixo ao 10^-12 de dia.",
     };
-}
-
-const std::vector<TOpcaoProgressao>& OpcoesProgressao() {
-    static const std::vector<TOpcaoProgressao> opcoes = {
-        {"I — 16%: primário, sem violência ou grave ameaça; também fatos anteriores a "
-         "23/01/2020, por ser mais brando que 1/6 (art. 112, I, LEP)",
-         {16, 100}},
-        {"II — 20%: reincidente, sem violência ou grave ameaça (art. 112, II, LEP)", {20, 100}},
-        {"III — 25%: primário, com violência ou grave ameaça (art. 112, III, LEP)", {25, 100}},
-        {"IV — 30%: reincidente, com violência ou grave ameaça (art. 112, IV, LEP)", {30, 100}},
-        {"V — 40%: primário em hediondo ou equiparado; também reincidente genérico em "
-         "hediondo (art. 112, V, LEP; STJ, Tema 1084)",
-         {40, 100}},
-        {"VI — 50%: primário em hediondo com resultado morte, veda o livramento; também "
-         "reincidente genérico em hediondo com morte (art. 112, VI, LEP; STJ, Tema 1196)",
-         {50, 100},
-         true},
-        {"VI-A — 55%: veda o livramento (art. 112, VI-A, LEP)", {55, 100}, true},
-        {"VII — 60%: reincidente específico em hediondo ou equiparado (art. 112, VII, LEP)",
-         {60, 100}},
-        {"VIII — 70%: reincidente específico em hediondo com resultado morte, veda o "
-         "livramento (art. 112, VIII, LEP)",
-         {70, 100},
-         true},
-        {"§ 3º — 1/8: gestante, mãe ou responsável por criança ou pessoa com deficiência "
-         "(art. 112, § 3º, LEP)",
-         {1, 8}},
-        {"1/6: fatos anteriores a 23/01/2020, regime anterior do art. 112 LEP, onde for mais "
-         "brando",
-         {1, 6}},
-        {"2/5: hediondo, primário, fatos de 29/03/2007 a 22/01/2020 (Lei 8.072/90, art. 2º, "
-         "§ 2º)",
-         {2, 5}},
-        {"3/5: hediondo, reincidente, fatos de 29/03/2007 a 22/01/2020 (Lei 8.072/90, art. "
-         "2º, § 2º)",
-         {3, 5}},
-    };
-    return opcoes;
-}
-
-const std::vector<TOpcaoLivramento>& OpcoesLivramento() {
-    static const std::vector<TOpcaoLivramento> opcoes = {
-        {"1/3: não reincidente em crime doloso, com bons antecedentes (art. 83, I, CP)", {1, 3}},
-        {"1/2: reincidente em crime doloso (art. 83, II, CP)", {1, 2}},
-        {"2/3: hediondo ou equiparado, não reincidente específico (art. 83, V, CP)", {2, 3}},
-        {"vedado: reincidente específico em hediondo (art. 83, V, CP) ou art. 112, VI, VI-A "
-         "e VIII, LEP",
-         {1, 1},
-         true},
-    };
-    return opcoes;
-}
-
-const std::vector<TOpcaoDivisao>& OpcoesDivisao() {
-    static const std::vector<TOpcaoDivisao> opcoes = {
-        {"Pelos requisitos: cada condenação cede na proporção do seu requisito (critério do "
-         "Vereda)",
-         TDivisao::PelosRequisitos},
-        {"Pelos restantes: na proporção do que resta de cada condenação", TDivisao::PelosRestantes},
-        {"Mais grave primeiro: extensão do art. 76 CP (rejeitada no REsp 1.693.989/MS)",
-         TDivisao::MaisGravePrimeiro},
-        {"Na ordem: ordem de início das execuções (REsp 1.693.989/MS)", TDivisao::NaOrdem},
-    };
-    return opcoes;
-}
-
-void EscolheProgressao(TCondenacao& linha, const TOpcaoProgressao& opcao) {
-    linha.Progressao = opcao.Fracao;
-    if (opcao.VedaLivramento)
-        linha.LivramentoVedado = true;
 }
 
 } // namespace vereda

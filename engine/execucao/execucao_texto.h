@@ -33,7 +33,10 @@ std::vector<std::string> ConvencoesExecucao();
 struct TOpcaoProgressao {
     std::string Rotulo; // percentage, who it is for, and the article
     TFracao Fracao;
-    bool VedaLivramento = false; // VI, VI-A and VIII forbid the livramento
+    bool VedaLivramento = false; // VI, a (primário), VI-A and VIII forbid the livramento
+    TVedacao Vedacao = TVedacao::PelaFracao; // the article that forbids it
+    // Short warnings for the one who chooses it, the most particular first.
+    std::vector<std::string> Avisos;
 };
 const std::vector<TOpcaoProgressao>& OpcoesProgressao(); // the first is the default
 
@@ -41,8 +44,20 @@ struct TOpcaoLivramento {
     std::string Rotulo;
     TFracao Fracao;
     bool Vedado = false;
+    std::vector<std::string> Avisos;
 };
 const std::vector<TOpcaoLivramento>& OpcoesLivramento(); // the first is the default
+
+// The warning on a falta grave or a fuga, for the one who enters it.
+const std::string& AvisoFaltaGrave();
+// The remição's rules that the dialog's count leaves to the user.
+const std::string& AvisoRemicao();
+
+// The article that forbids a vedado row's livramento: "art. 112, VI-A, LEP".
+std::string ArtigoDaVedacao(const TCondenacao& linha);
+
+// The warnings that apply to an execução as calculated, each a line of the memória.
+std::vector<std::string> AvisosExecucao(const TExecucao& e, const TResultadoExecucao& r);
 
 struct TOpcaoDivisao {
     std::string Rotulo; // the reading and its basis
@@ -50,8 +65,13 @@ struct TOpcaoDivisao {
 };
 const std::vector<TOpcaoDivisao>& OpcoesDivisao(); // the first is the default
 
-// Sets the row's progressão; an option that forbids the livramento also sets it vedado
-// (the user may change it back).
+// Sets the row's progressão. An option that forbids the livramento sets it vedado while it
+// is the row's choice: choosing one that does not gives back the livramento chosen before,
+// unless the user chose "vedado" in the livramento list, which stays.
 void EscolheProgressao(TCondenacao& linha, const TOpcaoProgressao& opcao);
+// The user's own choice in the livramento list.
+void EscolheLivramento(TCondenacao& linha, const TOpcaoLivramento& opcao);
+// The place in OpcoesLivramento of the row's livramento as it stands.
+std::size_t IndiceLivramento(const TCondenacao& linha);
 
 } // namespace vereda

@@ -337,6 +337,8 @@ void TFormExecucao::AcrescentaEvento() {
     caixaEventos->addWidget(linha);
     DefineOrdemTab();
     linha->Tipo->setFocus();
+    if (isVisible()) // the constructor's trial event says nothing
+        LinhaStatus()->showMessage(QString::fromStdString(vereda::AvisoFaltaGrave()));
 }
 
 void TFormExecucao::RetiraEvento() {

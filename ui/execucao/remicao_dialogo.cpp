@@ -10,6 +10,7 @@
 #include "comum/fontes.h"
 #include "comum/maskedit.h"
 #include "execucao/execucao.h"
+#include "execucao/execucao_texto.h"
 #include "execucao_linhas.h"
 
 namespace {
@@ -44,8 +45,10 @@ TDialogoRemicao::TDialogoRemicao(QWidget* pai) : QDialog(pai) {
                                            "12 horas de estudo: 1 dia (§ 1º, I);\nconclusão de "
                                            "curso: mais 1/3 dos dias de estudo (§ 5º); cada obra "
                                            "lida: 4 dias (Res. CNJ 391/2021).\nA leitura conta "
-                                           "no máximo 12 obras, 48 dias, em 12 meses."),
+                                           "no máximo 12 obras, 48 dias, em 12 meses.\n") +
+                                QString::fromStdString(vereda::AvisoRemicao()),
                             this);
+    nota->setWordWrap(true);
     nota->setAccessibleName(QStringLiteral("Regras da remição"));
 
     auto* campos = new QFormLayout;

@@ -50,7 +50,7 @@ TEST(TextoExecucao, LinhasDaResposta) {
     const TExecucao& cem = casos[3].Entrada;
     const auto outras = LinhasExecucao(cem, CalculaExecucao(cem), std::nullopt);
     EXPECT_EQ(outras[0], "1ª progressão: não alcançado antes do término da pena");
-    EXPECT_EQ(outras[2], "Livramento condicional: vedado (art. 83, V, CP)");
+    EXPECT_EQ(outras[2], "Livramento condicional: vedado (art. 112, VIII, LEP)");
 
     const TExecucao falta = CasosEventos()[0].Entrada;
     const auto comData = LinhasExecucao(falta, CalculaExecucao(falta), Dia(31, 12, 2025));
@@ -74,18 +74,119 @@ TEST(TextoExecucao, Memoria) {
                        "de 2.001 dias = 320,16 → 320 dias (art. 11 CP) = 10 meses e 20 dias"));
 }
 
+const TOpcaoProgressao& Opcao(const char* inicio) {
+    for (const TOpcaoProgressao& o : OpcoesProgressao())
+        if (o.Rotulo.rfind(inicio, 0) == 0)
+            return o;
+    ADD_FAILURE() << inicio;
+    return OpcoesProgressao().front();
+}
+
+const TOpcaoLivramento& Livramento(const char* inicio) {
+    for (const TOpcaoLivramento& o : OpcoesLivramento())
+        if (o.Rotulo.rfind(inicio, 0) == 0)
+            return o;
+    ADD_FAILURE() << inicio;
+    return OpcoesLivramento().front();
+}
+
 TEST(TextoExecucao, Opcoes) {
     EXPECT_EQ(OpcoesProgressao().front().Fracao.Num, 16);
     EXPECT_EQ(OpcoesLivramento().front().Fracao.Den, 3);
     EXPECT_EQ(OpcoesDivisao().front().Divisao, TDivisao::PelosRequisitos);
+    // Only art. 112, VI, a (the primário), VI-A and VIII forbid the livramento; VI, b and c
+    // and the reincidente genérico of Tema 1196 do not.
+    const char* vedam[] = {"VI, a — 50%: primário", "VI-A — 55%", "VIII — 70%"};
+    int seis = 0;
     for (const TOpcaoProgressao& o : OpcoesProgressao()) {
         TCondenacao linha;
         EscolheProgressao(linha, o);
-        const bool veda = o.Rotulo.rfind("VI ", 0) == 0 || o.Rotulo.rfind("VI-A", 0) == 0 ||
-                          o.Rotulo.rfind("VIII", 0) == 0;
+        const bool veda = std::any_of(std::begin(vedam), std::end(vedam),
+                                      [&](const char* v) { return o.Rotulo.rfind(v, 0) == 0; });
         EXPECT_EQ(linha.LivramentoVedado, veda) << o.Rotulo;
+        EXPECT_EQ(o.VedaLivramento, veda) << o.Rotulo;
         EXPECT_NE(o.Rotulo.find("art."), std::string::npos) << o.Rotulo;
+        if (o.Fracao.Num == 50 && o.Fracao.Den == 100)
+            ++seis;
     }
+    EXPECT_EQ(seis, 4);
+    EXPECT_NE(Opcao("VI, a — 50%: reincidente genérico").Rotulo.find("Tema 1196"),
+              std::string::npos);
+    EXPECT_NE(Opcao("VI, b").Rotulo.find("organização criminosa"), std::string::npos);
+    EXPECT_NE(Opcao("VI, c").Rotulo.find("milícia"), std::string::npos);
+    const std::string& feminicidio = Opcao("VI-A").Rotulo;
+    for (const char* parte : {"primário", "Lei 14.994/2024", "10/10/2024"})
+        EXPECT_NE(feminicidio.find(parte), std::string::npos) << parte;
+}
+
+// Each ban cites its own article, and several rows say which ban it.
+TEST(TextoExecucao, VedacaoPeloSeuArtigo) {
+    struct Caso {
+        const char* opcao;
+        const char* linha;
+    } casos[] = {
+        {"VI, a — 50%: primário", "Livramento condicional: vedado (art. 112, VI, a, LEP)"},
+        {"VI-A", "Livramento condicional: vedado (art. 112, VI-A, LEP)"},
+        {"VIII", "Livramento condicional: vedado (art. 112, VIII, LEP)"},
+    };
+    for (const Caso& c : casos) {
+        TExecucao e = SeisAnos();
+        EscolheProgressao(e.Condenacoes[0], Opcao(c.opcao));
+        EXPECT_EQ(LinhasExecucao(e, CalculaExecucao(e), std::nullopt)[2], c.linha) << c.opcao;
+    }
+    TExecucao e = SeisAnos();
+    EscolheLivramento(e.Condenacoes[0], Livramento("vedado"));
+    EXPECT_EQ(LinhasExecucao(e, CalculaExecucao(e), std::nullopt)[2],
+              "Livramento condicional: vedado (art. 83, V, CP)");
+
+    // One banned row bans the whole: the memória says this is the reading taken.
+    e = DuasLinhas({Linha(5, P16, Terco), Linha(3, P16, Terco)}, TDivisao::PelosRequisitos);
+    EscolheProgressao(e.Condenacoes[1], Opcao("VI-A"));
+    TResultadoExecucao r = CalculaExecucao(e);
+    EXPECT_EQ(LinhasExecucao(e, r, std::nullopt)[2],
+              "Livramento condicional: vedado pela condenação 2 (art. 112, VI-A, LEP)");
+    const auto leitura = [](const std::vector<std::string>& m) {
+        return std::any_of(m.begin(), m.end(), [](const std::string& l) {
+            return l.rfind("Atenção: Leitura adotada: uma condenação que veda", 0) == 0 &&
+                   l.find("cumprida por inteiro a pena vedada") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(leitura(MemoriaExecucao(e, r)));
+    EscolheProgressao(e.Condenacoes[0], Opcao("VIII"));
+    r = CalculaExecucao(e);
+    EXPECT_EQ(LinhasExecucao(e, r, std::nullopt)[2],
+              "Livramento condicional: vedado pelas condenações 1 (art. 112, VIII, LEP) e 2 "
+              "(art. 112, VI-A, LEP)");
+    EXPECT_FALSE(leitura(MemoriaExecucao(e, r)));
+
+    // The reincidente genérico of Tema 1196 has a livramento.
+    e = SeisAnos();
+    EscolheProgressao(e.Condenacoes[0], Opcao("VI, a — 50%: reincidente genérico"));
+    EXPECT_EQ(CalculaExecucao(e).Livramento.Situacao, TSituacao::Calculada);
+}
+
+// An option bans the livramento only while it is the row's choice; "vedado" chosen in the
+// livramento list stays.
+TEST(TextoExecucao, VedacaoQueFica) {
+    TCondenacao linha;
+    EscolheLivramento(linha, Livramento("2/3"));
+    EscolheProgressao(linha, Opcao("VIII"));
+    EXPECT_TRUE(linha.LivramentoVedado);
+    EXPECT_EQ(OpcoesLivramento()[IndiceLivramento(linha)].Vedado, true);
+    EscolheProgressao(linha, Opcao("VI-A"));
+    EXPECT_EQ(ArtigoDaVedacao(linha), "art. 112, VI-A, LEP");
+    EscolheProgressao(linha, Opcao("V — 40%"));
+    EXPECT_FALSE(linha.LivramentoVedado);
+    EXPECT_EQ(IndiceLivramento(linha), 2u); // the 2/3 chosen before
+
+    EscolheLivramento(linha, Livramento("vedado"));
+    EscolheProgressao(linha, Opcao("VI, a — 50%: primário"));
+    EscolheProgressao(linha, Opcao("I — 16%"));
+    EXPECT_TRUE(linha.LivramentoVedado);
+    EXPECT_EQ(ArtigoDaVedacao(linha), "art. 83, V, CP");
+    EscolheLivramento(linha, Livramento("1/2"));
+    EXPECT_FALSE(linha.LivramentoVedado);
+    EXPECT_EQ(IndiceLivramento(linha), 1u);
 }
 
 } // namespace

@@ -163,8 +163,8 @@ TEST_F(Execucao, LinhasEEventosPeloTeclado) {
     Tecla(Qt::Key_Tab);
     EXPECT_EQ(Foco(), segunda->Progressao);
     for (int i = 0; i < 5; ++i)
-        Tecla(Qt::Key_Down); // VI — 50%
-    EXPECT_TRUE(segunda->Progressao->currentText().startsWith(QStringLiteral("VI — 50%")));
+        Tecla(Qt::Key_Down); // VI, a — 50%, the primário
+    EXPECT_TRUE(segunda->Progressao->currentText().startsWith(QStringLiteral("VI, a — 50%")));
     EXPECT_TRUE(segunda->Livramento->currentText().startsWith(QStringLiteral("vedado")));
     Tecla(Qt::Key_Tab);
     EXPECT_EQ(Foco(), segunda->Livramento);
@@ -207,6 +207,45 @@ TEST_F(Execucao, LinhasEEventosPeloTeclado) {
     Alt(Qt::Key_T);
     ASSERT_EQ(execucao->Condenacoes.size(), 1);
     EXPECT_EQ(Foco(), primeira->Pena[0]);
+}
+
+// A progressão that bans the livramento shows it vedado only while it is the row's choice;
+// "vedado" chosen in the list stays. Each choice's warning shows on the status line.
+TEST_F(Execucao, VedacaoSoEnquantoEscolhida) {
+    AnosNaPrincipal("6");
+    AbreComCtrlE();
+    TLinhaCondenacao* linha = execucao->Condenacoes.front();
+    linha->Livramento->setFocus();
+    Tecla(Qt::Key_Down);
+    Tecla(Qt::Key_Down); // 2/3
+    EXPECT_TRUE(Mensagem().startsWith(QStringLiteral("Associação para o tráfico")))
+        << Mensagem().toStdString();
+    linha->Progressao->setFocus();
+    for (int i = 0; i < 9; ++i)
+        Tecla(Qt::Key_Down); // VI-A — 55%
+    EXPECT_TRUE(linha->Progressao->currentText().startsWith(QStringLiteral("VI-A — 55%")));
+    EXPECT_TRUE(linha->Livramento->currentText().startsWith(QStringLiteral("vedado")));
+    EXPECT_TRUE(Mensagem().startsWith(QStringLiteral("Exame criminológico")));
+    for (int i = 0; i < 5; ++i)
+        Tecla(Qt::Key_Up); // V — 40%: the 2/3 chosen before comes back
+    EXPECT_TRUE(linha->Progressao->currentText().startsWith(QStringLiteral("V — 40%")));
+    EXPECT_TRUE(linha->Livramento->currentText().startsWith(QStringLiteral("2/3")));
+    EXPECT_TRUE(Mensagem().startsWith(QStringLiteral("Tráfico privilegiado")));
+
+    linha->Livramento->setFocus();
+    Tecla(Qt::Key_End); // vedado by hand
+    linha->Progressao->setFocus();
+    Tecla(Qt::Key_Down); // VI, a — 50%, the primário
+    Tecla(Qt::Key_Home); // I — 16%
+    EXPECT_TRUE(linha->Livramento->currentText().startsWith(QStringLiteral("vedado")));
+    execucao->DataBase->setFocus();
+    Digita("01012025");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(LinhaQueComeca("Livramento condicional: "),
+              QStringLiteral("Livramento condicional: vedado (art. 83, V, CP)"));
+
+    Alt(Qt::Key_E); // a new event warns that the falta counts once recognised
+    EXPECT_TRUE(Mensagem().contains(QStringLiteral("Súmula 533 STJ"))) << Mensagem().toStdString();
 }
 
 TEST_F(Execucao, DezLinhasETabNaOrdem) {
