@@ -258,9 +258,10 @@ std::optional<TRecusa> Progressoes(const TMarcha& m, sys_days termino, TResultad
 // Convention: the livramento needs the sum of floor(row × its fraction) (arts. 83 and 84
 // CP); vedado if any row is, then not due for a pena under 2 anos (art. 83 caput), then a
 // date, which may come after the término. After a falta it is also due no earlier than the
-// day after one ano counted from the last falta, or recapture (art. 83, III, b, CP; art.
-// 112, § 7º, LEP): applied to every fact, though its reach to facts before Lei 13.964/2019
-// is disputed.
+// day after one ano counted from the last falta, or recapture (art. 83, III, b, CP):
+// applied to every fact, though its reach to facts before Lei 13.964/2019 is disputed. It is
+// the earliest date: the bom comportamento of alínea a is judged on the whole prison
+// history (STJ, Tema 1161).
 std::optional<TRecusa> Livramento(const TExecucao& e, sys_days inicio, const TCronologia& c,
                                   sys_days termino, TResultadoExecucao& r) {
     for (const TCondenacao& linha : e.Condenacoes)

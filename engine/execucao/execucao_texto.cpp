@@ -403,8 +403,9 @@ std::vector<std::string> ConvencoesExecucao() {
         "- Detração (art. 42 CP) e remição (art. 128 LEP) contam como pena cumprida: o início "
         "é a data-base recuada por ambas, em dias corridos.",
         "- Progressões (art. 112 LEP): a 1ª exige a soma das frações de cada condenação, "
-        "contada do início; a 2ª, a fração do que resta de cada condenação (§ 6º), contada "
-        "da 1ª ou do dia em que os requisitos da 1ª se cumpriram, se posterior (STJ, REsp "
+        "contada do início; a 2ª, a fração do que resta de cada condenação, como lê a "
+        "jurisprudência do STJ (o § 6º trata só da falta grave), contada do dia seguinte ao da "
+        "1ª ou do dia em que os requisitos da 1ª se cumpriram, se posterior (STJ, REsp "
         "1.972.187).",
         "- Tempo cumprido de um dia a outro: o maior número de dias cujo prazo, lançado do "
         "primeiro dia, vence até o segundo.",
@@ -415,15 +416,17 @@ std::vector<std::string> ConvencoesExecucao() {
         "total.",
         "- Falta grave (art. 112, § 6º, LEP; Súmula 534 STJ): reinicia só a contagem da "
         "progressão devida, sobre a pena remanescente; não o livramento (Súmula 441 STJ) nem "
-        "indulto e comutação (Súmula 535 STJ). Uma falta nunca antecipa uma progressão.",
+        "indulto e comutação (Súmula 535 STJ). Uma falta nunca antecipa uma progressão. O bom "
+        "comportamento se readquire um ano depois da falta, ou antes, cumprido o requisito "
+        "temporal (art. 112, § 7º, LEP).",
         "- Fuga (STJ, HC 301.483/RJ): a contagem vai até a fuga, inclusive, e recomeça na "
         "recaptura; os dias entre elas não são pena e adiam o término e o livramento.",
         "- Remição perdida (art. 127 LEP): desconta-se do tempo cumprido e adia o início do "
         "término e do livramento (art. 128 LEP).",
-        "- Livramento após falta (art. 83, III, b, CP; art. 112, § 7º, LEP): não antes do dia "
-        "seguinte a um ano da última falta ou recaptura; aplicado também a fatos anteriores "
-        "à Lei 13.964/2019, ponto controvertido; é a data mais cedo possível (STJ, Tema "
-        "1161).",
+        "- Livramento após falta (art. 83, III, b, CP): não antes do dia seguinte a um ano da "
+        "última falta ou recaptura; aplicado também a fatos anteriores à Lei 13.964/2019, "
+        "ponto controvertido. É a data mais cedo possível: o bom comportamento (alínea a) se "
+        "avalia sobre todo o histórico prisional, não só esses 12 meses (STJ, Tema 1161).",
         "- Regressão (art. 118, I, LEP) não é calculada: o novo regime é decisão do juiz.",
         "- Os restos de cada condenação são frações exatas de dia; com denominador acima de "
         "10^12 são arredondados para baixo ao 10^-12 de dia.",

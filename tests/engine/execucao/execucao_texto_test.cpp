@@ -74,6 +74,27 @@ TEST(TextoExecucao, Memoria) {
                        "de 2.001 dias = 320,16 → 320 dias (art. 11 CP) = 10 meses e 20 dias"));
 }
 
+// The conventions say what their law says: the progressão's date and its source, the 2ª on
+// what remains as the STJ's reading, Tema 1161 on the whole prison history.
+TEST(TextoExecucao, Convencoes) {
+    std::string todas;
+    for (const std::string& c : ConvencoesExecucao())
+        todas += c + "\n";
+    const char* dizem[] = {
+        "Data da progressão: o último dia da sua fração. O art. 112 LEP pede a pena "
+        "\"cumprida ao menos\"",
+        "\"mais de\" a fração; o livramento é devido no dia seguinte",
+        "como lê a jurisprudência do STJ (o § 6º trata só da falta grave)",
+        "todo o histórico prisional, não só esses 12 meses (STJ, Tema 1161)",
+        "readquire um ano depois da falta, ou antes, cumprido o requisito temporal (art. 112, § "
+        "7º, LEP)",
+    };
+    for (const char* d : dizem)
+        EXPECT_NE(todas.find(d), std::string::npos) << d;
+    EXPECT_EQ(todas.find("(§ 6º), contada"), std::string::npos);
+    EXPECT_EQ(todas.find("§ 7º, LEP): não antes"), std::string::npos);
+}
+
 const TOpcaoProgressao& Opcao(const char* inicio) {
     for (const TOpcaoProgressao& o : OpcoesProgressao())
         if (o.Rotulo.rfind(inicio, 0) == 0)
