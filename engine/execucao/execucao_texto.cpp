@@ -202,15 +202,29 @@ std::string LinhaTermino(const TExecucao& e, const TResultadoExecucao& r) {
     return texto + MovidaPor(e, r.TerminoMovidoPor, "adiado") + ")";
 }
 
-std::string Percentual(int cumprida, int pena) {
-    // Cut, not rounded, so that 100% is said only when the pena is served.
-    const long long centesimos = pena > 0 ? 10000LL * cumprida / pena : 0;
+std::string Percentual(long long centesimos) {
     const long long resto = centesimos % 100;
     return TextoNumero(centesimos / 100) + "," + (resto < 10 ? "0" : "") + std::to_string(resto) +
            "%";
 }
 
 } // namespace
+
+// Two decimals each, cut, and the hundredth left to the larger remainder (the largest
+// remainder method), except that a part not whole never reads 100,00%, so that a day left
+// never reads as none; ties go to the pena to serve.
+std::pair<std::string, std::string> TextoPercentuais(int cumprida, int restante) {
+    const long long pena = static_cast<long long>(cumprida) + restante;
+    if (pena <= 0)
+        return {Percentual(0), Percentual(0)};
+    long long a = 10000LL * cumprida / pena, b = 10000LL * restante / pena;
+    if (a + b < 10000) {
+        const long long restoA = 10000LL * cumprida % pena, restoB = 10000LL * restante % pena;
+        const bool paraA = b == 9999 || (a != 9999 && restoA > restoB);
+        (paraA ? a : b) += 1;
+    }
+    return {Percentual(a), Percentual(b)};
+}
 
 std::vector<std::string> LinhasExecucao(const TExecucao& e, const TResultadoExecucao& r,
                                         std::optional<year_month_day> posicaoEm) {
@@ -239,11 +253,11 @@ std::vector<std::string> LinhasExecucao(const TExecucao& e, const TResultadoExec
     if (posicaoEm) {
         const TPosicao p = PosicaoEm(e, *posicaoEm);
         if (p.Sucesso) {
+            const auto [cumprida, restante] = TextoPercentuais(p.CumpridaDias, p.RestanteDias);
             linhas.push_back("Pena cumprida em " + TextoData(sys_days{*posicaoEm}) + ": " +
-                             TextoDuracao(p.CumpridaDias) + " (" +
-                             Percentual(p.CumpridaDias, r.PenaACumprirDias) + ")");
-            linhas.push_back("Pena a cumprir: " + TextoDuracao(p.RestanteDias) + " (" +
-                             Percentual(p.RestanteDias, r.PenaACumprirDias) + ")");
+                             TextoDuracao(p.CumpridaDias) + " (" + cumprida + ")");
+            linhas.push_back("Pena a cumprir: " + TextoDuracao(p.RestanteDias) + " (" + restante +
+                             ")");
         }
     }
     return linhas;

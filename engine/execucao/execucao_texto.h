@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vereda {
@@ -16,6 +17,8 @@ std::string TextoDecimal(TDiasExatos d);        // "345,6"; "290,583…" when it
 std::string TextoDuracao(long long dias);       // 360/30: "5 anos, 6 meses e 21 dias", "0 dias"
 std::string TextoFracao(TFracao f);             // "16%" when over 100, "1/6" otherwise
 std::string TextoData(std::chrono::sys_days d); // DD/MM/AAAA
+// The pena served and to serve in percent, "16,67%" and "83,33%", adding up to 100,00%.
+std::pair<std::string, std::string> TextoPercentuais(int cumprida, int restante);
 
 // The answer: "Início: …" when moved, "1ª progressão: …", "2ª progressão: …",
 // "Livramento condicional: …", "Término da pena: …", and with a day, "Pena cumprida em

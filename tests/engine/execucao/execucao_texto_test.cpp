@@ -39,6 +39,25 @@ TEST(TextoExecucao, Numeros) {
     EXPECT_EQ(TextoFracao({1, 6}), "1/6");
 }
 
+// The two percentages add up to 100,00%, and a part not whole never reads 100,00%.
+TEST(TextoExecucao, Percentuais) {
+    struct Caso {
+        int cumprida, restante;
+        const char *a, *b;
+    } casos[] = {
+        {360, 1800, "16,67%", "83,33%"},    {0, 2160, "0,00%", "100,00%"},
+        {2160, 0, "100,00%", "0,00%"},      {1, 2, "33,33%", "66,67%"},
+        {1, 1, "50,00%", "50,00%"},         {1, 359639, "0,01%", "99,99%"},
+        {359639, 1, "99,99%", "0,01%"},     {1, 19999, "0,01%", "99,99%"},
+        {12345, 67890, "15,39%", "84,61%"}, {0, 0, "0,00%", "0,00%"},
+    };
+    for (const Caso& c : casos) {
+        const auto [a, b] = TextoPercentuais(c.cumprida, c.restante);
+        EXPECT_EQ(a, c.a) << c.cumprida << " " << c.restante;
+        EXPECT_EQ(b, c.b) << c.cumprida << " " << c.restante;
+    }
+}
+
 TEST(TextoExecucao, LinhasDaResposta) {
     const auto casos = CasosExecucao();
     const TExecucao& semiaberto = casos[1].Entrada;
@@ -59,7 +78,7 @@ TEST(TextoExecucao, LinhasDaResposta) {
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(comData[i].rfind(inicios[i], 0), 0u) << comData[i];
     EXPECT_NE(comData[0].find("movida pela falta grave de 10/06/2025"), std::string::npos);
-    EXPECT_TRUE(Contem(comData, "Pena cumprida em 31/12/2025: 1 ano (16,66%)"));
+    EXPECT_TRUE(Contem(comData, "Pena cumprida em 31/12/2025: 1 ano (16,67%)"));
     EXPECT_TRUE(Contem(comData, "Pena a cumprir: 5 anos (83,33%)"));
 }
 

@@ -127,7 +127,7 @@ TEST_F(Execucao, EnterCalculaMostraCopiaEGuardaNaMemoria) {
     EXPECT_TRUE(linhas[2].startsWith("Livramento condicional: 01/01/2027 ("));
     EXPECT_TRUE(linhas[3].startsWith("Término da pena: 31/12/2030 ("));
     EXPECT_EQ(LinhaQueComeca("Pena cumprida em 31/12/2025: "),
-              QStringLiteral("Pena cumprida em 31/12/2025: 1 ano (16,66%)"));
+              QStringLiteral("Pena cumprida em 31/12/2025: 1 ano (16,67%)"));
     EXPECT_TRUE(LinhaQueComeca("Pena a cumprir: ").startsWith("Pena a cumprir: 5 anos"));
     EXPECT_EQ(Clipboard(), execucao->Resultado->toPlainText());
     EXPECT_EQ(Foco(), execucao->DataBase);
