@@ -396,6 +396,10 @@ int DiasRemidos(int diasTrabalhados, int horasEstudo, bool concluiuEnsino, int o
                                                 std::numeric_limits<int>::max()));
 }
 
+int DiasRemidos(const TRemicaoInformada& r) {
+    return DiasRemidos(r.DiasTrabalhados, r.HorasEstudo, r.ConcluiuEnsino, r.ObrasLidas);
+}
+
 TPosicao PosicaoEm(const TExecucao& e, year_month_day data) {
     TPosicao p;
     if (!DataValida(data))

@@ -168,6 +168,16 @@ TResultadoExecucao CalculaExecucao(const TExecucao&);
 // Days remitted (art. 126 LEP, Res. CNJ 391/2021); inputs below 0 count as 0.
 int DiasRemidos(int diasTrabalhados, int horasEstudo, bool concluiuEnsino, int obrasLidas);
 
+// What the remição was counted from: days worked, hours of study, a level of education
+// completed, books read.
+struct TRemicaoInformada {
+    int DiasTrabalhados = 0, HorasEstudo = 0;
+    bool ConcluiuEnsino = false;
+    int ObrasLidas = 0;
+    bool operator==(const TRemicaoInformada&) const = default;
+};
+int DiasRemidos(const TRemicaoInformada& r);
+
 struct TPosicao {
     bool Sucesso = false;
     int CumpridaDias = 0;

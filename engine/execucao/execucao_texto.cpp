@@ -351,9 +351,47 @@ void Contagem(const TExecucao& e, const TContagem& c, std::vector<std::string>& 
                 " contados de " + TextoData(c.Desde) + " → " + data);
 }
 
+// "Remição de 34 dias: 90 dias de trabalho → 30 dias (art. 126, § 1º, II, LEP); …", each
+// part typed with its article.
+std::string LinhaRemicao(const TRemicaoInformada& ri) {
+    const long long estudo = std::max(ri.HorasEstudo, 0) / 12;
+    std::vector<std::string> partes;
+    if (ri.DiasTrabalhados > 0)
+        partes.push_back(Plural(ri.DiasTrabalhados, "dia", "dias") + " de trabalho → " +
+                         Plural(ri.DiasTrabalhados / 3, "dia", "dias") +
+                         " (art. 126, § 1º, II, LEP)");
+    if (ri.HorasEstudo > 0)
+        partes.push_back(Plural(ri.HorasEstudo, "hora", "horas") + " de estudo → " +
+                         Plural(estudo, "dia", "dias") + " (art. 126, § 1º, I, LEP)");
+    if (ri.ConcluiuEnsino)
+        partes.push_back("conclusão de curso → mais 1/3 dos dias de estudo, " +
+                         Plural(estudo / 3, "dia", "dias") + " (art. 126, § 5º, LEP)");
+    if (ri.ObrasLidas > 0)
+        partes.push_back(Plural(ri.ObrasLidas, "obra lida", "obras lidas") + " → " +
+                         Plural(4LL * ri.ObrasLidas, "dia", "dias") +
+                         " (Res. CNJ 391/2021, art. 5º, V)");
+    std::string texto = "Remição de " + Plural(DiasRemidos(ri), "dia", "dias") + ": ";
+    for (std::size_t i = 0; i < partes.size(); ++i)
+        texto += (i ? "; " : "") + partes[i];
+    return texto + ".";
+}
+
+std::string LinhaPosicao(const TExecucao& e, year_month_day data) {
+    const TPosicao p = PosicaoEm(e, data);
+    if (!p.Sucesso)
+        return "";
+    const auto [cumprida, restante] = TextoPercentuais(p.CumpridaDias, p.RestanteDias);
+    return "Posição em " + TextoData(sys_days{data}) + ": pena cumprida " +
+           TextoDuracao(p.CumpridaDias) + " (" + TextoNumero(p.CumpridaDias) + " dias, " +
+           cumprida + "); a cumprir " + TextoDuracao(p.RestanteDias) + " (" +
+           TextoNumero(p.RestanteDias) + " dias, " + restante + ").";
+}
+
 } // namespace
 
-std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExecucao& r) {
+std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExecucao& r,
+                                         std::optional<year_month_day> posicaoEm,
+                                         std::optional<TRemicaoInformada> remicao) {
     if (!r.Sucesso)
         return {r.Erro};
     std::vector<std::string> m;
@@ -373,6 +411,8 @@ std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExe
     m.push_back("Início: " + TextoData(sys_days{r.Inicio}) + " (data-base " +
                 TextoData(sys_days{e.DataBase}) + " − " + TextoNumero(e.Detracao) +
                 " dias de detração − " + TextoNumero(e.Remicao) + " dias de remição)");
+    if (remicao && e.Remicao > 0 && DiasRemidos(*remicao) == e.Remicao)
+        m.push_back(LinhaRemicao(*remicao));
     if (!e.Eventos.empty())
         m.push_back(std::string("Partilha do tempo cumprido entre as condenações: ") +
                     NomeDivisao(e.Divisao) + ".");
@@ -391,6 +431,8 @@ std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExe
     }
     for (const std::string& linha : LinhasExecucao(e, r, std::nullopt))
         m.push_back(linha);
+    if (posicaoEm && !LinhaPosicao(e, *posicaoEm).empty())
+        m.push_back(LinhaPosicao(e, *posicaoEm));
     for (const std::string& aviso : AvisosExecucao(e, r))
         m.push_back("Atenção: " + aviso);
     return m;

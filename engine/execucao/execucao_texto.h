@@ -26,9 +26,14 @@ std::pair<std::string, std::string> TextoPercentuais(int cumprida, int restante)
 std::vector<std::string> LinhasExecucao(const TExecucao& e, const TResultadoExecucao& r,
                                         std::optional<std::chrono::year_month_day> posicaoEm);
 
-// The memória's detail: the rows, each count's arithmetic, each event with its law, the
-// shares among the rows, the reading chosen and the dates.
-std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExecucao& r);
+// The memória's detail: the rows, the remição's count when it was made from `remicao` (and
+// still gives the remição entered), each count's arithmetic, each event with its law, the
+// shares among the rows, the reading chosen, the dates, the position on `posicaoEm`, and the
+// warnings that apply.
+std::vector<std::string>
+MemoriaExecucao(const TExecucao& e, const TResultadoExecucao& r,
+                std::optional<std::chrono::year_month_day> posicaoEm = std::nullopt,
+                std::optional<TRemicaoInformada> remicao = std::nullopt);
 
 // The conventions with their law, for the memória's closing section.
 std::vector<std::string> ConvencoesExecucao();

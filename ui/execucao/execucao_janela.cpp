@@ -270,10 +270,16 @@ void TFormExecucao::LigaEventos() {
     });
 }
 
+// The window shows again what it last held: the main window's pena fills the first row only
+// while that row is still empty.
 void TFormExecucao::Prepara(const TAbertura& abertura) {
+    TLinhaPena& primeira = Condenacoes.front()->Pena;
+    for (const TMaskEdit* campo : primeira)
+        if (!campo->Text().trimmed().isEmpty())
+            return;
     TTextosPena pena = abertura.Campos;
     pena.DiasMulta.clear();
-    Condenacoes.front()->Pena.Define(pena);
+    primeira.Define(pena);
 }
 
 void TFormExecucao::PrimeiroFoco() {
@@ -351,10 +357,13 @@ void TFormExecucao::RetiraEvento() {
             ->setFocus();
 }
 
+// An OK with nothing typed keeps the remição already in the field.
 void TFormExecucao::RemicaoClick() {
-    TDialogoRemicao dialogo(this);
-    if (dialogo.exec() == QDialog::Accepted)
+    TDialogoRemicao dialogo(this, remicaoInformada);
+    if (dialogo.exec() == QDialog::Accepted && !dialogo.Vazio()) {
+        remicaoInformada = dialogo.Informada();
         Remicao->SetText(QString::number(dialogo.Dias()));
+    }
     activateWindow(); // not every platform gives the activation back by itself
     Remicao->setFocus();
     Remicao->SelectAll();
@@ -441,5 +450,5 @@ void TFormExecucao::CalcularClick() {
     MostraResposta(linhas.join(QLatin1Char('\n')));
     LinhaStatus()->clearMessage();
     if (vereda::TMemoria* memoria = Memoria())
-        memoria->Registra(vereda::TExecucaoMemoria{{}, e, r});
+        memoria->Registra(vereda::TExecucaoMemoria{{}, e, r, posicao, remicaoInformada});
 }

@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "comum/ajuda.h"
 #include "comum/fontes.h"
 #include "comum/maskedit.h"
 #include "execucao/execucao.h"
@@ -26,7 +28,9 @@ TMaskEdit* CriaNumero(QWidget* pai, int maximo, const QString& nome) {
 
 } // namespace
 
-TDialogoRemicao::TDialogoRemicao(QWidget* pai) : QDialog(pai) {
+TDialogoRemicao::TDialogoRemicao(QWidget* pai,
+                                 const std::optional<vereda::TRemicaoInformada>& anterior)
+    : QDialog(pai) {
     setWindowTitle(QStringLiteral("Remição"));
     setAccessibleName(windowTitle());
     setFont(FonteJanela(11));
@@ -77,15 +81,44 @@ TDialogoRemicao::TDialogoRemicao(QWidget* pai) : QDialog(pai) {
     tudo->addWidget(nota);
     tudo->addWidget(botoes);
 
+    if (anterior) {
+        const auto numero = [](int n) { return n > 0 ? QString::number(n) : QString(); };
+        Trabalhados->SetText(numero(anterior->DiasTrabalhados));
+        HorasEstudo->SetText(numero(anterior->HorasEstudo));
+        Conclusao->setChecked(anterior->ConcluiuEnsino);
+        Obras->SetText(numero(anterior->ObrasLidas));
+    }
     for (TMaskEdit* campo : {Trabalhados, HorasEstudo, Obras})
         connect(campo, &QLineEdit::textChanged, this, &TDialogoRemicao::Atualiza);
     connect(Conclusao, &QCheckBox::toggled, this, &TDialogoRemicao::Atualiza);
     Atualiza();
 }
 
+// F1 opens the manual at the remição: the execução window's own F1 does not reach a dialog,
+// and its fields leave the key to it. A held F1 launches once.
+void TDialogoRemicao::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_F1) {
+        if (!evento->isAutoRepeat())
+            LancaAjudaNaSecao(this, QStringLiteral("remicao"));
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
 int TDialogoRemicao::Dias() const {
-    return vereda::DiasRemidos(LeNumero(Trabalhados), LeNumero(HorasEstudo), Conclusao->isChecked(),
-                               LeNumero(Obras));
+    return vereda::DiasRemidos(Informada());
+}
+
+vereda::TRemicaoInformada TDialogoRemicao::Informada() const {
+    return {LeNumero(Trabalhados), LeNumero(HorasEstudo), Conclusao->isChecked(), LeNumero(Obras)};
+}
+
+bool TDialogoRemicao::Vazio() const {
+    for (const TMaskEdit* campo : {Trabalhados, HorasEstudo, Obras})
+        if (!campo->Text().trimmed().isEmpty())
+            return false;
+    return !Conclusao->isChecked();
 }
 
 void TDialogoRemicao::Atualiza() {

@@ -130,6 +130,40 @@ const TOpcaoLivramento& Livramento(const char* inicio) {
     return OpcoesLivramento().front();
 }
 
+// The memória's item says the position on the date, the remição as the dialog counted it,
+// each part with its article, and the art. 127 note.
+TEST(TextoExecucao, MemoriaComPosicaoERemicao) {
+    TExecucao e = SeisAnos();
+    const TRemicaoInformada dialogo{90, 36, true, 2}; // 30 + 3 + 1 + 8
+    e.Remicao = DiasRemidos(dialogo);
+    ASSERT_EQ(e.Remicao, 42);
+    const TResultadoExecucao r = CalculaExecucao(e);
+    const auto m = MemoriaExecucao(e, r, Dia(31, 12, 2025), dialogo);
+    EXPECT_TRUE(Contem(m, "Remição de 42 dias: 90 dias de trabalho → 30 dias (art. 126, § 1º, "
+                          "II, LEP); 36 horas de estudo → 3 dias (art. 126, § 1º, I, LEP); "
+                          "conclusão de curso → mais 1/3 dos dias de estudo, 1 dia (art. 126, "
+                          "§ 5º, LEP); 2 obras lidas → 8 dias (Res. CNJ 391/2021, art. 5º, V)."));
+    const auto posicao = std::find_if(m.begin(), m.end(), [](const std::string& l) {
+        return l.rfind("Posição em 31/12/2025: pena cumprida ", 0) == 0;
+    });
+    ASSERT_NE(posicao, m.end());
+    const TPosicao p = PosicaoEm(e, Dia(31, 12, 2025));
+    EXPECT_NE(posicao->find(TextoNumero(p.CumpridaDias) + " dias"), std::string::npos);
+    EXPECT_NE(posicao->find("; a cumprir " + TextoDuracao(p.RestanteDias)), std::string::npos);
+    const auto comeca = [&](const char* inicio) {
+        return std::any_of(m.begin(), m.end(),
+                           [&](const std::string& l) { return l.rfind(inicio, 0) == 0; });
+    };
+    EXPECT_TRUE(comeca("Atenção: Remição perdida (art. 127 LEP): no máximo 1/3"));
+    EXPECT_TRUE(comeca("Atenção: Estudo: as 12 horas se dividem em ao menos 3 dias"));
+    // A remição typed after the dialog's count is not said to come from it.
+    e.Remicao = 40;
+    const auto outra = MemoriaExecucao(e, CalculaExecucao(e), std::nullopt, dialogo);
+    EXPECT_FALSE(std::any_of(outra.begin(), outra.end(), [](const std::string& l) {
+        return l.rfind("Remição de", 0) == 0 || l.rfind("Posição em", 0) == 0;
+    }));
+}
+
 TEST(TextoExecucao, Opcoes) {
     EXPECT_EQ(OpcoesProgressao().front().Fracao.Num, 16);
     EXPECT_EQ(OpcoesLivramento().front().Fracao.Den, 3);

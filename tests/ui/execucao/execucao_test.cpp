@@ -108,10 +108,40 @@ TEST_F(Execucao, FeitaNaPrimeiraAberturaPeloAtalhoOuPeloMenu) {
     acao->trigger(); // the menu item
     EXPECT_EQ(janela->Ferramenta<TFormExecucao>(), primeira);
     ASSERT_TRUE(QTest::qWaitForWindowActive(execucao));
-    EXPECT_EQ(execucao->Condenacoes.front()->Pena[0]->Text(), QStringLiteral("9  "));
+    // The row is not empty: it keeps what it held.
+    EXPECT_EQ(execucao->Condenacoes.front()->Pena[0]->Text(), QStringLiteral("6  "));
     EXPECT_EQ(Foco(), execucao->DataBase);
     QTest::mouseClick(execucao->BotaoFechar, Qt::LeftButton);
     EXPECT_FALSE(execucao->isVisible());
+}
+
+// Reopened, the window shows what it last held, its answer included; the main window's pena
+// fills the first row only while that row is empty.
+TEST_F(Execucao, ReabreComOQueTinha) {
+    AnosNaPrincipal("6");
+    AbreComCtrlE();
+    Digita("01012025");
+    execucao->Condenacoes.front()->Pena[1]->setFocus();
+    Digita("3");
+    Tecla(Qt::Key_Return);
+    const QString resposta = execucao->Resultado->toPlainText();
+    ASSERT_TRUE(resposta.startsWith("1ª progressão: ")) << resposta.toStdString();
+    Tecla(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    AnosNaPrincipal("9");
+    AbreComCtrlE();
+    EXPECT_EQ(execucao->Condenacoes.front()->Pena[0]->Text(), QStringLiteral("6  "));
+    EXPECT_EQ(execucao->Condenacoes.front()->Pena[1]->Text(), QStringLiteral("3 "));
+    EXPECT_EQ(execucao->Resultado->toPlainText(), resposta);
+
+    for (int i = 0; i < 3; ++i) { // the user empties the row
+        execucao->Condenacoes.front()->Pena[std::size_t(i)]->setFocus();
+        Tecla(Qt::Key_Delete);
+    }
+    Tecla(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    AbreComCtrlE();
+    EXPECT_EQ(execucao->Condenacoes.front()->Pena[0]->Text(), QStringLiteral("9  "));
 }
 
 // The worked example: 6 anos at 16% and 1/3 from 01/01/2025, in a closed regime.
@@ -390,15 +420,24 @@ TEST_F(Execucao, RemicaoPeloDialogoEAvisoDaPerda) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Foco() == execucao->Remicao; }));
 
     NoDialogo([&](TDialogoRemicao* dialogo) {
+        // It shows again the numbers it was given.
+        EXPECT_EQ(dialogo->Trabalhados->Text().trimmed(), QStringLiteral("90"));
+        EXPECT_EQ(dialogo->HorasEstudo->Text().trimmed(), QStringLiteral("36"));
+        EXPECT_TRUE(dialogo->Conclusao->isChecked());
+        EXPECT_EQ(dialogo->Resultado->text(), QStringLiteral("Dias remidos: 34"));
+        QTest::keyClick(dialogo->Trabalhados, Qt::Key_Delete);
         QTest::keyClicks(dialogo->Trabalhados, "300");
         QTest::keyClick(dialogo->Trabalhados, Qt::Key_Escape); // the field's own: undoes it
-        EXPECT_EQ(dialogo->Resultado->text(), QStringLiteral("Dias remidos: 0"));
+        EXPECT_EQ(dialogo->Resultado->text(), QStringLiteral("Dias remidos: 34"));
+        QTest::keyClick(dialogo->Trabalhados, Qt::Key_F1);     // the manual at the remição
         QTest::keyClick(dialogo->Trabalhados, Qt::Key_Escape); // then the dialog's
     });
     Alt(Qt::Key_L);
     EXPECT_EQ(execucao->Remicao->Text(), QStringLiteral("34   ")); // cancelled
     ASSERT_TRUE(QTest::qWaitFor([&] { return Foco() == execucao->Remicao; }));
     EXPECT_TRUE(execucao->isVisible());
+    ASSERT_EQ(shell.Pedidos.size(), 1u);
+    EXPECT_EQ(shell.Pedidos[0].Parametros, QStringLiteral("vereda.chm::/index.html#remicao"));
 
     Alt(Qt::Key_E);
     Tecla(Qt::Key_Tab);
@@ -415,6 +454,19 @@ TEST_F(Execucao, RemicaoPeloDialogoEAvisoDaPerda) {
     Tecla(Qt::Key_Return);
     EXPECT_TRUE(LinhaQueComeca("1ª progressão: ").contains("falta grave de 10/06/2025"));
     EXPECT_EQ(Mensagem(), QString());
+}
+
+// An OK with nothing typed never overwrites a remição already entered.
+TEST_F(Execucao, RemicaoEmBrancoNaoApaga) {
+    AbreComCtrlE();
+    execucao->Remicao->setFocus();
+    Digita("133");
+    NoDialogo([&](TDialogoRemicao* dialogo) {
+        EXPECT_TRUE(dialogo->Trabalhados->Text().trimmed().isEmpty());
+        QTest::keyClick(dialogo->Trabalhados, Qt::Key_Return); // OK
+    });
+    Alt(Qt::Key_L);
+    EXPECT_EQ(execucao->Remicao->Text(), QStringLiteral("133  "));
 }
 
 TEST_F(Execucao, CadaControleTemNomeAcessivel) {
