@@ -44,7 +44,7 @@ struct TOpcaoProgressao {
     bool VedaLivramento = false; // VI, a (primário), VI-A and VIII forbid the livramento
     TVedacao Vedacao = TVedacao::PelaFracao; // the article that forbids it
     // Short warnings for the one who chooses it, the most particular first.
-    std::vector<std::string> Avisos;
+    std::vector<std::string> Avisos{};
 };
 const std::vector<TOpcaoProgressao>& OpcoesProgressao(); // the first is the default
 
@@ -52,7 +52,7 @@ struct TOpcaoLivramento {
     std::string Rotulo;
     TFracao Fracao;
     bool Vedado = false;
-    std::vector<std::string> Avisos;
+    std::vector<std::string> Avisos{};
 };
 const std::vector<TOpcaoLivramento>& OpcoesLivramento(); // the first is the default
 
