@@ -98,7 +98,7 @@ const std::vector<TOpcaoProgressao>& OpcoesProgressao() {
          V::Art112VIa,
          {AvisoExame}},
         {"VI, a — 50%: reincidente genérico em hediondo com resultado morte, por analogia; não "
-         "veda o livramento, que pode vir depois pelo art. 83, V, CP (STJ, Tema 1196)",
+         "veda o livramento (art. 112, VI, a, LEP; STJ, Tema 1196)",
          {50, 100},
          false,
          V::PelaFracao,
@@ -114,8 +114,8 @@ const std::vector<TOpcaoProgressao>& OpcoesProgressao() {
          false,
          V::PelaFracao,
          {AvisoExame}},
-        {"VI-A — 55%: primário em feminicídio, fatos desde 10/10/2024, quando entrou em vigor a "
-         "Lei 14.994/2024; veda o livramento (art. 112, VI-A, LEP)",
+        {"VI-A — 55%: primário em feminicídio (Lei 14.994/2024, em vigor desde 10/10/2024); veda "
+         "o livramento (art. 112, VI-A, LEP)",
          {55, 100},
          true,
          V::Art112VIA,
