@@ -10,31 +10,27 @@ namespace {
 
 // Art. 112, § 1º, LEP as Lei 14.843/2024 wrote it, in force since 11/04/2024; a harsher
 // requirement, which the STJ does not apply to earlier facts (RHC 200.670/GO, 20/08/2024).
-const std::string AvisoExame =
-    "Exame criminológico: desde 11/04/2024 a progressão o exige (art. 112, § 1º, LEP, Lei "
-    "14.843/2024); para o STJ, não em fatos anteriores (RHC 200.670/GO).";
-const std::string AvisoTrafico =
-    "Tráfico privilegiado (art. 33, § 4º, Lei 11.343/06) não é hediondo nem equiparado para a "
-    "progressão (art. 112, § 5º, LEP).";
-const std::string AvisoParagrafo3 =
-    "§ 3º: pede, cumulativamente, crime sem violência ou grave ameaça e não contra filho ou "
+const std::string AvisoExame = "Exame criminológico: exigido desde 11/04/2024 (art. 112, § 1º, "
+                               "LEP); o STJ não o exige por fatos anteriores (RHC 200.670/GO).";
+const std::string AvisoTrafico = "Tráfico privilegiado (art. 33, § 4º, Lei 11.343/06) não é "
+                                 "hediondo para a progressão (art. 112, § 5º, LEP).";
+const std::string AvisoParagrafo3 = "§ 3º: só com todas as condições dos seus incisos; novo "
+                                    "crime doloso ou falta grave o revoga (art. 112, § 4º, LEP).";
+const std::string CondicoesParagrafo3 =
+    "§ 3º pede, cumulativamente: crime sem violência ou grave ameaça e não contra filho ou "
     "dependente, 1/8 cumprido no regime anterior, ser primária com bom comportamento e não ter "
-    "integrado organização criminosa; novo crime doloso ou falta grave revoga o benefício "
-    "(art. 112, § 4º, LEP).";
-const std::string AvisoTema1196 =
-    "STJ, Tema 1196: 50% por analogia ao reincidente genérico em hediondo com morte, e o "
-    "livramento pode vir depois, pelo art. 83, V, CP.";
+    "integrado organização criminosa.";
+const std::string AvisoTema1196 = "STJ, Tema 1196: o livramento do reincidente genérico pode vir "
+                                  "depois, pelo art. 83, V, CP.";
 const std::string AvisoRequisitos =
     "Livramento: pede também bom comportamento, nenhuma falta grave nos últimos 12 meses, bom "
     "desempenho no trabalho e aptidão para o próprio sustento (art. 83, III, CP), a reparação "
     "do dano (IV) e, em crime doloso com violência ou grave ameaça, condições que façam "
     "presumir que não voltará a delinquir (parágrafo único).";
-const std::string AvisoAntecedentes =
-    "Primário com maus antecedentes: o art. 83 CP não o prevê (o I pede bons antecedentes, o "
-    "II a reincidência), e os tribunais se dividem entre 1/3 e 1/2.";
-const std::string AvisoAssociacao =
-    "Associação para o tráfico (art. 35 da Lei 11.343/06), que não é hedionda, também pede 2/3 "
-    "para o livramento, vedado ao reincidente específico (art. 44, parágrafo único).";
+const std::string AvisoAntecedentes = "Primário com maus antecedentes: o art. 83 CP não o prevê, "
+                                      "e os tribunais se dividem entre 1/3 e 1/2.";
+const std::string AvisoAssociacao = "Associação para o tráfico (art. 35 da Lei 11.343/06): 2/3, "
+                                    "vedado ao reincidente específico (art. 44, parágrafo único).";
 const std::string AvisoVedacaoDoTodo =
     "Leitura adotada: uma condenação que veda o livramento o veda em toda a execução; outra "
     "leitura admite o livramento depois de cumprida por inteiro a pena vedada, mais as frações "
@@ -136,7 +132,7 @@ const std::vector<TOpcaoProgressao>& OpcoesProgressao() {
          {1, 8},
          false,
          V::PelaFracao,
-         {AvisoParagrafo3, AvisoExame}},
+         {AvisoParagrafo3, CondicoesParagrafo3, AvisoExame}},
         {"1/6: fatos anteriores a 23/01/2020, regime anterior do art. 112 LEP, onde for mais "
          "brando",
          {1, 6},
@@ -291,8 +287,10 @@ std::vector<std::string> AvisosExecucao(const TExecucao& e, const TResultadoExec
         avisos.push_back(AvisoExame);
     if (alguma([](const TCondenacao& c) { return Hediondo(c.Progressao); }))
         avisos.push_back(AvisoTrafico);
-    if (alguma([](const TCondenacao& c) { return Igual(c.Progressao, {1, 8}); }))
+    if (alguma([](const TCondenacao& c) { return Igual(c.Progressao, {1, 8}); })) {
         avisos.push_back(AvisoParagrafo3);
+        avisos.push_back(CondicoesParagrafo3);
+    }
     if (calculada(r.Livramento)) {
         avisos.push_back(AvisoRequisitos);
         if (alguma([](const TCondenacao& c) {

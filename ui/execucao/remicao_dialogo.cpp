@@ -45,13 +45,15 @@ TDialogoRemicao::TDialogoRemicao(QWidget* pai,
     Resultado = new QLabel(this);
     Resultado->setFont(FonteJanela(12, true));
     Resultado->setAccessibleName(QStringLiteral("Dias remidos"));
-    auto* nota = new QLabel(QStringLiteral("3 dias de trabalho: 1 dia (art. 126, § 1º, II, LEP); "
-                                           "12 horas de estudo: 1 dia (§ 1º, I);\nconclusão de "
-                                           "curso: mais 1/3 dos dias de estudo (§ 5º); cada obra "
-                                           "lida: 4 dias (Res. CNJ 391/2021).\nA leitura conta "
-                                           "no máximo 12 obras, 48 dias, em 12 meses.\n") +
-                                QString::fromStdString(vereda::AvisoRemicao()),
-                            this);
+    // The rules of the count, then those of study that the count leaves to the user.
+    auto* nota =
+        new QLabel(QStringLiteral("3 dias de trabalho: 1 dia (art. 126, § 1º, II, LEP); 12 "
+                                  "horas de estudo: 1 dia (§ 1º, I); conclusão de curso: "
+                                  "mais 1/3 dos dias de estudo (§ 5º); cada obra lida: 4 "
+                                  "dias (Res. CNJ 391/2021), no máximo 12 obras, 48 dias, "
+                                  "em 12 meses.\n\n") +
+                       QString::fromStdString(vereda::AvisoRemicao()),
+                   this);
     nota->setWordWrap(true);
     nota->setAccessibleName(QStringLiteral("Regras da remição"));
 

@@ -193,6 +193,22 @@ TEST(TextoExecucao, Opcoes) {
         EXPECT_NE(feminicidio.find(parte), std::string::npos) << parte;
 }
 
+// A choice's first warning goes to the status line, which shows one short line.
+TEST(TextoExecucao, AvisosCurtos) {
+    const auto curto = [](const std::string& texto) {
+        const auto letras =
+            std::count_if(texto.begin(), texto.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        EXPECT_LE(letras, 125) << texto;
+    };
+    for (const TOpcaoProgressao& o : OpcoesProgressao())
+        if (!o.Avisos.empty())
+            curto(o.Avisos.front());
+    for (const TOpcaoLivramento& o : OpcoesLivramento())
+        if (!o.Avisos.empty())
+            curto(o.Avisos.front());
+    curto(AvisoFaltaGrave());
+}
+
 // Each ban cites its own article, and several rows say which ban it.
 TEST(TextoExecucao, VedacaoPeloSeuArtigo) {
     struct Caso {
