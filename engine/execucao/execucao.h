@@ -56,7 +56,8 @@ struct TExecucao {
     TRegime Regime = TRegime::Fechado;
     int LimiteAnos = 40; // art. 75 CP; 30 for facts up to 22/01/2020; valid in [1, 999]
     // The day on which every requirement of the 1ª progressão was met, the subjective ones
-    // included; it moves the 2ª only when later than the 1ª.
+    // included. It counts like the day after the 1ª's date, and moves the 2ª only when later
+    // than that day.
     std::optional<std::chrono::year_month_day> RequisitosProgressao1;
     std::vector<TCondenacao> Condenacoes;
     std::vector<TEvento> Eventos; // in the order of time, none before the data-base
