@@ -82,7 +82,11 @@ void ConfereOrdem(const TResultadoExecucao& r) {
             continue;
         CONFERE(m->Data.ok());
         CONFERE(sys_days{m->Data} >= inicio);
-        CONFERE((m->Situacao == TSituacao::AposOTermino) == (sys_days{m->Data} > termino));
+        const bool depois = m->Situacao == TSituacao::AposOTermino;
+        if (m == &r.Livramento)
+            CONFERE(depois == (sys_days{m->Data} > termino));
+        else // a progressão dated on the término's own day is reached only after it
+            CONFERE(depois ? sys_days{m->Data} >= termino : sys_days{m->Data} <= termino);
     }
     if (r.Progressao1.Situacao == TSituacao::Calculada &&
         r.Progressao2.Situacao == TSituacao::Calculada)
@@ -98,10 +102,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     FuzzedDataProvider d(dados, tamanho);
     TExecucao e = Execucao(d);
     const year_month_day posicao = Data(d, sys_days{year{2000} / 1 / 1});
+    const TRemicaoInformada remicao{d.ConsumeIntegralInRange(-1, 3000),
+                                    d.ConsumeIntegralInRange(-1, 3000), d.ConsumeBool(),
+                                    d.ConsumeIntegralInRange(-1, 100)};
     const TResultadoExecucao r = CalculaExecucao(e);
     CONFERE(r.Sucesso == r.Erro.empty());
     LinhasExecucao(e, r, posicao);
-    MemoriaExecucao(e, r);
+    MemoriaExecucao(e, r, posicao, remicao);
     const TPosicao p = PosicaoEm(e, posicao);
     CONFERE(p.Sucesso == (r.Sucesso && posicao.ok() && posicao.year() >= year{1} &&
                           posicao.year() <= year{9999}));

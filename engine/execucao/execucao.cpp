@@ -1,5 +1,6 @@
 #include "execucao.h"
 
+#include "../comum/numeros.h"
 #include "../sentenca/termino.h"
 #include "execucao_marcha.h"
 
@@ -71,9 +72,33 @@ std::optional<TRecusa> ValidaEntrada(const TExecucao& e) {
     return std::nullopt;
 }
 
+// A date left blank reads 00/00/0000, the value-initialised year_month_day, which no real
+// day is (unlike sys_days{}, which is 01/01/1970).
+bool Informada(const year_month_day& d) {
+    return d.year() != year{0} || d.month() != month{0} || d.day() != day{0};
+}
+
+// Art. 127 LEP lets the judge revoke "até 1/3" of the time remitted: a legal ceiling. Its
+// base is the remição earned up to the falta, which only the decision states; here it is
+// the remição credited less what earlier events took.
+std::optional<TRecusa> ValidaPerda(const TEvento& ev, int i, long long tirada, int remicao) {
+    const std::string nome = "Evento " + Numero(i) + ": ";
+    if (ev.RemicaoPerdida < 0)
+        return TRecusa{nome + "remição perdida negativa.", {TCampoExecucao::EventoRemicao, i}};
+    const long long resta = remicao - tirada;
+    const long long maximo = resta / 3;
+    if (ev.RemicaoPerdida > maximo)
+        return TRecusa{nome + "a remição perdida passa de 1/3 da remição que resta, " +
+                           TextoNumero(resta) + (resta == 1 ? " dia" : " dias") +
+                           " (art. 127 LEP): no máximo " + TextoNumero(maximo) +
+                           (maximo == 1 ? " dia." : " dias."),
+                       {TCampoExecucao::EventoRemicao, i}};
+    return std::nullopt;
+}
+
 std::optional<TRecusa> ValidaEventos(const TExecucao& e) {
     sys_days anterior{e.DataBase};
-    long long perdida = 0;
+    long long tirada = 0;
     for (std::size_t k = 0; k < e.Eventos.size(); ++k) {
         const TEvento& ev = e.Eventos[k];
         const int i = static_cast<int>(k);
@@ -81,6 +106,10 @@ std::optional<TRecusa> ValidaEventos(const TExecucao& e) {
         const bool fuga = ev.Tipo == TTipoEvento::Fuga;
         if (!DataValida(ev.Data))
             return TRecusa{nome + "data inválida.", {TCampoExecucao::EventoData, i}};
+        // Open escapes are not modelled: every date after one hangs on the recapture.
+        if (fuga && !Informada(ev.Recaptura))
+            return TRecusa{"Informe a recaptura; com o condenado foragido, as datas dependem dela.",
+                           {TCampoExecucao::EventoRecaptura, i}};
         if (fuga && !DataValida(ev.Recaptura))
             return TRecusa{nome + "data da recaptura inválida.",
                            {TCampoExecucao::EventoRecaptura, i}};
@@ -92,12 +121,9 @@ std::optional<TRecusa> ValidaEventos(const TExecucao& e) {
         if (fuga && sys_days{ev.Recaptura} < sys_days{ev.Data})
             return TRecusa{nome + "recaptura anterior à fuga.",
                            {TCampoExecucao::EventoRecaptura, i}};
-        if (ev.RemicaoPerdida < 0)
-            return TRecusa{nome + "remição perdida negativa.", {TCampoExecucao::EventoRemicao, i}};
-        perdida += ev.RemicaoPerdida;
-        if (perdida > e.Remicao)
-            return TRecusa{nome + "a remição perdida passa da remição creditada.",
-                           {TCampoExecucao::EventoRemicao, i}};
+        if (auto r = ValidaPerda(ev, i, tirada, e.Remicao))
+            return r;
+        tirada += ev.RemicaoPerdida;
         anterior = fuga ? sys_days{ev.Recaptura} : sys_days{ev.Data};
     }
     return std::nullopt;
@@ -133,6 +159,17 @@ sys_days FimDaPena(sys_days inicio, int perdida, int pena, int foraDaPena) {
     if (fim >= AlemDoCalendario || (AlemDoCalendario - fim).count() <= foraDaPena)
         return AlemDoCalendario;
     return fim + days{foraDaPena};
+}
+
+// Credits that pass the pena: the término laid from the start falls before the data-base, so
+// the pena ended before the day it is said to start from. The remição is the field at fault,
+// or the detração when there is no remição.
+std::optional<TRecusa> CreditoPassaDaPena(const TExecucao& e, sys_days inicio, int pena) {
+    const sys_days fim = FimDaPena(inicio, 0, pena, 0);
+    if (fim >= AlemDoCalendario || fim > sys_days{e.DataBase})
+        return std::nullopt;
+    return TRecusa{"A detração e a remição passam da pena: ela terminou antes da data-base.",
+                   {e.Remicao > 0 ? TCampoExecucao::Remicao : TCampoExecucao::Detracao, -1}};
 }
 
 int DiasFora(const TEvento& ev) {
@@ -204,11 +241,13 @@ std::optional<TRecusa> Progressoes(const TMarcha& m, sys_days termino, TResultad
             continue;
         }
         const TContagem* c = UltimaContagem(m, k);
-        if (!c || c->Data >= AlemDoCalendario)
+        if (!c || c->Seguinte >= AlemDoCalendario)
             return TRecusa{"A data da " + std::to_string(k) + "ª progressão passa de 31/12/9999.",
                            {TCampoExecucao::CondenacaoProgressao, 0}};
         marco.Data = year_month_day{c->Data};
-        depois = c->Data > termino;
+        // Reached only by serving its last day whole: one whose last day is the término's is
+        // after it.
+        depois = c->Seguinte > termino;
         marco.Situacao = depois ? TSituacao::AposOTermino : TSituacao::Calculada;
     }
     r.Progressao1MovidaPor = EventosDaProgressao(m, 1);
@@ -219,9 +258,10 @@ std::optional<TRecusa> Progressoes(const TMarcha& m, sys_days termino, TResultad
 // Convention: the livramento needs the sum of floor(row × its fraction) (arts. 83 and 84
 // CP); vedado if any row is, then not due for a pena under 2 anos (art. 83 caput), then a
 // date, which may come after the término. After a falta it is also due no earlier than the
-// day after one ano counted from the last falta, or recapture (art. 83, III, b, CP; art.
-// 112, § 7º, LEP): applied to every fact, though its reach to facts before Lei 13.964/2019
-// is disputed.
+// day after one ano counted from the last falta, or recapture (art. 83, III, b, CP):
+// applied to every fact, though its reach to facts before Lei 13.964/2019 is disputed. It is
+// the earliest date: the bom comportamento of alínea a is judged on the whole prison
+// history (STJ, Tema 1161).
 std::optional<TRecusa> Livramento(const TExecucao& e, sys_days inicio, const TCronologia& c,
                                   sys_days termino, TResultadoExecucao& r) {
     for (const TCondenacao& linha : e.Condenacoes)
@@ -306,6 +346,8 @@ TResultadoExecucao Calcula(const TExecucao& e) {
     // Convention: the término is capped at the art. 75 CP limit; the benefits use the
     // whole pena (Súmula 715 STF).
     r.PenaACumprirDias = std::min(r.PenaTotalDias, e.LimiteAnos * 360);
+    if (auto recusa = CreditoPassaDaPena(e, *inicio, r.PenaACumprirDias))
+        return Recusa(*recusa);
     TCronologia c;
     c.Marcha = IniciaMarcha(e, *inicio);
     if (auto recusa = Percorre(e, *inicio, r.PenaACumprirDias, c))
@@ -352,6 +394,10 @@ int DiasRemidos(int diasTrabalhados, int horasEstudo, bool concluiuEnsino, int o
     const long long leitura = 4LL * std::max(obrasLidas, 0);
     return static_cast<int>(std::min<long long>(trabalho + estudo + conclusao + leitura,
                                                 std::numeric_limits<int>::max()));
+}
+
+int DiasRemidos(const TRemicaoInformada& r) {
+    return DiasRemidos(r.DiasTrabalhados, r.HorasEstudo, r.ConcluiuEnsino, r.ObrasLidas);
 }
 
 TPosicao PosicaoEm(const TExecucao& e, year_month_day data) {

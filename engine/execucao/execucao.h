@@ -20,11 +20,21 @@ struct TFracao {
 
 enum class TRegime { Fechado, Semiaberto, Aberto };
 
+// The law that bans a row's livramento, which the texts cite.
+enum class TVedacao {
+    PelaFracao, // read from the progressão: 50% art. 112, VI, a; 55% VI-A; 70% VIII; else Art83V
+    Art83V,     // the reincidente específico in hediondo (art. 83, V, CP), chosen by hand
+    Art112VIa,  // the primário in hediondo com resultado morte (art. 112, VI, a, LEP)
+    Art112VIA,  // the primário in feminicídio (art. 112, VI-A, LEP)
+    Art112VIII, // the reincidente específico in hediondo com resultado morte (art. 112, VIII)
+};
+
 struct TCondenacao {
     int Anos = 0, Meses = 0, Dias = 0; // valid in [0, 999], [0, 11], [0, 29]
     TFracao Progressao;                // art. 112 LEP, as the user chose
-    TFracao Livramento;                // art. 83 CP, as the user chose
+    TFracao Livramento;                // art. 83 CP, as the user chose; kept while vedado
     bool LivramentoVedado = false;
+    TVedacao Vedacao = TVedacao::PelaFracao; // why, when LivramentoVedado
 };
 
 enum class TTipoEvento { FaltaGrave, Fuga };
@@ -46,7 +56,8 @@ struct TExecucao {
     TRegime Regime = TRegime::Fechado;
     int LimiteAnos = 40; // art. 75 CP; 30 for facts up to 22/01/2020; valid in [1, 999]
     // The day on which every requirement of the 1ª progressão was met, the subjective ones
-    // included; it moves the 2ª only when later than the 1ª.
+    // included. It counts like the day after the 1ª's date, and moves the 2ª only when later
+    // than that day.
     std::optional<std::chrono::year_month_day> RequisitosProgressao1;
     std::vector<TCondenacao> Condenacoes;
     std::vector<TEvento> Eventos; // in the order of time, none before the data-base
@@ -115,8 +126,13 @@ struct TContagem {
     std::vector<TDiasExatos> Restos;   // each row's remainder when the count began
     std::vector<int> Requisitos;       // floor(remainder × fraction) per row (art. 11 CP)
     int Requisito = 0;                 // their sum
-    // The date it gave; Encerrada when an event restarted it before it was reached.
+    // The date it gave: the last day of the fraction's term, on whose end the pena is
+    // "cumprida ao menos" up to the fraction (art. 112 LEP); Desde itself for 0 days.
+    // Encerrada when an event restarted it before it was reached.
     std::chrono::sys_days Data{};
+    // The day the next count starts, and on which an event no longer restarts this one: the
+    // day after Data, or Data itself for a requirement of 0 days.
+    std::chrono::sys_days Seguinte{};
     bool Encerrada = false;
     // A falta never brings a progressão earlier: Data was raised to the date it had before.
     bool MantidaPeloEvento = false;
@@ -152,6 +168,16 @@ TResultadoExecucao CalculaExecucao(const TExecucao&);
 
 // Days remitted (art. 126 LEP, Res. CNJ 391/2021); inputs below 0 count as 0.
 int DiasRemidos(int diasTrabalhados, int horasEstudo, bool concluiuEnsino, int obrasLidas);
+
+// What the remição was counted from: days worked, hours of study, a level of education
+// completed, books read.
+struct TRemicaoInformada {
+    int DiasTrabalhados = 0, HorasEstudo = 0;
+    bool ConcluiuEnsino = false;
+    int ObrasLidas = 0;
+    bool operator==(const TRemicaoInformada&) const = default;
+};
+int DiasRemidos(const TRemicaoInformada& r);
 
 struct TPosicao {
     bool Sucesso = false;

@@ -22,13 +22,26 @@ void CalculaRequisitos(TContagem& c, const std::vector<TFracao>& fracoes) {
     }
 }
 
+// Convention: art. 112 LEP grants the progressão once the pena is "cumprida ao menos" up to
+// the fraction, which is complete at the end of the fraction's last day: the progressão is
+// dated on that day, as the execution courts date it, and the next count starts on the day
+// after, so that no day counts twice. A requirement of 0 days is met on the day it counts
+// from. (The livramento, granted with "mais de" its fraction by art. 83 CP, keeps the day
+// after: see Livramento in execucao.cpp.)
+void DataDaProgressao(TContagem& c) {
+    c.Seguinte = VenceEm(c.Desde, c.Requisito);
+    c.Data = c.Requisito > 0 && c.Seguinte < AlemDoCalendario ? c.Seguinte - days{1} : c.Seguinte;
+}
+
 void AbreContagem(TMarcha& m, TContagem c) {
     c.Progressao = m.Fase;
     c.Restos = m.Restos;
     CalculaRequisitos(c, m.Fracoes);
-    c.Data = VenceEm(c.Desde, c.Requisito);
-    if (c.Data < m.Piso[m.Fase]) {
-        c.Data = m.Piso[m.Fase];
+    DataDaProgressao(c);
+    const std::optional<TPiso>& piso = m.Piso[m.Fase];
+    if (piso && c.Seguinte < piso->Seguinte) {
+        c.Data = piso->Data;
+        c.Seguinte = piso->Seguinte;
         c.MantidaPeloEvento = true;
     }
     m.Contagens.push_back(std::move(c));
@@ -131,22 +144,24 @@ std::vector<TDiasExatos> Partilha(TMarcha& m, std::int64_t cumprido) {
     return partilha;
 }
 
-// The day the 1ª's requirements were all met: the later of its date and the day given.
+// The day the next count starts: the day after the progressão's date or, for the 1ª, the
+// day all its requirements were met when later (that day counts like the day after).
 sys_days Passagem(const TMarcha& m, const TContagem& c) {
-    if (c.Progressao == 1 && m.Requisitos1 && *m.Requisitos1 > c.Data)
+    if (c.Progressao == 1 && m.Requisitos1 && *m.Requisitos1 > c.Seguinte)
         return *m.Requisitos1;
-    return c.Data;
+    return c.Seguinte;
 }
 
-// The progressão under way is reached: each row gives up its own requirement (art. 112,
-// § 6º, LEP: the next one is taken on what remains). The 2ª counts from the 1ª's date, or
-// from the day its requirements were met when later (STJ, REsp 1.972.187); the time served
-// in between is shared by the chosen reading.
+// The progressão under way is reached: each row gives up its own requirement, so that the
+// next one is taken on what remains (the STJ's case law; art. 112, § 6º, LEP says so only
+// of the falta grave). The 2ª counts from the day after the 1ª's date, or from the day its
+// requirements were met when later (STJ, REsp 1.972.187); the time served in between is
+// shared by the chosen reading.
 void Progride(TMarcha& m) {
     const TContagem& c = m.Contagens.back();
     for (std::size_t i = 0; i < m.Restos.size(); ++i)
         m.Restos[i] = Subtrai(m.Restos[i], Exato(c.Requisitos[i]));
-    const sys_days data = c.Data;
+    const sys_days data = c.Seguinte;
     const sys_days passagem = Passagem(m, c);
     ++m.Fase;
     if (m.Fase > m.UltimaFase)
@@ -192,7 +207,6 @@ TMarcha IniciaMarcha(const TExecucao& e, sys_days inicio) {
         m.Fracoes.push_back(c.Progressao);
         m.Restos.push_back(Exato(m.Penas.back()));
     }
-    std::fill(std::begin(m.Piso), std::end(m.Piso), sys_days{});
     if (m.UltimaFase >= 1) {
         TContagem c;
         c.Desde = inicio;
@@ -205,7 +219,10 @@ void AplicaEvento(TMarcha& m, int evento, sys_days data, sys_days fimExclusivo, 
                   int remicaoPerdida) {
     while (m.Fase <= m.UltimaFase) {
         const TContagem& c = m.Contagens.back();
-        if (c.Data < AlemDoCalendario && Passagem(m, c) < data) {
+        // A progressão is reached at the end of its date: an event on the day after it, or
+        // on the requirements' day, restarts only the next count; one on the date itself
+        // restarts it. A progressão of 0 days is reached on its date.
+        if (c.Seguinte < AlemDoCalendario && Passagem(m, c) <= data) {
             Progride(m);
             continue;
         }
@@ -215,7 +232,7 @@ void AplicaEvento(TMarcha& m, int evento, sys_days data, sys_days fimExclusivo, 
         const TMarcha projecao = Projeta(SemHistorico(m));
         for (int k = m.Fase; k <= m.UltimaFase; ++k) {
             const TContagem* p = UltimaContagem(projecao, k);
-            m.Piso[k] = p ? p->Data : AlemDoCalendario;
+            m.Piso[k] = p ? TPiso{p->Data, p->Seguinte} : TPiso{AlemDoCalendario, AlemDoCalendario};
         }
         m.Contagens.back().Encerrada = true;
         TContagem nova;
@@ -231,7 +248,7 @@ void AplicaEvento(TMarcha& m, int evento, sys_days data, sys_days fimExclusivo, 
 }
 
 TMarcha Projeta(TMarcha m) {
-    while (m.Fase <= m.UltimaFase && m.Contagens.back().Data < AlemDoCalendario)
+    while (m.Fase <= m.UltimaFase && m.Contagens.back().Seguinte < AlemDoCalendario)
         Progride(m);
     return m;
 }

@@ -11,10 +11,10 @@ bool Igual(const TFracao& a, const TFracao& b) {
 }
 
 bool Igual(const TCondenacao& a, const TCondenacao& b) {
-    // A vedado row's fraction is not used, as in the calculation.
+    // A vedado row's fraction is not used, as in the calculation; its article is.
     return a.Anos == b.Anos && a.Meses == b.Meses && a.Dias == b.Dias &&
            Igual(a.Progressao, b.Progressao) && a.LivramentoVedado == b.LivramentoVedado &&
-           (a.LivramentoVedado || Igual(a.Livramento, b.Livramento));
+           (a.LivramentoVedado ? a.Vedacao == b.Vedacao : Igual(a.Livramento, b.Livramento));
 }
 
 bool Igual(const TEvento& a, const TEvento& b) {
@@ -35,7 +35,7 @@ template <class T> bool Iguais(const std::vector<T>& a, const std::vector<T>& b)
 } // namespace
 
 std::vector<std::string> TExecucaoMemoria::Linhas(int&) const {
-    return MemoriaExecucao(Entrada, Resposta);
+    return MemoriaExecucao(Entrada, Resposta, Posicao, Remicao);
 }
 
 std::vector<std::string_view> TExecucaoMemoria::Convencoes() const {
@@ -48,7 +48,8 @@ bool TExecucaoMemoria::MesmaEntrada(const TExecucaoMemoria& outro) const {
     return a.DataBase == b.DataBase && a.Detracao == b.Detracao && a.Remicao == b.Remicao &&
            a.Regime == b.Regime && a.LimiteAnos == b.LimiteAnos &&
            a.RequisitosProgressao1 == b.RequisitosProgressao1 && a.Divisao == b.Divisao &&
-           Iguais(a.Condenacoes, b.Condenacoes) && Iguais(a.Eventos, b.Eventos);
+           Iguais(a.Condenacoes, b.Condenacoes) && Iguais(a.Eventos, b.Eventos) &&
+           Posicao == outro.Posicao && Remicao == outro.Remicao;
 }
 
 } // namespace vereda

@@ -11,6 +11,8 @@ namespace vereda {
 struct TExecucaoMemoria : TCalculoAParte {
     TExecucao Entrada;
     TResultadoExecucao Resposta;
+    std::optional<std::chrono::year_month_day> Posicao{}; // "Posição em", when given
+    std::optional<TRemicaoInformada> Remicao{}; // what the remição dialog counted, if it did
 
     // A refused calculation writes nothing.
     bool Vale() const { return Resposta.Sucesso; }

@@ -151,11 +151,26 @@ std::string LinhaProgressao(const TExecucao& e, const TResultadoExecucao& r, int
     return texto + MovidaPor(e, eventos, "movida") + ")";
 }
 
+// "vedado (art. 112, VI-A, LEP)" for one row; with several, the rows that ban it, each with
+// its article: "vedado pelas condenações 1 (art. 112, VIII, LEP) e 3 (art. 83, V, CP)".
+std::string Vedado(const TExecucao& e) {
+    if (e.Condenacoes.size() == 1)
+        return "vedado (" + ArtigoDaVedacao(e.Condenacoes.front()) + ")";
+    std::vector<std::string> linhas;
+    for (std::size_t i = 0; i < e.Condenacoes.size(); ++i)
+        if (e.Condenacoes[i].LivramentoVedado)
+            linhas.push_back(std::to_string(i + 1) + " (" + ArtigoDaVedacao(e.Condenacoes[i]) +
+                             ")");
+    return std::string(linhas.size() == 1 ? "vedado pela condenação "
+                                          : "vedado pelas condenações ") +
+           Lista(linhas);
+}
+
 std::string LinhaLivramento(const TExecucao& e, const TResultadoExecucao& r) {
     const std::string titulo = "Livramento condicional: ";
     switch (r.Livramento.Situacao) {
     case TSituacao::Vedado:
-        return titulo + "vedado (art. 83, V, CP)";
+        return titulo + Vedado(e);
     case TSituacao::PenaInferiorADoisAnos:
         return titulo + "não cabe: pena inferior a 2 anos (art. 83 CP)";
     case TSituacao::AposOTermino:
@@ -187,15 +202,29 @@ std::string LinhaTermino(const TExecucao& e, const TResultadoExecucao& r) {
     return texto + MovidaPor(e, r.TerminoMovidoPor, "adiado") + ")";
 }
 
-std::string Percentual(int cumprida, int pena) {
-    // Cut, not rounded, so that 100% is said only when the pena is served.
-    const long long centesimos = pena > 0 ? 10000LL * cumprida / pena : 0;
+std::string Percentual(long long centesimos) {
     const long long resto = centesimos % 100;
     return TextoNumero(centesimos / 100) + "," + (resto < 10 ? "0" : "") + std::to_string(resto) +
            "%";
 }
 
 } // namespace
+
+// Two decimals each, cut, and the hundredth left to the larger remainder (the largest
+// remainder method), except that a part not whole never reads 100,00%, so that a day left
+// never reads as none; ties go to the pena to serve.
+std::pair<std::string, std::string> TextoPercentuais(int cumprida, int restante) {
+    const long long pena = static_cast<long long>(cumprida) + restante;
+    if (pena <= 0)
+        return {Percentual(0), Percentual(0)};
+    long long a = 10000LL * cumprida / pena, b = 10000LL * restante / pena;
+    if (a + b < 10000) {
+        const long long restoA = 10000LL * cumprida % pena, restoB = 10000LL * restante % pena;
+        const bool paraA = b == 9999 || (a != 9999 && restoA > restoB);
+        (paraA ? a : b) += 1;
+    }
+    return {Percentual(a), Percentual(b)};
+}
 
 std::vector<std::string> LinhasExecucao(const TExecucao& e, const TResultadoExecucao& r,
                                         std::optional<year_month_day> posicaoEm) {
@@ -224,11 +253,11 @@ std::vector<std::string> LinhasExecucao(const TExecucao& e, const TResultadoExec
     if (posicaoEm) {
         const TPosicao p = PosicaoEm(e, *posicaoEm);
         if (p.Sucesso) {
+            const auto [cumprida, restante] = TextoPercentuais(p.CumpridaDias, p.RestanteDias);
             linhas.push_back("Pena cumprida em " + TextoData(sys_days{*posicaoEm}) + ": " +
-                             TextoDuracao(p.CumpridaDias) + " (" +
-                             Percentual(p.CumpridaDias, r.PenaACumprirDias) + ")");
-            linhas.push_back("Pena a cumprir: " + TextoDuracao(p.RestanteDias) + " (" +
-                             Percentual(p.RestanteDias, r.PenaACumprirDias) + ")");
+                             TextoDuracao(p.CumpridaDias) + " (" + cumprida + ")");
+            linhas.push_back("Pena a cumprir: " + TextoDuracao(p.RestanteDias) + " (" + restante +
+                             ")");
         }
     }
     return linhas;
@@ -322,9 +351,47 @@ void Contagem(const TExecucao& e, const TContagem& c, std::vector<std::string>& 
                 " contados de " + TextoData(c.Desde) + " → " + data);
 }
 
+// "Remição de 34 dias: 90 dias de trabalho → 30 dias (art. 126, § 1º, II, LEP); …", each
+// part typed with its article.
+std::string LinhaRemicao(const TRemicaoInformada& ri) {
+    const long long estudo = std::max(ri.HorasEstudo, 0) / 12;
+    std::vector<std::string> partes;
+    if (ri.DiasTrabalhados > 0)
+        partes.push_back(Plural(ri.DiasTrabalhados, "dia", "dias") + " de trabalho → " +
+                         Plural(ri.DiasTrabalhados / 3, "dia", "dias") +
+                         " (art. 126, § 1º, II, LEP)");
+    if (ri.HorasEstudo > 0)
+        partes.push_back(Plural(ri.HorasEstudo, "hora", "horas") + " de estudo → " +
+                         Plural(estudo, "dia", "dias") + " (art. 126, § 1º, I, LEP)");
+    if (ri.ConcluiuEnsino)
+        partes.push_back("conclusão de curso → mais 1/3 dos dias de estudo, " +
+                         Plural(estudo / 3, "dia", "dias") + " (art. 126, § 5º, LEP)");
+    if (ri.ObrasLidas > 0)
+        partes.push_back(Plural(ri.ObrasLidas, "obra lida", "obras lidas") + " → " +
+                         Plural(4LL * ri.ObrasLidas, "dia", "dias") +
+                         " (Res. CNJ 391/2021, art. 5º, V)");
+    std::string texto = "Remição de " + Plural(DiasRemidos(ri), "dia", "dias") + ": ";
+    for (std::size_t i = 0; i < partes.size(); ++i)
+        texto += (i ? "; " : "") + partes[i];
+    return texto + ".";
+}
+
+std::string LinhaPosicao(const TExecucao& e, year_month_day data) {
+    const TPosicao p = PosicaoEm(e, data);
+    if (!p.Sucesso)
+        return "";
+    const auto [cumprida, restante] = TextoPercentuais(p.CumpridaDias, p.RestanteDias);
+    return "Posição em " + TextoData(sys_days{data}) + ": pena cumprida " +
+           TextoDuracao(p.CumpridaDias) + " (" + TextoNumero(p.CumpridaDias) + " dias, " +
+           cumprida + "); a cumprir " + TextoDuracao(p.RestanteDias) + " (" +
+           TextoNumero(p.RestanteDias) + " dias, " + restante + ").";
+}
+
 } // namespace
 
-std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExecucao& r) {
+std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExecucao& r,
+                                         std::optional<year_month_day> posicaoEm,
+                                         std::optional<TRemicaoInformada> remicao) {
     if (!r.Sucesso)
         return {r.Erro};
     std::vector<std::string> m;
@@ -334,7 +401,7 @@ std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExe
         m.push_back("Condenação " + std::to_string(i + 1) + ": " + TextoDuracao(dias) + " (" +
                     TextoNumero(dias) + " dias); progressão " + TextoFracao(c.Progressao) +
                     " (art. 112 LEP); livramento " +
-                    (c.LivramentoVedado ? std::string("vedado")
+                    (c.LivramentoVedado ? "vedado (" + ArtigoDaVedacao(c) + ")"
                                         : TextoFracao(c.Livramento) + " (art. 83 CP)"));
     }
     m.push_back("Pena total: " + TextoDuracao(r.PenaTotalDias) + " (" +
@@ -344,6 +411,8 @@ std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExe
     m.push_back("Início: " + TextoData(sys_days{r.Inicio}) + " (data-base " +
                 TextoData(sys_days{e.DataBase}) + " − " + TextoNumero(e.Detracao) +
                 " dias de detração − " + TextoNumero(e.Remicao) + " dias de remição)");
+    if (remicao && e.Remicao > 0 && DiasRemidos(*remicao) == e.Remicao)
+        m.push_back(LinhaRemicao(*remicao));
     if (!e.Eventos.empty())
         m.push_back(std::string("Partilha do tempo cumprido entre as condenações: ") +
                     NomeDivisao(e.Divisao) + ".");
@@ -362,6 +431,10 @@ std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExe
     }
     for (const std::string& linha : LinhasExecucao(e, r, std::nullopt))
         m.push_back(linha);
+    if (posicaoEm && !LinhaPosicao(e, *posicaoEm).empty())
+        m.push_back(LinhaPosicao(e, *posicaoEm));
+    for (const std::string& aviso : AvisosExecucao(e, r))
+        m.push_back("Atenção: " + aviso);
     return m;
 }
 
@@ -371,17 +444,24 @@ std::vector<std::string> ConvencoesExecucao() {
         "- Frações: cada condenação perde a fração de dia (art. 11 CP), linha por linha, e as "
         "linhas são somadas.",
         "- Calendário: cada prazo é lançado com a regra de término do Vereda (art. 10 CP): "
-        "soma os dias, depois os meses, depois os anos, e o prazo acaba na véspera. O "
-        "benefício vence no dia seguinte ao último dia da sua fração; um requisito de 0 dias "
-        "vence no próprio dia em que começa a contar.",
+        "soma os dias, depois os meses, depois os anos, e o prazo acaba na véspera.",
+        "- Data da progressão: o último dia da sua fração. O art. 112 LEP pede a pena "
+        "\"cumprida ao menos\" até a fração, requisito que se completa ao fim desse dia, e é "
+        "nesse dia que os juízos da execução datam a progressão. A contagem seguinte começa no "
+        "dia seguinte, sem contar um dia duas vezes; uma falta ou fuga nesse dia seguinte "
+        "reinicia só a próxima contagem, e uma no próprio dia reinicia a progressão. Um "
+        "requisito de 0 dias se cumpre no dia em que começa a contar.",
+        "- Data do livramento: o art. 83 CP pede cumprida \"mais de\" a fração; o livramento é "
+        "devido no dia seguinte ao último dia dela.",
         "- Dia que falta no mês de destino: o prazo acaba um dia antes do que daria a Lei "
         "810/1949, art. 3º (31/01 mais 1 mês acaba em 27/02), em favor do condenado; por "
         "isso, de 31/01/2025, 29 dias vencem em 01/03 e 1 mês (30 dias) em 28/02.",
         "- Detração (art. 42 CP) e remição (art. 128 LEP) contam como pena cumprida: o início "
         "é a data-base recuada por ambas, em dias corridos.",
         "- Progressões (art. 112 LEP): a 1ª exige a soma das frações de cada condenação, "
-        "contada do início; a 2ª, a fração do que resta de cada condenação (§ 6º), contada "
-        "da 1ª ou do dia em que os requisitos da 1ª se cumpriram, se posterior (STJ, REsp "
+        "contada do início; a 2ª, a fração do que resta de cada condenação, como lê a "
+        "jurisprudência do STJ (o § 6º trata só da falta grave), contada do dia seguinte ao da "
+        "1ª ou do dia em que os requisitos da 1ª se cumpriram, se posterior (STJ, REsp "
         "1.972.187).",
         "- Tempo cumprido de um dia a outro: o maior número de dias cujo prazo, lançado do "
         "primeiro dia, vence até o segundo.",
@@ -392,89 +472,21 @@ std::vector<std::string> ConvencoesExecucao() {
         "total.",
         "- Falta grave (art. 112, § 6º, LEP; Súmula 534 STJ): reinicia só a contagem da "
         "progressão devida, sobre a pena remanescente; não o livramento (Súmula 441 STJ) nem "
-        "indulto e comutação (Súmula 535 STJ). Uma falta nunca antecipa uma progressão.",
+        "indulto e comutação (Súmula 535 STJ). Uma falta nunca antecipa uma progressão. O bom "
+        "comportamento se readquire um ano depois da falta, ou antes, cumprido o requisito "
+        "temporal (art. 112, § 7º, LEP).",
         "- Fuga (STJ, HC 301.483/RJ): a contagem vai até a fuga, inclusive, e recomeça na "
         "recaptura; os dias entre elas não são pena e adiam o término e o livramento.",
         "- Remição perdida (art. 127 LEP): desconta-se do tempo cumprido e adia o início do "
         "término e do livramento (art. 128 LEP).",
-        "- Livramento após falta (art. 83, III, b, CP; art. 112, § 7º, LEP): não antes do dia "
-        "seguinte a um ano da última falta ou recaptura; aplicado também a fatos anteriores "
-        "à Lei 13.964/2019, ponto controvertido; é a data mais cedo possível (STJ, Tema "
-        "1161).",
+        "- Livramento após falta (art. 83, III, b, CP): não antes do dia seguinte a um ano da "
+        "última falta ou recaptura; aplicado também a fatos anteriores à Lei 13.964/2019, "
+        "ponto controvertido. É a data mais cedo possível: o bom comportamento (alínea a) se "
+        "avalia sobre todo o histórico prisional, não só esses 12 meses (STJ, Tema 1161).",
         "- Regressão (art. 118, I, LEP) não é calculada: o novo regime é decisão do juiz.",
         "- Os restos de cada condenação são frações exatas de dia; com denominador acima de "
         "10^12 são arredondados para baixo ao 10^-12 de dia.",
     };
-}
-
-const std::vector<TOpcaoProgressao>& OpcoesProgressao() {
-    static const std::vector<TOpcaoProgressao> opcoes = {
-        {"I — 16%: primário, sem violência ou grave ameaça; também fatos anteriores a "
-         "23/01/2020, por ser mais brando que 1/6 (art. 112, I, LEP)",
-         {16, 100}},
-        {"II — 20%: reincidente, sem violência ou grave ameaça (art. 112, II, LEP)", {20, 100}},
-        {"III — 25%: primário, com violência ou grave ameaça (art. 112, III, LEP)", {25, 100}},
-        {"IV — 30%: reincidente, com violência ou grave ameaça (art. 112, IV, LEP)", {30, 100}},
-        {"V — 40%: primário em hediondo ou equiparado; também reincidente genérico em "
-         "hediondo (art. 112, V, LEP; STJ, Tema 1084)",
-         {40, 100}},
-        {"VI — 50%: primário em hediondo com resultado morte, veda o livramento; também "
-         "reincidente genérico em hediondo com morte (art. 112, VI, LEP; STJ, Tema 1196)",
-         {50, 100},
-         true},
-        {"VI-A — 55%: veda o livramento (art. 112, VI-A, LEP)", {55, 100}, true},
-        {"VII — 60%: reincidente específico em hediondo ou equiparado (art. 112, VII, LEP)",
-         {60, 100}},
-        {"VIII — 70%: reincidente específico em hediondo com resultado morte, veda o "
-         "livramento (art. 112, VIII, LEP)",
-         {70, 100},
-         true},
-        {"§ 3º — 1/8: gestante, mãe ou responsável por criança ou pessoa com deficiência "
-         "(art. 112, § 3º, LEP)",
-         {1, 8}},
-        {"1/6: fatos anteriores a 23/01/2020, regime anterior do art. 112 LEP, onde for mais "
-         "brando",
-         {1, 6}},
-        {"2/5: hediondo, primário, fatos de 29/03/2007 a 22/01/2020 (Lei 8.072/90, art. 2º, "
-         "§ 2º)",
-         {2, 5}},
-        {"3/5: hediondo, reincidente, fatos de 29/03/2007 a 22/01/2020 (Lei 8.072/90, art. "
-         "2º, § 2º)",
-         {3, 5}},
-    };
-    return opcoes;
-}
-
-const std::vector<TOpcaoLivramento>& OpcoesLivramento() {
-    static const std::vector<TOpcaoLivramento> opcoes = {
-        {"1/3: não reincidente em crime doloso, com bons antecedentes (art. 83, I, CP)", {1, 3}},
-        {"1/2: reincidente em crime doloso (art. 83, II, CP)", {1, 2}},
-        {"2/3: hediondo ou equiparado, não reincidente específico (art. 83, V, CP)", {2, 3}},
-        {"vedado: reincidente específico em hediondo (art. 83, V, CP) ou art. 112, VI, VI-A "
-         "e VIII, LEP",
-         {1, 1},
-         true},
-    };
-    return opcoes;
-}
-
-const std::vector<TOpcaoDivisao>& OpcoesDivisao() {
-    static const std::vector<TOpcaoDivisao> opcoes = {
-        {"Pelos requisitos: cada condenação cede na proporção do seu requisito (critério do "
-         "Vereda)",
-         TDivisao::PelosRequisitos},
-        {"Pelos restantes: na proporção do que resta de cada condenação", TDivisao::PelosRestantes},
-        {"Mais grave primeiro: extensão do art. 76 CP (rejeitada no REsp 1.693.989/MS)",
-         TDivisao::MaisGravePrimeiro},
-        {"Na ordem: ordem de início das execuções (REsp 1.693.989/MS)", TDivisao::NaOrdem},
-    };
-    return opcoes;
-}
-
-void EscolheProgressao(TCondenacao& linha, const TOpcaoProgressao& opcao) {
-    linha.Progressao = opcao.Fracao;
-    if (opcao.VedaLivramento)
-        linha.LivramentoVedado = true;
 }
 
 } // namespace vereda

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vereda {
@@ -16,6 +17,8 @@ std::string TextoDecimal(TDiasExatos d);        // "345,6"; "290,583…" when it
 std::string TextoDuracao(long long dias);       // 360/30: "5 anos, 6 meses e 21 dias", "0 dias"
 std::string TextoFracao(TFracao f);             // "16%" when over 100, "1/6" otherwise
 std::string TextoData(std::chrono::sys_days d); // DD/MM/AAAA
+// The pena served and to serve in percent, "16,67%" and "83,33%", adding up to 100,00%.
+std::pair<std::string, std::string> TextoPercentuais(int cumprida, int restante);
 
 // The answer: "Início: …" when moved, "1ª progressão: …", "2ª progressão: …",
 // "Livramento condicional: …", "Término da pena: …", and with a day, "Pena cumprida em
@@ -23,9 +26,14 @@ std::string TextoData(std::chrono::sys_days d); // DD/MM/AAAA
 std::vector<std::string> LinhasExecucao(const TExecucao& e, const TResultadoExecucao& r,
                                         std::optional<std::chrono::year_month_day> posicaoEm);
 
-// The memória's detail: the rows, each count's arithmetic, each event with its law, the
-// shares among the rows, the reading chosen and the dates.
-std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExecucao& r);
+// The memória's detail: the rows, the remição's count when it was made from `remicao` (and
+// still gives the remição entered), each count's arithmetic, each event with its law, the
+// shares among the rows, the reading chosen, the dates, the position on `posicaoEm`, and the
+// warnings that apply.
+std::vector<std::string>
+MemoriaExecucao(const TExecucao& e, const TResultadoExecucao& r,
+                std::optional<std::chrono::year_month_day> posicaoEm = std::nullopt,
+                std::optional<TRemicaoInformada> remicao = std::nullopt);
 
 // The conventions with their law, for the memória's closing section.
 std::vector<std::string> ConvencoesExecucao();
@@ -33,7 +41,10 @@ std::vector<std::string> ConvencoesExecucao();
 struct TOpcaoProgressao {
     std::string Rotulo; // percentage, who it is for, and the article
     TFracao Fracao;
-    bool VedaLivramento = false; // VI, VI-A and VIII forbid the livramento
+    bool VedaLivramento = false; // VI, a (primário), VI-A and VIII forbid the livramento
+    TVedacao Vedacao = TVedacao::PelaFracao; // the article that forbids it
+    // Short warnings for the one who chooses it, the most particular first.
+    std::vector<std::string> Avisos{};
 };
 const std::vector<TOpcaoProgressao>& OpcoesProgressao(); // the first is the default
 
@@ -41,8 +52,20 @@ struct TOpcaoLivramento {
     std::string Rotulo;
     TFracao Fracao;
     bool Vedado = false;
+    std::vector<std::string> Avisos{};
 };
 const std::vector<TOpcaoLivramento>& OpcoesLivramento(); // the first is the default
+
+// The warning on a falta grave or a fuga, for the one who enters it.
+const std::string& AvisoFaltaGrave();
+// The remição's rules that the dialog's count leaves to the user.
+const std::string& AvisoRemicao();
+
+// The article that forbids a vedado row's livramento: "art. 112, VI-A, LEP".
+std::string ArtigoDaVedacao(const TCondenacao& linha);
+
+// The warnings that apply to an execução as calculated, each a line of the memória.
+std::vector<std::string> AvisosExecucao(const TExecucao& e, const TResultadoExecucao& r);
 
 struct TOpcaoDivisao {
     std::string Rotulo; // the reading and its basis
@@ -50,8 +73,13 @@ struct TOpcaoDivisao {
 };
 const std::vector<TOpcaoDivisao>& OpcoesDivisao(); // the first is the default
 
-// Sets the row's progressão; an option that forbids the livramento also sets it vedado
-// (the user may change it back).
+// Sets the row's progressão. An option that forbids the livramento sets it vedado while it
+// is the row's choice: choosing one that does not gives back the livramento chosen before,
+// unless the user chose "vedado" in the livramento list, which stays.
 void EscolheProgressao(TCondenacao& linha, const TOpcaoProgressao& opcao);
+// The user's own choice in the livramento list.
+void EscolheLivramento(TCondenacao& linha, const TOpcaoLivramento& opcao);
+// The place in OpcoesLivramento of the row's livramento as it stands.
+std::size_t IndiceLivramento(const TCondenacao& linha);
 
 } // namespace vereda

@@ -128,10 +128,10 @@ datas_na_area() {
     area | grep -q "^$linha " || return 1
   done
 }
-espera 10 datas_na_area 16/12/2025 05/10/2026 01/01/2027 31/12/2030 ||
+espera 10 datas_na_area 15/12/2025 04/10/2026 01/01/2027 31/12/2030 ||
   falha "execução: '$(area)'"
 tecla alt+e; sleep 0.3; tecla Tab; digita 10062025; tecla Return
-espera 10 datas_na_area 30/04/2026 28/01/2027 01/01/2027 31/12/2030 ||
+espera 10 datas_na_area 29/04/2026 27/01/2027 01/01/2027 31/12/2030 ||
   falha "execução com falta grave: '$(area)'"
 
 # Escape in the regime's open list closes the list alone: the window stays, and the choice

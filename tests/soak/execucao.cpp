@@ -12,6 +12,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <algorithm>
+
 #include "comum/maskedit.h"
 #include "execucao/execucao_janela.h"
 #include "execucao/execucao_linhas.h"
@@ -44,13 +46,23 @@ vereda::TExecucao Entrada(const TFormExecucao& j) {
 
 std::string TSessao::AgeNaExecucao() {
     ++aberturasExecucao;
+    // The window keeps what it held: ANOS fills the first row only while it is empty.
+    const TFormExecucao* antes = form1->Ferramenta<TFormExecucao>();
+    const bool vazia =
+        !antes || std::all_of(antes->Condenacoes.front()->Pena.begin(),
+                              antes->Condenacoes.front()->Pena.end(), [](const TMaskEdit* campo) {
+                                  return campo->Text().trimmed().isEmpty();
+                              });
+    const QString anos = antes ? antes->Condenacoes.front()->Pena[0]->Text() : QString();
     CtrlNaPrincipal(Qt::Key_E);
     auto* janela = form1->Ferramenta<TFormExecucao>();
     if (!Aberta(janela))
         return "execução: Ctrl+E não abriu a janela";
-    if (janela->Condenacoes.front()->Pena[0]->Text() != form1->MaskEdit1->Text() ||
+    const QString esperado = vazia ? form1->MaskEdit1->Text() : anos;
+    if (janela->Condenacoes.front()->Pena[0]->Text() != esperado ||
         QApplication::focusWidget() != janela->DataBase)
-        Anota("execução: a 1ª condenação não veio de ANOS, ou o foco não está na data-base");
+        Anota("execução: a 1ª condenação não veio de ANOS (ou não ficou como estava), ou o foco "
+              "não está na data-base");
 
     // A date as typed: mostly real, now and then impossible or blank.
     const QString data = Um<QString>(

@@ -214,14 +214,15 @@ std::vector<CasoTermino> TerminosDasTabelas() {
 }
 
 // The execução's worked examples: the dates, every answer line with a position on the
-// término, and the memória's lines, so that the texts' numbers are compared as well.
+// término, and the memória's lines with the same position, so that the texts' numbers and
+// percentages are compared as well.
 void ConfereExecucao(const vereda::casos::TCasoExecucao& caso) {
     const vereda::TResultadoExecucao r = vereda::CalculaExecucao(caso.Entrada);
     EscreveCaso("E ", caso.Nome, vereda::casos::TextoResultado(r));
     const auto posicao = r.Sucesso ? std::optional(r.Termino) : std::nullopt;
     EscreveLinhas(vereda::LinhasExecucao(caso.Entrada, r, posicao));
     if (r.Sucesso)
-        EscreveLinhas(vereda::MemoriaExecucao(caso.Entrada, r));
+        EscreveLinhas(vereda::MemoriaExecucao(caso.Entrada, r, posicao));
     Escreve("\n");
 }
 

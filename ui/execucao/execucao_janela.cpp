@@ -260,10 +260,16 @@ void TFormExecucao::LigaEventos() {
     LigaFechar(BotaoFechar);
 }
 
+// The window shows again what it last held: the main window's pena fills the first row only
+// while that row is still empty.
 void TFormExecucao::Prepara(const TAbertura& abertura) {
+    TLinhaPena& primeira = Condenacoes.front()->Pena;
+    for (const TMaskEdit* campo : primeira)
+        if (!campo->Text().trimmed().isEmpty())
+            return;
     TTextosPena pena = abertura.Campos;
     pena.DiasMulta.clear();
-    Condenacoes.front()->Pena.Define(pena);
+    primeira.Define(pena);
 }
 
 void TFormExecucao::PrimeiroFoco() {
@@ -327,6 +333,8 @@ void TFormExecucao::AcrescentaEvento() {
     caixaEventos->addWidget(linha);
     DefineOrdemTab();
     linha->Tipo->setFocus();
+    if (isVisible()) // the constructor's trial event says nothing
+        LinhaStatus()->showMessage(QString::fromStdString(vereda::AvisoFaltaGrave()));
 }
 
 void TFormExecucao::RetiraEvento() {
@@ -339,10 +347,13 @@ void TFormExecucao::RetiraEvento() {
             ->setFocus();
 }
 
+// An OK with nothing typed keeps the remição already in the field.
 void TFormExecucao::RemicaoClick() {
-    TDialogoRemicao dialogo(this);
-    if (dialogo.exec() == QDialog::Accepted)
+    TDialogoRemicao dialogo(this, remicaoInformada);
+    if (dialogo.exec() == QDialog::Accepted && !dialogo.Vazio()) {
+        remicaoInformada = dialogo.Informada();
         Remicao->SetText(QString::number(dialogo.Dias()));
+    }
     activateWindow(); // not every platform gives the activation back by itself
     Remicao->setFocus();
     Remicao->SelectAll();
@@ -428,22 +439,6 @@ void TFormExecucao::CalcularClick() {
         linhas << QString::fromStdString(linha);
     MostraResposta(linhas.join(QLatin1Char('\n')));
     LinhaStatus()->clearMessage();
-    AvisaRemicaoPerdida(e);
     if (vereda::TMemoria* memoria = Memoria())
-        memoria->Registra(vereda::TExecucaoMemoria{{}, e, r});
-}
-
-// Art. 127 LEP lets the judge take back at most 1/3 of the remição; how much within that is
-// the judge's, so a larger figure is warned of, not refused.
-void TFormExecucao::AvisaRemicaoPerdida(const vereda::TExecucao& e) {
-    long long perdida = 0;
-    for (const vereda::TEvento& ev : e.Eventos)
-        perdida += ev.RemicaoPerdida;
-    if (perdida * 3 <= e.Remicao)
-        return;
-    LinhaStatus()->showMessage(
-        QStringLiteral("Atenção: a remição perdida (%1 dias) passa de 1/3 da creditada (%2 dias), "
-                       "o máximo do art. 127 LEP.")
-            .arg(perdida)
-            .arg(e.Remicao));
+        memoria->Registra(vereda::TExecucaoMemoria{{}, e, r, posicao, remicaoInformada});
 }

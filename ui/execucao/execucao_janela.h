@@ -8,6 +8,7 @@
 #include <QList>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "comum/janela_ferramenta.h"
 #include "execucao/execucao.h"
@@ -66,6 +67,8 @@ protected:
 private:
     QVBoxLayout *caixaCondenacoes, *caixaEventos;
     QLabel* rotuloDataBase = nullptr;
+    // The numbers the remição dialog was last given, which it shows again.
+    std::optional<vereda::TRemicaoInformada> remicaoInformada;
 
     void CriaCampos();
     void CriaBotoes();
@@ -74,5 +77,4 @@ private:
     void LigaEventos();
     vereda::TExecucao Le() const;
     QWidget* CampoDaFalha(const vereda::TFalhaExecucao& falha) const;
-    void AvisaRemicaoPerdida(const vereda::TExecucao& e);
 };

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <utility>
 
+#include "comum/ajuda.h"
 #include "comum/fontes.h"
 #include "comum/maskedit.h"
 #include "execucao/execucao_texto.h"
@@ -27,6 +28,22 @@ TEscolhaLonga* CriaEscolha(QWidget* pai, const QStringList& opcoes, int largura)
     auto* escolha = new TEscolhaLonga(opcoes, pai);
     escolha->setFixedWidth(largura);
     return escolha;
+}
+
+// The open list shows each choice's warnings beside its label.
+template <class TOpcao> void PoeAvisos(QComboBox* escolha, const std::vector<TOpcao>& opcoes) {
+    for (std::size_t i = 0; i < opcoes.size(); ++i) {
+        QStringList texto{QString::fromStdString(opcoes[i].Rotulo)};
+        for (const std::string& aviso : opcoes[i].Avisos)
+            texto << QString::fromStdString(aviso);
+        escolha->setItemData(int(i), texto.join(QStringLiteral("\n\n")), Qt::ToolTipRole);
+    }
+}
+
+// A choice's first warning, the most particular, goes to the window's status line.
+void MostraAviso(const QWidget* linha, const std::vector<std::string>& avisos) {
+    if (!avisos.empty())
+        MostraNaLinhaDeStatus(linha, QString::fromStdString(avisos.front()));
 }
 
 // Whole digits in [inicio, inicio + n), else -1.
@@ -109,18 +126,12 @@ TLinhaCondenacao::TLinhaCondenacao(QWidget* pai)
         livramentos << QString::fromStdString(o.Rotulo);
     Progressao = CriaEscolha(this, progressoes, 250);
     Livramento = CriaEscolha(this, livramentos, 190);
-    // VI, VI-A and VIII forbid the livramento: choosing one sets it vedado, which the user
-    // may change back.
-    connect(Progressao, &QComboBox::activated, this, [this](int i) {
-        if (i < 0)
-            return;
-        vereda::TCondenacao linha = Le();
-        vereda::EscolheProgressao(linha, vereda::OpcoesProgressao()[std::size_t(i)]);
-        if (linha.LivramentoVedado)
-            for (std::size_t k = 0; k < vereda::OpcoesLivramento().size(); ++k)
-                if (vereda::OpcoesLivramento()[k].Vedado)
-                    Livramento->setCurrentIndex(int(k));
-    });
+    PoeAvisos(Progressao, vereda::OpcoesProgressao());
+    PoeAvisos(Livramento, vereda::OpcoesLivramento());
+    escolha.Progressao = vereda::OpcoesProgressao().front().Fracao;
+    escolha.Livramento = vereda::OpcoesLivramento().front().Fracao;
+    connect(Progressao, &QComboBox::activated, this, &TLinhaCondenacao::ProgressaoEscolhida);
+    connect(Livramento, &QComboBox::activated, this, &TLinhaCondenacao::LivramentoEscolhido);
 
     for (std::size_t i = 0; i < Pena.Quantos(); ++i) {
         linha->addWidget(Pena.Rotulo(i));
@@ -144,8 +155,28 @@ void TLinhaCondenacao::NomeiaControles(const QString& nome) {
     NomeiaEscolha(Livramento, nome + QStringLiteral(", livramento condicional (art. 83 CP)"));
 }
 
+// An option that bans the livramento shows it vedado only while it is the row's choice.
+void TLinhaCondenacao::ProgressaoEscolhida(int i) {
+    if (i < 0)
+        return;
+    const vereda::TOpcaoProgressao& opcao = vereda::OpcoesProgressao().at(std::size_t(i));
+    vereda::EscolheProgressao(escolha, opcao);
+    Livramento->setCurrentIndex(int(vereda::IndiceLivramento(escolha)));
+    MostraAviso(this, opcao.Avisos);
+}
+
+void TLinhaCondenacao::LivramentoEscolhido(int i) {
+    if (i < 0)
+        return;
+    const vereda::TOpcaoLivramento& opcao = vereda::OpcoesLivramento().at(std::size_t(i));
+    vereda::EscolheLivramento(escolha, opcao);
+    MostraAviso(this, opcao.Avisos);
+}
+
+// The fields as they stand; a vedado livramento keeps the fraction and the ban's article of
+// the choices that led to it.
 vereda::TCondenacao TLinhaCondenacao::Le() const {
-    vereda::TCondenacao c;
+    vereda::TCondenacao c = escolha;
     c.Anos = LeNumero(Pena[0]);
     c.Meses = LeNumero(Pena[1]);
     c.Dias = LeNumero(Pena[2]);
@@ -153,8 +184,13 @@ vereda::TCondenacao TLinhaCondenacao::Le() const {
     c.Progressao = progressoes.at(std::size_t(std::max(0, Progressao->currentIndex()))).Fracao;
     const auto& livramento =
         vereda::OpcoesLivramento().at(std::size_t(std::max(0, Livramento->currentIndex())));
-    c.Livramento = livramento.Fracao;
     c.LivramentoVedado = livramento.Vedado;
+    if (!livramento.Vedado) {
+        c.Livramento = livramento.Fracao;
+        c.Vedacao = vereda::TVedacao::PelaFracao;
+    } else if (!escolha.LivramentoVedado) {
+        c.Vedacao = vereda::TVedacao::Art83V; // set in the list without its signal
+    }
     return c;
 }
 
@@ -169,6 +205,11 @@ TLinhaEvento::TLinhaEvento(QWidget* pai) : TLinhaNumerada(pai, QStringLiteral("E
     Recaptura->setEnabled(false);
     connect(Tipo, &QComboBox::currentIndexChanged, this,
             [this](int i) { Recaptura->setEnabled(i == 1); });
+    const QString aviso = QString::fromStdString(vereda::AvisoFaltaGrave());
+    for (int i = 0; i < Tipo->count(); ++i)
+        Tipo->setItemData(i, aviso, Qt::ToolTipRole);
+    connect(Tipo, &QComboBox::activated, this,
+            [this, aviso] { MostraNaLinhaDeStatus(this, aviso); });
 
     linha->addWidget(Tipo);
     for (auto [rotulo, campo] : {std::pair<QLabel*, QWidget*>{RotuloData, Data},

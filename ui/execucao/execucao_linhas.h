@@ -66,7 +66,12 @@ public:
     TEscolhaLonga* Livramento;
 
 private:
+    // The livramento as the user chose it and the ban the progressão adds (execucao_texto.h).
+    vereda::TCondenacao escolha;
+
     void NomeiaControles(const QString& nome) override;
+    void ProgressaoEscolhida(int i);
+    void LivramentoEscolhido(int i);
 };
 
 class TLinhaEvento : public TLinhaNumerada {

@@ -3,13 +3,16 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "comum/ajuda.h"
 #include "comum/fontes.h"
 #include "comum/maskedit.h"
 #include "execucao/execucao.h"
+#include "execucao/execucao_texto.h"
 #include "execucao_linhas.h"
 
 namespace {
@@ -25,7 +28,9 @@ TMaskEdit* CriaNumero(QWidget* pai, int maximo, const QString& nome) {
 
 } // namespace
 
-TDialogoRemicao::TDialogoRemicao(QWidget* pai) : QDialog(pai) {
+TDialogoRemicao::TDialogoRemicao(QWidget* pai,
+                                 const std::optional<vereda::TRemicaoInformada>& anterior)
+    : QDialog(pai) {
     setWindowTitle(QStringLiteral("Remição"));
     setAccessibleName(windowTitle());
     setFont(FonteJanela(11));
@@ -40,12 +45,16 @@ TDialogoRemicao::TDialogoRemicao(QWidget* pai) : QDialog(pai) {
     Resultado = new QLabel(this);
     Resultado->setFont(FonteJanela(12, true));
     Resultado->setAccessibleName(QStringLiteral("Dias remidos"));
-    auto* nota = new QLabel(QStringLiteral("3 dias de trabalho: 1 dia (art. 126, § 1º, II, LEP); "
-                                           "12 horas de estudo: 1 dia (§ 1º, I);\nconclusão de "
-                                           "curso: mais 1/3 dos dias de estudo (§ 5º); cada obra "
-                                           "lida: 4 dias (Res. CNJ 391/2021).\nA leitura conta "
-                                           "no máximo 12 obras, 48 dias, em 12 meses."),
-                            this);
+    // The rules of the count, then those of study that the count leaves to the user.
+    auto* nota =
+        new QLabel(QStringLiteral("3 dias de trabalho: 1 dia (art. 126, § 1º, II, LEP); 12 "
+                                  "horas de estudo: 1 dia (§ 1º, I); conclusão de curso: "
+                                  "mais 1/3 dos dias de estudo (§ 5º); cada obra lida: 4 "
+                                  "dias (Res. CNJ 391/2021), no máximo 12 obras, 48 dias, "
+                                  "em 12 meses.\n\n") +
+                       QString::fromStdString(vereda::AvisoRemicao()),
+                   this);
+    nota->setWordWrap(true);
     nota->setAccessibleName(QStringLiteral("Regras da remição"));
 
     auto* campos = new QFormLayout;
@@ -74,15 +83,44 @@ TDialogoRemicao::TDialogoRemicao(QWidget* pai) : QDialog(pai) {
     tudo->addWidget(nota);
     tudo->addWidget(botoes);
 
+    if (anterior) {
+        const auto numero = [](int n) { return n > 0 ? QString::number(n) : QString(); };
+        Trabalhados->SetText(numero(anterior->DiasTrabalhados));
+        HorasEstudo->SetText(numero(anterior->HorasEstudo));
+        Conclusao->setChecked(anterior->ConcluiuEnsino);
+        Obras->SetText(numero(anterior->ObrasLidas));
+    }
     for (TMaskEdit* campo : {Trabalhados, HorasEstudo, Obras})
         connect(campo, &QLineEdit::textChanged, this, &TDialogoRemicao::Atualiza);
     connect(Conclusao, &QCheckBox::toggled, this, &TDialogoRemicao::Atualiza);
     Atualiza();
 }
 
+// F1 opens the manual at the remição: the execução window's own F1 does not reach a dialog,
+// and its fields leave the key to it. A held F1 launches once.
+void TDialogoRemicao::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_F1) {
+        if (!evento->isAutoRepeat())
+            LancaAjudaNaSecao(this, QStringLiteral("remicao"));
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
 int TDialogoRemicao::Dias() const {
-    return vereda::DiasRemidos(LeNumero(Trabalhados), LeNumero(HorasEstudo), Conclusao->isChecked(),
-                               LeNumero(Obras));
+    return vereda::DiasRemidos(Informada());
+}
+
+vereda::TRemicaoInformada TDialogoRemicao::Informada() const {
+    return {LeNumero(Trabalhados), LeNumero(HorasEstudo), Conclusao->isChecked(), LeNumero(Obras)};
+}
+
+bool TDialogoRemicao::Vazio() const {
+    for (const TMaskEdit* campo : {Trabalhados, HorasEstudo, Obras})
+        if (!campo->Text().trimmed().isEmpty())
+            return false;
+    return !Conclusao->isChecked();
 }
 
 void TDialogoRemicao::Atualiza() {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <random>
 
 using namespace vereda;
@@ -30,6 +31,58 @@ TEST(Eventos, RestoDaPenaNaFalta) {
     EXPECT_EQ(r.Progressao1MovidaPor, std::vector<int>{0});
     EXPECT_EQ(r.Progressao2MovidaPor, std::vector<int>{0});
     EXPECT_TRUE(r.LivramentoMovidoPor.empty());
+}
+
+// A progressão is reached at the end of its date: an event on the day after restarts only
+// the next count, one on the date itself restarts that progressão. A progressão of 0 days is
+// reached on its date, and the requirements' day counts like the day after the 1ª's.
+TEST(Eventos, NaBordaDaProgressao) {
+    TExecucao zero = SeisAnos();
+    zero.Regime = TRegime::Semiaberto;
+    zero.Condenacoes = {Linha(0, P16, Terco)};
+    zero.Condenacoes[0].Dias = 6; // 16% of 6 dias: 0
+    struct Caso {
+        const char* nome;
+        TExecucao entrada;
+        std::string esperado;
+        std::vector<int> movem1, movem2;
+    } casos[] = {
+        {"falta no dia seguinte à 1ª",
+         Com(SeisAnos(), {Falta(Dia(16, 12, 2025))}),
+         "01/01/2025 | 15/12/2025 | 04/10/2026 | 01/01/2027 | 31/12/2030",
+         {},
+         {0}},
+        {"fuga no dia seguinte à 1ª",
+         Com(SeisAnos(), {Fuga(Dia(16, 12, 2025), Dia(16, 12, 2025))}),
+         "01/01/2025 | 15/12/2025 | 04/10/2026 | 01/01/2027 | 31/12/2030",
+         {},
+         {0}},
+        {"falta no dia da 1ª",
+         Com(SeisAnos(), {Falta(Dia(15, 12, 2025))}),
+         "01/01/2025 | 03/10/2026 | 07/06/2027 | 01/01/2027 | 31/12/2030",
+         {0},
+         {0}},
+        {"falta no dia dos requisitos da 1ª",
+         Com(SeisAnos(), {Falta(Dia(2, 3, 2026))}, Dia(2, 3, 2026)),
+         "01/01/2025 | 15/12/2025 | 09/12/2026 | 02/03/2027 | 31/12/2030",
+         {},
+         {0}},
+        {"falta no dia da 1ª de 0 dias",
+         Com(zero, {Falta(Dia(1, 1, 2025))}),
+         "01/01/2025 | 01/01/2025 | não se aplica | pena inferior a 2 anos | 06/01/2025",
+         {},
+         {}},
+    };
+    for (const Caso& c : casos) {
+        const TResultadoExecucao r = CalculaExecucao(c.entrada);
+        EXPECT_EQ(TextoResultado(r), c.esperado) << c.nome;
+        EXPECT_EQ(r.Progressao1MovidaPor, c.movem1) << c.nome;
+        EXPECT_EQ(r.Progressao2MovidaPor, c.movem2) << c.nome;
+    }
+    // The 0-day 1ª was not restarted: its only count ran to the end.
+    const TResultadoExecucao r = CalculaExecucao(casos[4].entrada);
+    ASSERT_EQ(r.Contagens.size(), 1u);
+    EXPECT_FALSE(r.Contagens[0].Encerrada);
 }
 
 TEST(Eventos, Posicoes) {
@@ -80,9 +133,26 @@ TEST(Eventos, Recusas) {
         {com({Falta(Dia(1, 3, 2025), -1)}),
          "Evento 1: remição perdida negativa.",
          {C::EventoRemicao, 0}},
-        {com({Falta(Dia(1, 3, 2025), 20), Falta(Dia(1, 4, 2025), 11)}),
-         "Evento 2: a remição perdida passa da remição creditada.",
+        // Art. 127 LEP: at most 1/3 of the remição less what earlier events took.
+        {com({Falta(Dia(1, 3, 2025), 11)}),
+         "Evento 1: a remição perdida passa de 1/3 da remição que resta, 30 dias (art. 127 LEP): "
+         "no máximo 10 dias.",
+         {C::EventoRemicao, 0}},
+        {com({Falta(Dia(1, 3, 2025), 10), Falta(Dia(1, 4, 2025), 7)}),
+         "Evento 2: a remição perdida passa de 1/3 da remição que resta, 20 dias (art. 127 LEP): "
+         "no máximo 6 dias.",
          {C::EventoRemicao, 1}},
+        {com({Fuga(Dia(1, 3, 2025), Dia(2, 3, 2025), 10), Falta(Dia(1, 4, 2025), 6),
+              Falta(Dia(1, 5, 2025), 5)}),
+         "Evento 3: a remição perdida passa de 1/3 da remição que resta, 14 dias (art. 127 LEP): "
+         "no máximo 4 dias.",
+         {C::EventoRemicao, 2}},
+        {com({Fuga(Dia(1, 3, 2025), {})}),
+         "Informe a recaptura; com o condenado foragido, as datas dependem dela.",
+         {C::EventoRecaptura, 0}},
+        {com({Falta(Dia(1, 3, 2025)), Fuga(Dia(1, 4, 2025), {})}),
+         "Informe a recaptura; com o condenado foragido, as datas dependem dela.",
+         {C::EventoRecaptura, 1}},
         {com({Falta(Dia(1, 6, 2031))}),
          "Evento 1: data posterior ao término da pena (01/12/2030).",
          {C::EventoData, 0}},
@@ -96,6 +166,9 @@ TEST(Eventos, Recusas) {
     TEvento falta = Falta(Dia(1, 12, 2030));
     falta.Recaptura = Dia(99, 99, 0);
     EXPECT_TRUE(CalculaExecucao(com({falta})).Sucesso);
+    // The third of each remainder in full is accepted.
+    EXPECT_TRUE(
+        CalculaExecucao(com({Falta(Dia(1, 3, 2025), 10), Falta(Dia(1, 4, 2025), 6)})).Sucesso);
 }
 
 // ---- properties over random timelines -----------------------------------------------
@@ -126,7 +199,7 @@ struct Sorteio {
         }
         return e;
     }
-    // Up to 4 events in order, with the lost remição within what was credited.
+    // Up to 4 events in order, each losing at most 1/3 of the remição left (art. 127 LEP).
     std::vector<TEvento> Eventos(const TExecucao& e) {
         std::vector<TEvento> eventos;
         sys_days data{e.DataBase};
@@ -140,7 +213,7 @@ struct Sorteio {
                 data += days{Entre(0, 120)};
                 ev.Recaptura = year_month_day{data};
             }
-            ev.RemicaoPerdida = Entre(0, 1) ? Entre(0, credito) : 0;
+            ev.RemicaoPerdida = Entre(0, 1) ? Entre(0, credito / 3) : 0;
             credito -= ev.RemicaoPerdida;
             eventos.push_back(ev);
         }
@@ -148,13 +221,14 @@ struct Sorteio {
     }
 };
 
-std::vector<sys_days> Datas(const TResultadoExecucao& r) {
-    std::vector<sys_days> datas;
-    for (const TMarcoExecucao* m : {&r.Progressao1, &r.Progressao2, &r.Livramento})
-        datas.push_back(m->Situacao == TSituacao::Calculada ||
-                                m->Situacao == TSituacao::AposOTermino
-                            ? sys_days{m->Data}
-                            : sys_days{});
+// The dates, none where a marco has none (a 2ª after a 1ª after the término is not laid).
+std::vector<std::optional<sys_days>> Datas(const TResultadoExecucao& r) {
+    std::vector<std::optional<sys_days>> datas;
+    for (const TMarcoExecucao* m : {&r.Progressao1, &r.Progressao2, &r.Livramento}) {
+        const bool temData =
+            m->Situacao == TSituacao::Calculada || m->Situacao == TSituacao::AposOTermino;
+        datas.push_back(temData && m->Data.ok() ? std::optional<sys_days>{m->Data} : std::nullopt);
+    }
     datas.push_back(sys_days{r.Termino});
     return datas;
 }
@@ -184,8 +258,11 @@ TEST(Eventos, EventoNuncaAntecipaData) {
         menos.Eventos.pop_back();
         const auto antes = Datas(CalculaExecucao(menos));
         const auto depois = Datas(com);
-        for (std::size_t k = 0; k < antes.size(); ++k)
-            EXPECT_GE(depois[k], antes[k]) << "caso " << i << ", data " << k;
+        for (std::size_t k = 0; k < antes.size(); ++k) {
+            if (antes[k] && depois[k]) {
+                EXPECT_GE(*depois[k], *antes[k]) << "caso " << i << ", data " << k;
+            }
+        }
     }
     EXPECT_GT(aceitos, 1500);
 }

@@ -108,10 +108,40 @@ TEST_F(Execucao, FeitaNaPrimeiraAberturaPeloAtalhoOuPeloMenu) {
     acao->trigger(); // the menu item
     EXPECT_EQ(janela->Ferramenta<TFormExecucao>(), primeira);
     ASSERT_TRUE(QTest::qWaitForWindowActive(execucao));
-    EXPECT_EQ(execucao->Condenacoes.front()->Pena[0]->Text(), QStringLiteral("9  "));
+    // The row is not empty: it keeps what it held.
+    EXPECT_EQ(execucao->Condenacoes.front()->Pena[0]->Text(), QStringLiteral("6  "));
     EXPECT_EQ(Foco(), execucao->DataBase);
     QTest::mouseClick(execucao->BotaoFechar, Qt::LeftButton);
     EXPECT_FALSE(execucao->isVisible());
+}
+
+// Reopened, the window shows what it last held, its answer included; the main window's pena
+// fills the first row only while that row is empty.
+TEST_F(Execucao, ReabreComOQueTinha) {
+    AnosNaPrincipal("6");
+    AbreComCtrlE();
+    Digita("01012025");
+    execucao->Condenacoes.front()->Pena[1]->setFocus();
+    Digita("3");
+    Tecla(Qt::Key_Return);
+    const QString resposta = execucao->Resultado->toPlainText();
+    ASSERT_TRUE(resposta.startsWith("1ª progressão: ")) << resposta.toStdString();
+    Tecla(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    AnosNaPrincipal("9");
+    AbreComCtrlE();
+    EXPECT_EQ(execucao->Condenacoes.front()->Pena[0]->Text(), QStringLiteral("6  "));
+    EXPECT_EQ(execucao->Condenacoes.front()->Pena[1]->Text(), QStringLiteral("3 "));
+    EXPECT_EQ(execucao->Resultado->toPlainText(), resposta);
+
+    for (int i = 0; i < 3; ++i) { // the user empties the row
+        execucao->Condenacoes.front()->Pena[std::size_t(i)]->setFocus();
+        Tecla(Qt::Key_Delete);
+    }
+    Tecla(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    AbreComCtrlE();
+    EXPECT_EQ(execucao->Condenacoes.front()->Pena[0]->Text(), QStringLiteral("9  "));
 }
 
 // The worked example: 6 anos at 16% and 1/3 from 01/01/2025, in a closed regime.
@@ -122,12 +152,12 @@ TEST_F(Execucao, EnterCalculaMostraCopiaEGuardaNaMemoria) {
     Tecla(Qt::Key_Return);
     const QStringList linhas = Linhas();
     ASSERT_GE(linhas.size(), 6);
-    EXPECT_TRUE(linhas[0].startsWith("1ª progressão: 16/12/2025 (")) << linhas[0].toStdString();
-    EXPECT_TRUE(linhas[1].startsWith("2ª progressão: 05/10/2026 ("));
+    EXPECT_TRUE(linhas[0].startsWith("1ª progressão: 15/12/2025 (")) << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[1].startsWith("2ª progressão: 04/10/2026 ("));
     EXPECT_TRUE(linhas[2].startsWith("Livramento condicional: 01/01/2027 ("));
     EXPECT_TRUE(linhas[3].startsWith("Término da pena: 31/12/2030 ("));
     EXPECT_EQ(LinhaQueComeca("Pena cumprida em 31/12/2025: "),
-              QStringLiteral("Pena cumprida em 31/12/2025: 1 ano (16,66%)"));
+              QStringLiteral("Pena cumprida em 31/12/2025: 1 ano (16,67%)"));
     EXPECT_TRUE(LinhaQueComeca("Pena a cumprir: ").startsWith("Pena a cumprir: 5 anos"));
     EXPECT_EQ(Clipboard(), execucao->Resultado->toPlainText());
     EXPECT_EQ(Foco(), execucao->DataBase);
@@ -163,8 +193,8 @@ TEST_F(Execucao, LinhasEEventosPeloTeclado) {
     Tecla(Qt::Key_Tab);
     EXPECT_EQ(Foco(), segunda->Progressao);
     for (int i = 0; i < 5; ++i)
-        Tecla(Qt::Key_Down); // VI — 50%
-    EXPECT_TRUE(segunda->Progressao->currentText().startsWith(QStringLiteral("VI — 50%")));
+        Tecla(Qt::Key_Down); // VI, a — 50%, the primário
+    EXPECT_TRUE(segunda->Progressao->currentText().startsWith(QStringLiteral("VI, a — 50%")));
     EXPECT_TRUE(segunda->Livramento->currentText().startsWith(QStringLiteral("vedado")));
     Tecla(Qt::Key_Tab);
     EXPECT_EQ(Foco(), segunda->Livramento);
@@ -183,9 +213,9 @@ TEST_F(Execucao, LinhasEEventosPeloTeclado) {
     EXPECT_EQ(Foco(), execucao->Eventos[0]->Data);
     Digita("01012026");
     Tecla(Qt::Key_Return);
-    EXPECT_TRUE(LinhaQueComeca("1ª progressão: ").startsWith("1ª progressão: 15/02/2028"))
+    EXPECT_TRUE(LinhaQueComeca("1ª progressão: ").startsWith("1ª progressão: 14/02/2028"))
         << execucao->Resultado->toPlainText().toStdString();
-    EXPECT_TRUE(LinhaQueComeca("2ª progressão: ").startsWith("2ª progressão: 03/07/2029"));
+    EXPECT_TRUE(LinhaQueComeca("2ª progressão: ").startsWith("2ª progressão: 02/07/2029"));
     EXPECT_TRUE(LinhaQueComeca("Livramento condicional: ")
                     .startsWith("Livramento condicional: 01/05/2029"));
     EXPECT_TRUE(LinhaQueComeca("Término da pena: ").startsWith("Término da pena: 31/12/2032"));
@@ -207,6 +237,45 @@ TEST_F(Execucao, LinhasEEventosPeloTeclado) {
     Alt(Qt::Key_T);
     ASSERT_EQ(execucao->Condenacoes.size(), 1);
     EXPECT_EQ(Foco(), primeira->Pena[0]);
+}
+
+// A progressão that bans the livramento shows it vedado only while it is the row's choice;
+// "vedado" chosen in the list stays. Each choice's warning shows on the status line.
+TEST_F(Execucao, VedacaoSoEnquantoEscolhida) {
+    AnosNaPrincipal("6");
+    AbreComCtrlE();
+    TLinhaCondenacao* linha = execucao->Condenacoes.front();
+    linha->Livramento->setFocus();
+    Tecla(Qt::Key_Down);
+    Tecla(Qt::Key_Down); // 2/3
+    EXPECT_TRUE(Mensagem().startsWith(QStringLiteral("Associação para o tráfico")))
+        << Mensagem().toStdString();
+    linha->Progressao->setFocus();
+    for (int i = 0; i < 9; ++i)
+        Tecla(Qt::Key_Down); // VI-A — 55%
+    EXPECT_TRUE(linha->Progressao->currentText().startsWith(QStringLiteral("VI-A — 55%")));
+    EXPECT_TRUE(linha->Livramento->currentText().startsWith(QStringLiteral("vedado")));
+    EXPECT_TRUE(Mensagem().startsWith(QStringLiteral("Exame criminológico")));
+    for (int i = 0; i < 5; ++i)
+        Tecla(Qt::Key_Up); // V — 40%: the 2/3 chosen before comes back
+    EXPECT_TRUE(linha->Progressao->currentText().startsWith(QStringLiteral("V — 40%")));
+    EXPECT_TRUE(linha->Livramento->currentText().startsWith(QStringLiteral("2/3")));
+    EXPECT_TRUE(Mensagem().startsWith(QStringLiteral("Tráfico privilegiado")));
+
+    linha->Livramento->setFocus();
+    Tecla(Qt::Key_End); // vedado by hand
+    linha->Progressao->setFocus();
+    Tecla(Qt::Key_Down); // VI, a — 50%, the primário
+    Tecla(Qt::Key_Home); // I — 16%
+    EXPECT_TRUE(linha->Livramento->currentText().startsWith(QStringLiteral("vedado")));
+    execucao->DataBase->setFocus();
+    Digita("01012025");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(LinhaQueComeca("Livramento condicional: "),
+              QStringLiteral("Livramento condicional: vedado (art. 83, V, CP)"));
+
+    Alt(Qt::Key_E); // a new event warns that the falta counts once recognised
+    EXPECT_TRUE(Mensagem().contains(QStringLiteral("Súmula 533 STJ"))) << Mensagem().toStdString();
 }
 
 TEST_F(Execucao, DezLinhasETabNaOrdem) {
@@ -242,6 +311,42 @@ TEST_F(Execucao, DezLinhasETabNaOrdem) {
     EXPECT_EQ(execucao->Condenacoes.size(), 1);
     Alt(Qt::Key_T); // the last one stays
     EXPECT_EQ(execucao->Condenacoes.size(), 1);
+}
+
+// Credits that pass the pena, and an escape with no recapture, are refused at the field to
+// fill in.
+TEST_F(Execucao, CreditoQuePassaDaPenaEFugaSemRecaptura) {
+    AnosNaPrincipal("8");
+    AbreComCtrlE();
+    Digita("10032023");
+    execucao->Remicao->setFocus();
+    Digita("5000");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(
+        Mensagem(),
+        QStringLiteral("A detração e a remição passam da pena: ela terminou antes da data-base."));
+    EXPECT_EQ(Foco(), execucao->Remicao);
+    EXPECT_TRUE(execucao->Resultado->toPlainText().isEmpty());
+    Tecla(Qt::Key_Delete);
+    execucao->Detracao->setFocus();
+    Digita("5000");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Foco(), execucao->Detracao); // no remição: the detração is at fault
+    Tecla(Qt::Key_Delete);
+
+    Alt(Qt::Key_E);
+    Tecla(Qt::Key_Down); // a fuga
+    Tecla(Qt::Key_Tab);
+    Digita("01012024");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(
+        Mensagem(),
+        QStringLiteral("Informe a recaptura; com o condenado foragido, as datas dependem dela."));
+    EXPECT_EQ(Foco(), execucao->Eventos[0]->Recaptura);
+    Digita("01022024");
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(LinhaQueComeca("1ª progressão: ").contains("fuga de 01/01/2024"))
+        << execucao->Resultado->toPlainText().toStdString();
 }
 
 struct TRecusaJanela {
@@ -295,8 +400,8 @@ TEST_F(Execucao, RecusaDizPorQuePoeOFocoNoCampoENadaSePerde) {
     EXPECT_TRUE(janela->Memoria.Vazia());
 }
 
-// The remição's dialog: the days shown as typed, OK puts them in the field; the warning when
-// more than 1/3 of it is lost (art. 127 LEP).
+// The remição's dialog: the days shown as typed, OK puts them in the field; more than 1/3 of
+// it lost is refused at the event (art. 127 LEP).
 TEST_F(Execucao, RemicaoPeloDialogoEAvisoDaPerda) {
     AnosNaPrincipal("6");
     AbreComCtrlE();
@@ -315,15 +420,24 @@ TEST_F(Execucao, RemicaoPeloDialogoEAvisoDaPerda) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Foco() == execucao->Remicao; }));
 
     NoDialogo([&](TDialogoRemicao* dialogo) {
+        // It shows again the numbers it was given.
+        EXPECT_EQ(dialogo->Trabalhados->Text().trimmed(), QStringLiteral("90"));
+        EXPECT_EQ(dialogo->HorasEstudo->Text().trimmed(), QStringLiteral("36"));
+        EXPECT_TRUE(dialogo->Conclusao->isChecked());
+        EXPECT_EQ(dialogo->Resultado->text(), QStringLiteral("Dias remidos: 34"));
+        QTest::keyClick(dialogo->Trabalhados, Qt::Key_Delete);
         QTest::keyClicks(dialogo->Trabalhados, "300");
         QTest::keyClick(dialogo->Trabalhados, Qt::Key_Escape); // the field's own: undoes it
-        EXPECT_EQ(dialogo->Resultado->text(), QStringLiteral("Dias remidos: 0"));
+        EXPECT_EQ(dialogo->Resultado->text(), QStringLiteral("Dias remidos: 34"));
+        QTest::keyClick(dialogo->Trabalhados, Qt::Key_F1);     // the manual at the remição
         QTest::keyClick(dialogo->Trabalhados, Qt::Key_Escape); // then the dialog's
     });
     Alt(Qt::Key_L);
     EXPECT_EQ(execucao->Remicao->Text(), QStringLiteral("34   ")); // cancelled
     ASSERT_TRUE(QTest::qWaitFor([&] { return Foco() == execucao->Remicao; }));
     EXPECT_TRUE(execucao->isVisible());
+    ASSERT_EQ(shell.Pedidos.size(), 1u);
+    EXPECT_EQ(shell.Pedidos[0].Parametros, QStringLiteral("vereda.chm::/index.html#remicao"));
 
     Alt(Qt::Key_E);
     Tecla(Qt::Key_Tab);
@@ -332,15 +446,27 @@ TEST_F(Execucao, RemicaoPeloDialogoEAvisoDaPerda) {
     EXPECT_EQ(Foco(), execucao->Eventos[0]->Perdida);
     Digita("12"); // 36 > 34
     Tecla(Qt::Key_Return);
-    EXPECT_TRUE(LinhaQueComeca("1ª progressão: ").contains("falta grave de 10/06/2025"))
-        << execucao->Resultado->toPlainText().toStdString();
-    EXPECT_TRUE(Mensagem().contains(QStringLiteral("art. 127 LEP"))) << Mensagem().toStdString();
-    Tecla(Qt::Key_Backspace);
-    Tecla(Qt::Key_Backspace);
-    Digita("11"); // 33, within 1/3
+    EXPECT_EQ(Mensagem(), QStringLiteral("Evento 1: a remição perdida passa de 1/3 da remição que "
+                                         "resta, 34 dias (art. 127 LEP): no máximo 11 dias."));
+    EXPECT_TRUE(execucao->Resultado->toPlainText().isEmpty());
+    EXPECT_EQ(Foco(), execucao->Eventos[0]->Perdida);
+    Digita("11"); // 33, within 1/3; the refusal selected the field, typing replaces it
     Tecla(Qt::Key_Return);
     EXPECT_TRUE(LinhaQueComeca("1ª progressão: ").contains("falta grave de 10/06/2025"));
     EXPECT_EQ(Mensagem(), QString());
+}
+
+// An OK with nothing typed never overwrites a remição already entered.
+TEST_F(Execucao, RemicaoEmBrancoNaoApaga) {
+    AbreComCtrlE();
+    execucao->Remicao->setFocus();
+    Digita("133");
+    NoDialogo([&](TDialogoRemicao* dialogo) {
+        EXPECT_TRUE(dialogo->Trabalhados->Text().trimmed().isEmpty());
+        QTest::keyClick(dialogo->Trabalhados, Qt::Key_Return); // OK
+    });
+    Alt(Qt::Key_L);
+    EXPECT_EQ(execucao->Remicao->Text(), QStringLiteral("133  "));
 }
 
 TEST_F(Execucao, CadaControleTemNomeAcessivel) {
