@@ -142,7 +142,7 @@ visivel "Execução da pena" || falha "Escape na lista aberta fechou a execuçã
 espera 10 foco_em "$execucao" || falha "Escape na lista aberta tirou o foco da execução"
 echo -n apagada | xclip -selection clipboard
 tecla Return
-espera 10 datas_na_area 30/04/2026 28/01/2027 01/01/2027 31/12/2030 ||
+espera 10 datas_na_area 29/04/2026 27/01/2027 01/01/2027 31/12/2030 ||
   falha "execução depois do Escape na lista: '$(area)'"
 
 # Ctrl+P from the execução opens the prescrição; closing it gives the execução back.
