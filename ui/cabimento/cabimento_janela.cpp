@@ -199,18 +199,18 @@ QLayout* TFormCabimento::MontaCaso() {
     return caso;
 }
 
-// Two readings a line, each name beside its choice.
+// Two readings a line, each name above its choice: the names and the values are long.
 QLayout* TFormCabimento::MontaLeituras() {
     auto* grade = new QGridLayout;
-    grade->setHorizontalSpacing(6);
-    grade->setVerticalSpacing(4);
+    grade->setHorizontalSpacing(16);
+    grade->setVerticalSpacing(2);
     for (std::size_t i = 0; i < Leituras.size(); ++i) {
-        const int linha = int(i / 2), coluna = 3 * int(i % 2);
-        grade->addWidget(rotulosLeituras[i], linha, coluna, Qt::AlignRight);
-        grade->addWidget(Leituras[i], linha, coluna + 1);
+        const int linha = 3 * int(i / 2), coluna = int(i % 2);
+        grade->addWidget(rotulosLeituras[i], linha, coluna);
+        grade->addWidget(Leituras[i], linha + 1, coluna);
     }
-    grade->setColumnMinimumWidth(2, 16);
-    grade->setColumnStretch(5, 1);
+    grade->setRowMinimumHeight(2, 4); // between the two lines of readings
+    grade->setColumnStretch(2, 1);
     return grade;
 }
 
