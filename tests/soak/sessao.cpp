@@ -357,6 +357,7 @@ std::string TSessao::Resumo() const {
       << "; memória: " << aberturasMemoria << " aberturas, " << limpezas << " limpezas, "
       << dialogosDaMemoria << " diálogos cancelados, " << form1->Memoria.Grupos().size()
       << " cálculos no fim; execução: " << aberturasExecucao << " aberturas, " << respostasExecucao
+      << " respostas; cabimento: " << aberturasCabimento << " aberturas, " << respostasCabimento
       << " respostas";
     return s.str();
 }
