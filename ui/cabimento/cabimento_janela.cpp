@@ -39,10 +39,13 @@ constexpr std::array<TLeitura, 4> TodasAsLeituras{TLeitura::Fracao, TLeitura::Ju
 // The accelerator each reading's label carries, a letter of its name.
 constexpr std::array<int, 4> TeclasDasLeituras{1, 0, 0, 0}; // F&ração, &Juizado, &Várias, &Multa
 
+// On Linux Qt gives a closed box its current text as its name: the description still says
+// what the choice is.
 QComboBox* CriaEscolha(QWidget* pai, const QStringList& opcoes, const QString& nome) {
     auto* escolha = new QComboBox(pai);
     escolha->addItems(opcoes);
     escolha->setAccessibleName(nome);
+    escolha->setAccessibleDescription(nome);
     escolha->view()->setAccessibleName(nome + QStringLiteral(", lista"));
     return escolha;
 }

@@ -201,7 +201,9 @@ void TLinhaCrime::Numera(int numero) {
     for (int k = 0; k < MaximoDeCausas; ++k) {
         const QString causa = nome + QStringLiteral(", %1ª causa").arg(k + 1);
         QComboBox* tipo = TiposDeCausa[std::size_t(k)];
+        // The description too: on Linux a closed box is named by its current text.
         tipo->setAccessibleName(causa + QStringLiteral(", aumento ou diminuição"));
+        tipo->setAccessibleDescription(tipo->accessibleName());
         tipo->view()->setAccessibleName(causa + QStringLiteral(", tipos"));
         Causas[std::size_t(k)]->setAccessibleName(
             causa + QStringLiteral(", fração ou faixa, como 1/6 ou 1/6 a 2/3"));
