@@ -152,6 +152,7 @@ void TFormCabimento::CriaLeituras() {
         legenda.insert(TeclasDasLeituras[i], QLatin1Char('&'));
         rotulosLeituras[i] = Rotulo(CriaRotulo(legenda), escolha);
         rotulosLeituras[i]->setToolTip(escolha->toolTip());
+        DefineSecaoAjuda(escolha, QStringLiteral("leituras")); // F1 there: the readings' part
         Leituras[i] = escolha;
     }
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -401,13 +402,24 @@ TEST_F(Cabimento, CabeNumaTelaDe1280Por800) {
     EXPECT_GE(cabimento->Rolagem->viewport()->height(), Linha(0)->height());
 }
 
+// F1 opens the cabimento's section, and among the readings their part of it; both are in
+// the manual.
 TEST_F(Cabimento, F1AbreASecaoDoCabimento) {
     AbreComCtrlB();
     Linha(0)->Causas[0]->setFocus();
     Tecla(Qt::Key_F1);
-    ASSERT_EQ(shell.Pedidos.size(), 1u);
-    EXPECT_EQ(shell.Pedidos.front().Parametros,
-              QStringLiteral("vereda.chm::/index.html#cabimento"));
+    Alt(Qt::Key_J);
+    Tecla(Qt::Key_F1);
+    ASSERT_EQ(shell.Pedidos.size(), 2u);
+    EXPECT_EQ(shell.Pedidos[0].Parametros, QStringLiteral("vereda.chm::/index.html#cabimento"));
+    EXPECT_EQ(shell.Pedidos[1].Parametros, QStringLiteral("vereda.chm::/index.html#leituras"));
+
+    QFile manual(QStringLiteral(VEREDA_MANUAL_FONTES));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    const QString pagina = QString::fromUtf8(manual.readAll());
+    for (const char* secao : {"cabimento", "leituras"}) {
+        EXPECT_TRUE(pagina.contains(QStringLiteral("id=\"%1\"").arg(secao))) << secao;
+    }
 }
 
 // Every control has a name for screen readers, the rows' after their number; the marks carry
