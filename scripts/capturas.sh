@@ -10,7 +10,9 @@
 #   docs/botao-padrao.png         the buttons after a click on Calcula, at scale factor 2:
 #                                 Calcula has the focus (highlighted frame), Continua o mesmo
 #                                 cálculo is the default (dark frame);
-#   docs/prescricao.png           the prescrição window after the retroativa example.
+#   docs/prescricao.png           the prescrição window after the retroativa example;
+#   docs/cabimento.png            the cabimento window after the furto qualificado tentado
+#                                 with its sentença of 1 ano e 4 meses.
 # Needs ImageMagick's import (not a build dependency). Usage: scripts/capturas.sh [PROGRAM]
 # Without PROGRAM, the development preset's program, built first.
 set -euo pipefail
@@ -103,5 +105,17 @@ tecla alt+r Down Return
 sleep 0.5
 import -window "$prescricao" docs/prescricao.png
 fecha
-echo "capturas: docs/prescricao.png"
+# The cabimento: a furto qualificado (2 a 8 anos) tentado, with a sentença of 1 ano e 4
+# meses; the box's accelerator ticks it after its animation.
+abre 1
+tecla ctrl+b
+espera 10 visivel "Cabimento"
+cabimento=$(janela "Cabimento")
+xdotool windowfocus --sync "$cabimento"
+digita 2; tecla Tab Tab Tab; digita 8; tecla Tab Tab Tab Tab space
+tecla alt+s; sleep 0.4; tecla Tab; digita 1; tecla Tab; digita 4; tecla Return
+sleep 0.5
+import -window "$cabimento" docs/cabimento.png
+fecha
+echo "capturas: docs/prescricao.png docs/cabimento.png"
 echo "capturas: docs/janela-principal.png docs/janela-principal@2x.png docs/botao-padrao.png docs/memoria.png docs/inverso.png docs/execucao.png"

@@ -84,9 +84,9 @@ void TLinhaCrime::CriaCausas() {
         tipo->setFixedWidth(100);
         auto* causa = new QLineEdit(this);
         causa->setValidator(validador);
-        if (k == 0) // how a causa is typed, once a row
-            causa->setPlaceholderText(QStringLiteral("1/6 a 2/3"));
-        causa->setFixedSize(96, 21);
+        if (k == 0) // how a causa is typed, once a row, read as an example and not as a causa
+            causa->setPlaceholderText(QStringLiteral("ex.: 1/6 a 2/3"));
+        causa->setFixedSize(104, 21);
         TiposDeCausa[std::size_t(k)] = tipo;
         Causas[std::size_t(k)] = causa;
     }
