@@ -18,10 +18,14 @@
 namespace {
 
 // Numerator up to four digits (an aumento goes up to three times its denominator), the
-// denominator up to three; the range's two ends joined by "a".
-const QString Fracao = QStringLiteral("\\s*(\\d{1,4})\\s*/\\s*(\\d{1,3})\\s*");
-const QRegularExpression Causa(QStringLiteral("^") + Fracao + QStringLiteral("(?:[aA]") + Fracao +
-                               QStringLiteral(")?$"));
+// denominator up to three; the range's two ends joined by "a". Made on first use, so that
+// start-up makes none.
+const QRegularExpression& Causa() {
+    static const QString fracao = QStringLiteral("\\s*(\\d{1,4})\\s*/\\s*(\\d{1,3})\\s*");
+    static const QRegularExpression causa(QStringLiteral("^") + fracao + QStringLiteral("(?:[aA]") +
+                                          fracao + QStringLiteral(")?$"));
+    return causa;
+}
 
 QLabel* Rotulo(const QString& texto, QWidget* pai) {
     auto* rotulo = new QLabel(texto, pai);
@@ -44,7 +48,7 @@ QCheckBox* Marca(std::string_view rotulo, QWidget* pai) {
 } // namespace
 
 std::optional<std::array<vereda::TFracao, 2>> LeFracoes(const QString& texto) {
-    const QRegularExpressionMatch m = Causa.match(texto);
+    const QRegularExpressionMatch m = Causa().match(texto);
     if (!m.hasMatch())
         return std::nullopt;
     const vereda::TFracao de{m.captured(1).toInt(), m.captured(2).toInt()};
@@ -77,7 +81,7 @@ void TLinhaCrime::CriaCausas() {
     rotuloCausas = Rotulo(QStringLiteral("Causas:"), this);
     rotuloCausas->setToolTip(QStringLiteral("Causas de aumento ou de diminuição da 3ª fase: uma "
                                             "fração (1/6) ou uma faixa (1/6 a 2/3)"));
-    auto* validador = new QRegularExpressionValidator(Causa, this);
+    auto* validador = new QRegularExpressionValidator(Causa(), this);
     for (int k = 0; k < MaximoDeCausas; ++k) {
         auto* tipo = new QComboBox(this);
         tipo->addItems({QStringLiteral("aumento"), QStringLiteral("diminuição")});
