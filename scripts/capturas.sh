@@ -11,6 +11,8 @@
 #                                 Calcula has the focus (highlighted frame), Continua o mesmo
 #                                 cálculo is the default (dark frame);
 #   docs/prescricao.png           the prescrição window after the retroativa example;
+#   docs/cabimento.png            the cabimento window after the furto qualificado tentado
+#                                 with its sentença of 1 ano e 4 meses.
 #   docs/tela-1280x800.png        a laptop's whole 1280 × 800 screen with the execução of
 #                                 the worked example over the main window;
 #   docs/tela-1920x1080@2x.png    a 1920 × 1080 screen at scale factor 2 with the prescrição
@@ -131,5 +133,17 @@ abre 2
 prescricao_do_exemplo
 import -window root docs/tela-1920x1080@2x.png
 fecha
-echo "capturas: docs/prescricao.png docs/tela-1280x800.png docs/tela-1920x1080@2x.png"
+# The cabimento: a furto qualificado (2 a 8 anos) tentado, with a sentença of 1 ano e 4
+# meses; the box's accelerator ticks it after its animation.
+abre 1
+tecla ctrl+b
+espera 10 visivel "Cabimento"
+cabimento=$(janela "Cabimento")
+xdotool windowfocus --sync "$cabimento"
+digita 2; tecla Tab Tab Tab; digita 8; tecla Tab Tab Tab Tab space
+tecla alt+s; sleep 0.4; tecla Tab; digita 1; tecla Tab; digita 4; tecla Return
+sleep 0.5
+import -window "$cabimento" docs/cabimento.png
+fecha
+echo "capturas: docs/prescricao.png docs/cabimento.png docs/tela-1280x800.png docs/tela-1920x1080@2x.png"
 echo "capturas: docs/janela-principal.png docs/janela-principal@2x.png docs/botao-padrao.png docs/memoria.png docs/inverso.png docs/execucao.png"

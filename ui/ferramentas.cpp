@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "cabimento/cabimento_janela.h"
 #include "execucao/execucao_janela.h"
 #include "inverso/inverso_janela.h"
 #include "memoria/memoria_janela.h"
@@ -36,6 +37,9 @@ const std::vector<TFerramenta>& FerramentasRegistradas() {
                                 [](TForm1&) { return new TFormExecucao; }),
         Registra<TFormPrescricao>("&Prescrição", Qt::CTRL | Qt::Key_P, "",
                                   [](TForm1&) { return new TFormPrescricao; }),
+        Registra<TFormCabimento>("Ca&bimento", Qt::CTRL | Qt::Key_B,
+                                 "Medidas despenalizadoras, substituição, sursis e regime (Ctrl B)",
+                                 [](TForm1&) { return new TFormCabimento; }),
     };
     return registro;
 }

@@ -514,11 +514,17 @@ std::string LinhaDoConcurso(const TCasoCabimento& caso, std::string_view lado, T
                             const std::vector<int>& quantidades) {
     const std::string soma = Soma(valores, quantidades, c.Soma);
     std::string texto = "  " + std::string(lado) + ": ";
-    if (caso.Concurso == TConcurso::Formal || caso.Concurso == TConcurso::Continuado)
+    const bool exasperacao =
+        caso.Concurso == TConcurso::Formal || caso.Concurso == TConcurso::Continuado;
+    if (exasperacao)
         texto += Exasperacao(caso.Concurso, f, c, soma);
     else
         texto += soma;
-    return c.Total >= 30 ? texto + " = " + Pena(c.Total) : texto;
+    // The total in anos, meses and dias goes right after its days: after the sum, or after the
+    // cap by the sum. An exasperação within the sum has it already, after its own days; put
+    // after the sum's days, it would read as the sum's.
+    const bool terminaNoTotal = !exasperacao || c.Exasperada > c.Soma;
+    return terminaNoTotal && c.Total >= 30 ? texto + " = " + Pena(c.Total) : texto;
 }
 
 // The crime único's penas are its row's, the multa alternativa zeroed.

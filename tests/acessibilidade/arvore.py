@@ -32,6 +32,7 @@ JANELAS = [
     ("Prescrição", ["ctrl+p"]),
     ("Memória de cálculo", ["ctrl+m"]),
     ("Execução da pena", ["ctrl+e"]),
+    ("Cabimento", ["ctrl+b"]),
     ("Sobre...", ["alt+a", "s"]),
 ]
 

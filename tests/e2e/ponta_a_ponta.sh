@@ -2,9 +2,10 @@
 # Drives the built program on a real X server (Xvfb) with real X events, as a user would:
 # the typical calculation, a chained one, the memory of calculations, the calendar, the
 # clipboard read from outside, F1 reaching the desktop launcher (a recording stand-in for
-# xdg-open on PATH), the inverse calculation opened with Ctrl+I, and the execução opened
-# with Ctrl+E, with and without a falta grave, whole on the laptop's 1280 × 800 screen that
-# the run uses, with Escape in its open list and Ctrl+P from it.
+# xdg-open on PATH), the inverse calculation opened with Ctrl+I, the execução opened with
+# Ctrl+E, with and without a falta grave, whole on the laptop's 1280 × 800 screen that the run
+# uses, with Escape in its open list and Ctrl+P from it, the prescrição opened with Ctrl+P, and
+# the cabimento opened with Ctrl+B for a furto qualificado tentado.
 set -euo pipefail
 programa=$(readlink -f "$1")
 trabalho=$(mktemp -d)
@@ -170,4 +171,19 @@ prescreveu() {
 espera 10 prescreveu || falha "prescrição: '$(area)'"
 tecla Escape
 
-echo "ponta a ponta: ok ($primeiro | $segundo | $esperado | $endereco | $(area | head -n 1))"
+# The cabimento: a furto qualificado (art. 155, § 4º, CP: 2 a 8 anos) tentado. Ctrl+B, the
+# pena mínima's ANOS, three Tabs to the pena máxima's, four more past its MESES and DIAS and
+# Quantas vezes to the tentativa, a space and Enter. On the pena mínima of 8 meses (720 dias
+# × 1/3) the ANPP and the suspensão condicional do processo cabem em tese.
+xdotool windowfocus --sync "$principal"
+tecla ctrl+b
+espera 10 visivel "Cabimento" || falha "o cabimento não abriu"
+xdotool windowfocus --sync "$(janela "Cabimento")"
+digita 2; tecla Tab Tab Tab; digita 8; tecla Tab Tab Tab Tab space Return
+anpp="Acordo de não persecução penal (art. 28-A CPP): cabe em tese (pena mínima 8 meses < 4 anos)"
+art89="Suspensão condicional do processo (art. 89 Lei 9.099/95): cabe em tese (pena mínima 8 meses ≤ 1 ano)"
+cabe() { linha_na_area "$anpp" && linha_na_area "$art89"; }
+espera 10 cabe || falha "cabimento: '$(area)'"
+tecla Escape
+
+echo "ponta a ponta: ok ($primeiro | $segundo | $esperado | $endereco | $anpp | $art89)"

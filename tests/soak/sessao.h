@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,9 +23,14 @@ class TAboutBox;
 class TForm3;
 class TFormInverso;
 class TFormPrescricao;
+class TFormCabimento;
+class TLinhaCrime;
+class TLinhaPena;
 namespace vereda {
 struct TPrescricao;
-}
+struct TCasoCabimento;
+struct TCrimeImputado;
+} // namespace vereda
 class TFormMemoria;
 class QWidget;
 class QAbstractButton;
@@ -134,6 +140,17 @@ private:
     TDataSorteada SorteiaData(int ano);
     std::string DepoisDaPrescricao(const vereda::TPrescricao& esperada, bool lacuna,
                                    const QStringList& antes);
+    // The cabimento: opened, every row and choice typed anew from a drawn case, answered and
+    // closed in one step.
+    std::string AgeNoCabimento();
+    void AjustaLinhas(TFormCabimento& janela);
+    void DigitaPena(const TLinhaPena& campos, int& anos, int& meses, int& dias);
+    vereda::TCrimeImputado DigitaCrime(TLinhaCrime& linha, int& ilegivel);
+    void DigitaCaso(TFormCabimento& janela, vereda::TCasoCabimento& caso);
+    std::string DepoisDoCabimento(const vereda::TCasoCabimento& esperado,
+                                  std::optional<std::pair<int, int>> ilegivel,
+                                  const QStringList& antes);
+    int aberturasCabimento = 0, respostasCabimento = 0;
 
     void Anota(const std::string& problema) {
         if (!problema.empty())

@@ -15,6 +15,7 @@
 #include <functional>
 #include <iostream>
 
+#include "cabimento/cabimento_janela.h"
 #include "comum/ferramenta_qt.h"
 #include "execucao/execucao_janela.h"
 #include "inverso/inverso_janela.h"
@@ -75,7 +76,8 @@ TEST_P(Telas, CadaJanelaCabeNaTelaComBotoesELinhaDeStatus) {
     const TJanela janelas[] = {Registro<TFormMemoria>(Qt::Key_M, "memória"),
                                Registro<TFormInverso>(Qt::Key_I, "inverso"),
                                Registro<TFormExecucao>(Qt::Key_E, "execução"),
-                               Registro<TFormPrescricao>(Qt::Key_P, "prescrição")};
+                               Registro<TFormPrescricao>(Qt::Key_P, "prescrição"),
+                               Registro<TFormCabimento>(Qt::Key_B, "cabimento")};
     // The main window in a corner or the centre; the tool windows' first place follows it.
     const QSize principal = janela->frameGeometry().size();
     const QPoint lugares[] = {tela.topLeft(), tela.center() - QPoint(principal.width() / 2, 0),

@@ -241,10 +241,13 @@ TEST(CabimentoTextos, ContasDaMemoria) {
                             "1.687/6 = 281,166… → 281 dias (art. 11 CP) = 9 meses e 11 dias; soma "
                             "241 + 10 = 251 dias; limitada à soma (art. 70, parágrafo único, CP) "
                             "= 251 dias = 8 meses e 11 dias"));
+    // Within the sum, the exasperação's days are the total: the sum's days are not given the
+    // total's anos and meses.
     const auto continuado = detalhes("continuado_cinco_vezes");
+    EXPECT_TRUE(Tem(continuado, "  Pena mínima: a mais grave, 1.080 dias × 7/6 (aumento de 1/6) = "
+                                "1.260 dias = 3 anos e 6 meses; soma 1.080 × 5 = 5.400 dias"));
     EXPECT_TRUE(Tem(continuado, "  Pena máxima: a mais grave, 3.600 dias × 5/3 (aumento de 2/3) = "
-                                "6.000 dias = 16 anos e 8 meses; soma 3.600 × 5 = 18.000 dias = "
-                                "16 anos e 8 meses"));
+                                "6.000 dias = 16 anos e 8 meses; soma 3.600 × 5 = 18.000 dias"));
     const auto leituras = detalhes("dois_aumentos");
     EXPECT_TRUE(Tem(leituras, "Leitura: Várias causas de aumento (art. 68, parágrafo único, CP): "
                               "todas as causas aplicadas"));
