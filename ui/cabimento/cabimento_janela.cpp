@@ -233,15 +233,6 @@ void TFormCabimento::Monta() {
     auto* titulo = CriaRotulo(QStringLiteral("Crimes imputados: penas cominadas, causas de "
                                              "aumento e de diminuição, tentativa e marcas"));
     titulo->setAccessibleName(titulo->text());
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(BotaoCalcular);
-    botoes->addStretch(1);
-    botoes->addWidget(BotaoFechar);
-
-    auto* rotuloResultado = CriaRotulo(QStringLiteral("Resultado:"));
-    rotuloResultado->setBuddy(Resultado);
-    rotuloResultado->setAccessibleName(QStringLiteral("Rótulo do resultado"));
-
     auto* tudo = new QVBoxLayout(this);
     tudo->setContentsMargins(16, 10, 16, 4);
     tudo->setSpacing(6);
@@ -249,10 +240,7 @@ void TFormCabimento::Monta() {
     tudo->addWidget(Rolagem, 1);
     tudo->addLayout(linhas);
     tudo->addSpacing(4);
-    tudo->addLayout(botoes);
-    tudo->addWidget(rotuloResultado);
-    tudo->addWidget(Resultado);
-    tudo->addWidget(LinhaStatus());
+    PoeFim(tudo, BotaoCalcular, BotaoFechar);
 }
 
 void TFormCabimento::DefineOrdemTab() {

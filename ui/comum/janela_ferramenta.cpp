@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 
@@ -277,6 +278,20 @@ QPlainTextEdit* TJanelaFerramenta::CriaAreaResposta(int linhas, const QString& n
     resposta->setAccessibleName(nomeAcessivel);
     NomeiaRolagens(resposta);
     return resposta;
+}
+
+void TJanelaFerramenta::PoeFim(QVBoxLayout* tudo, QPushButton* calcula, QPushButton* fechar) {
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(calcula);
+    botoes->addStretch(1);
+    botoes->addWidget(fechar);
+    auto* rotulo = CriaRotulo(QStringLiteral("Resultado:"));
+    rotulo->setBuddy(resposta);
+    rotulo->setAccessibleName(QStringLiteral("Rótulo do resultado"));
+    tudo->addLayout(botoes);
+    tudo->addWidget(rotulo);
+    tudo->addWidget(resposta);
+    tudo->addWidget(LinhaStatus());
 }
 
 QScrollArea* TJanelaFerramenta::CriaRolagem(QWidget* conteudo, const QString& nomeAcessivel,

@@ -32,6 +32,8 @@
 class QAction;
 class QCloseEvent;
 class QScrollArea;
+class QVBoxLayout;
+class QPushButton;
 class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
@@ -117,6 +119,9 @@ protected:
     // A frameless area that scrolls `conteudo` (rows the user may add) up and down, as wide
     // as its content and `alturaMinima` high at least, which follows the focus into view.
     QScrollArea* CriaRolagem(QWidget* conteudo, const QString& nomeAcessivel, int alturaMinima);
+    // The end of a window that calculates: `calcula` at the left and `fechar` at the right, the
+    // answer area (made by CriaAreaResposta) under its label, and the status line.
+    void PoeFim(QVBoxLayout* tudo, QPushButton* calcula, QPushButton* fechar);
     // An answer: into the answer area, onto the clipboard, and told to screen readers even
     // when it repeats the one shown.
     void MostraResposta(const QString& texto);

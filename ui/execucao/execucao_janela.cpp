@@ -213,15 +213,6 @@ void TFormExecucao::Monta() {
     baixo->addWidget(Posicao, 1, 1, Qt::AlignLeft);
     baixo->setColumnStretch(2, 1);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(BotaoCalcular);
-    botoes->addStretch(1);
-    botoes->addWidget(BotaoFechar);
-
-    auto* rotuloResultado = CriaRotulo(QStringLiteral("Resultado:"));
-    rotuloResultado->setBuddy(Resultado);
-    rotuloResultado->setAccessibleName(QStringLiteral("Rótulo do resultado"));
-
     auto* tudo = new QVBoxLayout(this);
     tudo->setContentsMargins(16, 14, 16, 4);
     tudo->addWidget(titulo);
@@ -231,10 +222,7 @@ void TFormExecucao::Monta() {
     tudo->addWidget(Rolagem, 1);
     tudo->addLayout(baixo);
     tudo->addSpacing(6);
-    tudo->addLayout(botoes);
-    tudo->addWidget(rotuloResultado);
-    tudo->addWidget(Resultado);
-    tudo->addWidget(LinhaStatus());
+    PoeFim(tudo, BotaoCalcular, BotaoFechar);
 }
 
 void TFormExecucao::DefineOrdemTab() {
