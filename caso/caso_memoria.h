@@ -1,0 +1,38 @@
+// The memória in a case: its items as inputs and printed lines, and back again. Opening a
+// case computes every item anew from its inputs and compares the lines with those the file
+// kept, so that a later version's different answer is shown, never put in silently.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "caso.h"
+#include "comum/memoria.h"
+
+namespace vereda {
+
+// Every item of the memória, in order, with the lines it prints there.
+std::vector<TItemCaso> ItensDaMemoria(const TMemoria& memoria);
+
+// The item that the engine of this version makes from the stored inputs.
+TItemMemoria RecalculaItem(const TEntradaItem& entrada);
+
+// A line that the recomputation writes otherwise: the two texts, either empty when one side
+// has fewer lines.
+struct TLinhaDiferente {
+    std::string Recalculada, NoArquivo;
+};
+
+struct TDiferencaItem {
+    std::size_t Item = 0; // index into the case's memória
+    std::vector<TLinhaDiferente> Linhas;
+};
+
+// Only the items whose lines differ, each with its differing lines in order.
+std::vector<TDiferencaItem> ComparaComOArquivo(const std::vector<TItemCaso>& itens);
+
+// "Recalculado nesta versão: … (no arquivo: …)".
+std::string TextoDaDiferenca(const TLinhaDiferente& linha);
+
+} // namespace vereda
