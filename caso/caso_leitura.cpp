@@ -207,7 +207,8 @@ TTextosCalculo Textos(const Json& v, const std::string& onde) {
     t.Meses = TextoCampo(o, "meses", 2, " ");
     t.Dias = TextoCampo(o, "dias", 2, " ");
     t.DiasMulta = TextoCampo(o, "diasMulta", 5, " ");
-    t.Operacao = TextoCampo(o, "operacao", 7, " +-=_xX*/");
+    // The sign's place takes any character (the mask's "c"); the engine reads what it knows.
+    t.Operacao = Texto(o, "operacao", 16);
     o.Fim();
     return t;
 }

@@ -13,12 +13,23 @@ std::string Inteiro(double valor) {
     return std::to_string(static_cast<long long>(valor));
 }
 
+// The record keeps the operation with its sign taken off and the mode it gave; the sign
+// goes back in front, one of each mode's, so that Calcula reads the same operation. A
+// complement keeps a blank, since a fraction that starts with 0 would not be one.
+std::string SinalDe(const TCalculo& c) {
+    if (c.ModoMultiplicacao)
+        return "x";
+    if (c.ModoSoma)
+        return "+";
+    return c.ModoComplemento ? " " : "-";
+}
+
 // What each item keeps of its inputs.
 struct TEntradaDe {
     TEntradaItem operator()(const TPassoMemoria& p) const {
         const TCalculo& c = p.Calculo;
-        return TEntradaPasso{
-            {c.TextoAnos, c.TextoMeses, c.TextoDias, c.TextoDiasMulta, c.TextoOperacao}};
+        return TEntradaPasso{{c.TextoAnos, c.TextoMeses, c.TextoDias, c.TextoDiasMulta,
+                              SinalDe(c) + c.TextoOperacao}};
     }
     TEntradaItem operator()(const TTerminoMemoria& t) const {
         return TEntradaTermino{TData{t.Termino.Inicio}, t.Termino.Anos, t.Termino.Meses,
