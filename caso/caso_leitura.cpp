@@ -62,9 +62,10 @@ private:
 long long Inteiro(const Json& v, const std::string& onde, long long minimo, long long maximo) {
     if (!v.is_number_integer())
         Recusa(onde, "era esperado um número inteiro.");
-    if (v.is_number_unsigned()
-            ? v.get<unsigned long long>() > static_cast<unsigned long long>(maximo)
-            : v.get<long long>() < minimo || v.get<long long>() > maximo)
+    // A number past the signed range is read as unsigned, and is out of every range here.
+    const bool enorme = v.is_number_unsigned() &&
+                        v.get<unsigned long long>() > std::numeric_limits<long long>::max();
+    if (enorme || v.get<long long>() < minimo || v.get<long long>() > maximo)
         Recusa(onde, "o valor " + v.dump() + " está fora do intervalo de " +
                          std::to_string(minimo) + " a " + std::to_string(maximo) + ".");
     return v.get<long long>();
@@ -524,9 +525,13 @@ TItemCaso Item(const Json& v, const std::string& onde, int anterior) {
     TItemCaso item;
     // Items come cálculo by cálculo: the first in 1, each next in the same or the next one.
     item.Calculo = Int(o, "calculo", 1, static_cast<int>(MaximoItensCaso));
+    if (anterior == 0 && item.Calculo != 1)
+        Recusa(o.De("calculo"),
+               "o primeiro item é do cálculo 1, não do " + std::to_string(item.Calculo) + ".");
     if (item.Calculo != anterior && item.Calculo != anterior + 1)
-        Recusa(o.De("calculo"), "o cálculo " + std::to_string(item.Calculo) + " não segue o " +
-                                    std::to_string(anterior) + ".");
+        Recusa(o.De("calculo"), "depois de um item do cálculo " + std::to_string(anterior) +
+                                    " vem um do mesmo ou do seguinte, não do " +
+                                    std::to_string(item.Calculo) + ".");
     const std::string tipo = Texto(o, "tipo", 64);
     std::size_t t = 0;
     while (t < nomes::TiposItem.size() && nomes::TiposItem[t] != tipo)
@@ -558,7 +563,7 @@ TCaso Caso(const Json& raiz) {
     caso.Processo = Texto(o, "processo", MaximoTextoCaso);
     caso.Nome = Texto(o, "nome", MaximoTextoCaso);
     caso.Janelas = Janelas(o.Obrigatorio("janelas"), "janelas");
-    int anterior = 1;
+    int anterior = 0; // the first item is in cálculo 1
     Lista(o, "memoria", MaximoItensCaso, [&](const Json& v, const std::string& em) {
         caso.Memoria.push_back(Item(v, em, anterior));
         anterior = caso.Memoria.back().Calculo;
