@@ -1,0 +1,111 @@
+#include "caso/caso_memoria.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "caso_exemplo.h"
+
+namespace vereda {
+namespace {
+
+using namespace exemplo;
+
+// A memória of one execução whose 1ª progressão falls on 15/12/2025: a data-base of
+// 16/12/2024 and 1/6 of 6 anos, one year whose last day is the progressão's.
+TCaso CasoDaExecucao() {
+    TExecucao e;
+    e.DataBase = Dia(16, 12, 2024);
+    e.Condenacoes = {TCondenacao{6, 0, 0, {1, 6}, {1, 3}, false, TVedacao::PelaFracao}};
+    TMemoria memoria;
+    memoria.Registra(TExecucaoMemoria{{}, e, CalculaExecucao(e)});
+    TCaso caso;
+    caso.Memoria = ItensDaMemoria(memoria);
+    return caso;
+}
+
+std::size_t LinhaCom(const std::vector<std::string>& linhas, const std::string& trecho) {
+    for (std::size_t i = 0; i < linhas.size(); ++i)
+        if (linhas[i].find(trecho) != std::string::npos)
+            return i;
+    return linhas.size();
+}
+
+// The file was written by a version that put the 1ª progressão a day later: opening it says
+// so under the item, with both dates, and changes nothing in the record.
+TEST(CasoComparacao, DataDiferenteDoArquivoApareceComAsDuas) {
+    TCaso caso = CasoDaExecucao();
+    ASSERT_EQ(caso.Memoria.size(), 1u);
+    std::vector<std::string>& linhas = caso.Memoria[0].Linhas;
+    const std::size_t i = LinhaCom(linhas, "15/12/2025");
+    ASSERT_LT(i, linhas.size());
+    const std::string recalculada = linhas[i];
+    std::string noArquivo = recalculada;
+    noArquivo.replace(noArquivo.find("15/12/2025"), 10, "16/12/2025");
+    linhas[i] = noArquivo;
+
+    // Through the file, as opening it would.
+    const TLeituraCaso lido = LeCaso(EscreveCaso(caso));
+    ASSERT_TRUE(lido.Sucesso) << lido.Erro;
+    const std::vector<TDiferencaItem> d = ComparaComOArquivo(lido.Caso.Memoria);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].Item, 0u);
+    ASSERT_EQ(d[0].Linhas.size(), 1u);
+    EXPECT_EQ(d[0].Linhas[0].Recalculada, recalculada);
+    EXPECT_EQ(d[0].Linhas[0].NoArquivo, noArquivo);
+    EXPECT_EQ(TextoDaDiferenca(d[0].Linhas[0]),
+              "Recalculado nesta versão: " + recalculada + " (no arquivo: " + noArquivo + ")");
+    EXPECT_EQ(lido.Caso.Memoria[0].Linhas[i], noArquivo);
+}
+
+// Lines the version no longer writes, or writes anew, are shown against an empty text.
+TEST(CasoComparacao, LinhaAMaisOuAMenosNoArquivo) {
+    TCaso caso = CasoDaExecucao();
+    const std::vector<std::string> original = caso.Memoria[0].Linhas;
+    caso.Memoria[0].Linhas.push_back("Linha de uma versão antiga");
+    std::vector<TDiferencaItem> d = ComparaComOArquivo(caso.Memoria);
+    ASSERT_EQ(d.size(), 1u);
+    ASSERT_EQ(d[0].Linhas.size(), 1u);
+    EXPECT_EQ(d[0].Linhas[0].Recalculada, "");
+    EXPECT_EQ(d[0].Linhas[0].NoArquivo, "Linha de uma versão antiga");
+
+    caso.Memoria[0].Linhas = original;
+    caso.Memoria[0].Linhas.pop_back();
+    d = ComparaComOArquivo(caso.Memoria);
+    ASSERT_EQ(d.size(), 1u);
+    ASSERT_EQ(d[0].Linhas.size(), 1u);
+    EXPECT_EQ(d[0].Linhas[0].Recalculada, original.back());
+    EXPECT_EQ(d[0].Linhas[0].NoArquivo, "");
+}
+
+// Inputs this version refuses print nothing: every stored line is shown as not recomputed.
+// Only that item differs; the steps of another cálculo keep their numbers.
+TEST(CasoComparacao, EntradaQueEstaVersaoRecusaSoAfetaSeuItem) {
+    TCaso caso = Completo();
+    std::size_t prescricao = caso.Memoria.size();
+    for (std::size_t i = 0; i < caso.Memoria.size(); ++i)
+        if (auto* p = std::get_if<TEntradaPrescricao>(&caso.Memoria[i].Entrada)) {
+            p->Entrada.Anos = p->Entrada.Meses = p->Entrada.Dias = 0;
+            prescricao = i;
+        }
+    ASSERT_LT(prescricao, caso.Memoria.size());
+    const std::vector<TDiferencaItem> d = ComparaComOArquivo(caso.Memoria);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].Item, prescricao);
+    ASSERT_EQ(d[0].Linhas.size(), caso.Memoria[prescricao].Linhas.size());
+    for (const TLinhaDiferente& l : d[0].Linhas)
+        EXPECT_EQ(l.Recalculada, "");
+}
+
+// A sentence step is numbered within its cálculo: recomputing the second step of a cálculo
+// gives "2.", and the first step of the next cálculo "1." again.
+TEST(CasoComparacao, PassosNumeradosEmCadaCalculo) {
+    const TCaso caso = Completo();
+    ASSERT_EQ(caso.Memoria[1].Linhas.front().rfind("2. ", 0), 0u) << caso.Memoria[1].Linhas[0];
+    ASSERT_EQ(caso.Memoria[4].Calculo, 2);
+    ASSERT_EQ(caso.Memoria[4].Linhas.front().rfind("1. ", 0), 0u) << caso.Memoria[4].Linhas[0];
+    EXPECT_TRUE(ComparaComOArquivo(caso.Memoria).empty());
+}
+
+} // namespace
+} // namespace vereda
