@@ -37,7 +37,7 @@ TEST(CasoComparacao, DataDiferenteDoArquivoApareceComAsDuas) {
     TCaso caso = CasoDaExecucao();
     ASSERT_EQ(caso.Memoria.size(), 1u);
     std::vector<std::string>& linhas = caso.Memoria[0].Linhas;
-    const std::size_t i = LinhaCom(linhas, "15/12/2025");
+    const std::size_t i = LinhaCom(linhas, "1ª progressão: 15/12/2025 (");
     ASSERT_LT(i, linhas.size());
     const std::string recalculada = linhas[i];
     std::string noArquivo = recalculada;
@@ -54,8 +54,32 @@ TEST(CasoComparacao, DataDiferenteDoArquivoApareceComAsDuas) {
     EXPECT_EQ(d[0].Linhas[0].Recalculada, recalculada);
     EXPECT_EQ(d[0].Linhas[0].NoArquivo, noArquivo);
     EXPECT_EQ(TextoDaDiferenca(d[0].Linhas[0]),
-              "Recalculado nesta versão: " + recalculada + " (no arquivo: " + noArquivo + ")");
+              "Recalculado nesta versão: 1ª progressão: 15/12/2025 (no arquivo: 16/12/2025)");
     EXPECT_EQ(lido.Caso.Memoria[0].Linhas[i], noArquivo);
+}
+
+// Only the words that changed are quoted from the file, when the lines share others.
+TEST(CasoComparacao, TextoDaDiferencaCitaDoArquivoSoOQueMudou) {
+    const struct {
+        TLinhaDiferente linha;
+        const char* texto;
+    } casos[] = {
+        {{"Término: 15/12/2030 (6 anos)", "Término: 16/12/2030 (6 anos)"},
+         "Recalculado nesta versão: Término: 15/12/2030 (no arquivo: 16/12/2030)"},
+        {{"a → 15/12/2025", "a → 16/12/2025"},
+         "Recalculado nesta versão: a → 15/12/2025 (no arquivo: 16/12/2025)"},
+        {{"15/12/2025 fim", "16/12/2025 fim"},
+         "Recalculado nesta versão: 15/12/2025 (no arquivo: 16/12/2025)"},
+        {{"Resultado:  1 ano", "Resultado: 10 anos"},
+         "Recalculado nesta versão: Resultado:  1 ano (no arquivo: 10 anos)"},
+        {{"nova", "velha"}, "Recalculado nesta versão: nova (no arquivo: velha)"},
+        {{"a b", "a x b"}, "Recalculado nesta versão: a b (no arquivo: a x b)"},
+        {{"linha nova", ""}, "Recalculado nesta versão: linha nova (no arquivo: sem esta linha)"},
+        {{"", "linha antiga"},
+         "Recalculado nesta versão: sem esta linha (no arquivo: linha antiga)"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoDaDiferenca(c.linha), c.texto) << c.linha.NoArquivo;
 }
 
 // Lines the version no longer writes, or writes anew, are shown against an empty text.
