@@ -189,3 +189,20 @@ TEST(CasoRecusas, ArquivoGrandeDemaisAntesDeLer) {
 
 } // namespace
 } // namespace vereda
+
+namespace vereda {
+namespace {
+
+// Arrays nested deep enough to exhaust a recursive reader's stack are refused like any
+// other wrong type.
+TEST(CasoRecusas, AninhamentoProfundoNaoDerrubaOLeitor) {
+    const std::size_t profundidade = 200000;
+    const std::string bytes =
+        R"({"formato": )" + std::string(profundidade, '[') + std::string(profundidade, ']') + "}";
+    const TLeituraCaso lido = LeCaso(bytes);
+    EXPECT_FALSE(lido.Sucesso);
+    EXPECT_EQ(lido.Erro, "Caso não aberto. Em formato: era esperado um texto.");
+}
+
+} // namespace
+} // namespace vereda
