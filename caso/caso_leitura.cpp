@@ -287,7 +287,12 @@ TExecucaoCaso Execucao(const Json& v, const std::string& onde) {
     e.Detracao = IntOpcional(o, "detracao", 0, MaximoDiasCredito);
     e.Remicao = IntOpcional(o, "remicao", 0, MaximoDiasCredito);
     e.Regime = Escolha(o, "regime", nomes::Regimes);
-    e.LimiteAnos = Int(o, "limiteAnos", 1, MaximoAnosCaso);
+    // The window offers the two limits of art. 75 CP: 40 anos, or 30 for facts up to
+    // 22/01/2020 (before Lei 13.964/2019).
+    e.LimiteAnos = Int(o, "limiteAnos", 30, 40);
+    if (e.LimiteAnos != 30 && e.LimiteAnos != 40)
+        Recusa(o.De("limiteAnos"),
+               "o limite é de 40 ou de 30 anos, não de " + std::to_string(e.LimiteAnos) + ".");
     e.RequisitosProgressao1 = DataOpcional(o, "requisitosProgressao1");
     Lista(o, "condenacoes", MaximoCondenacoesCaso, [&](const Json& c, const std::string& em) {
         e.Condenacoes.push_back(Condenacao(c, em));

@@ -69,7 +69,13 @@ const TRecusaArvore Recusas[] = {
      "intervalo de 0 a 99999."},
     {"enorme", [](Json& j) { Execucao(j)["limiteAnos"] = 18446744073709551615ull; },
      "Caso não aberto. Em janelas.execucao.limiteAnos: o valor 18446744073709551615 está fora "
-     "do intervalo de 1 a 999."},
+     "do intervalo de 30 a 40."},
+    {"limite que a janela não oferece", [](Json& j) { Execucao(j)["limiteAnos"] = 35; },
+     "Caso não aberto. Em janelas.execucao.limiteAnos: o limite é de 40 ou de 30 anos, não de "
+     "35."},
+    {"limite do item fora do motor", [](Json& j) { j["memoria"][6]["entrada"]["limiteAnos"] = 0; },
+     "Caso não aberto. Em memoria[7].entrada.limiteAnos: o valor 0 está fora do intervalo de 1 a "
+     "999."},
     {"fração de denominador zero",
      [](Json& j) { Execucao(j)["condenacoes"][0]["progressao"]["den"] = 0; },
      "Caso não aberto. Em janelas.execucao.condenacoes[1].progressao.den: o valor 0 está fora do "
