@@ -134,6 +134,28 @@ TItemMemoria RecalculaItem(const TEntradaItem& entrada) {
     return std::visit(TRecalcula{}, entrada);
 }
 
+std::vector<TGrupoMemoria> GruposDoCaso(const std::vector<TItemCaso>& itens) {
+    std::vector<TGrupoMemoria> grupos;
+    int calculo = 0;
+    for (const TItemCaso& caso : itens) {
+        if (caso.Calculo != calculo || grupos.empty()) {
+            calculo = caso.Calculo;
+            if (grupos.empty() || !grupos.back().Itens.empty())
+                grupos.emplace_back();
+        }
+        TItemMemoria item = RecalculaItem(caso.Entrada);
+        if (!std::visit([](const auto& x) { return x.Vale(); }, item))
+            continue;
+        TGrupoMemoria& grupo = grupos.back();
+        if (const auto* passo = std::get_if<TPassoMemoria>(&item); passo && !grupo.Inicial)
+            grupo.Inicial = EntradaDe(passo->Calculo);
+        grupo.Itens.push_back(std::move(item));
+    }
+    if (!grupos.empty() && grupos.back().Itens.empty())
+        grupos.pop_back();
+    return grupos;
+}
+
 std::vector<TDiferencaItem> ComparaComOArquivo(const std::vector<TItemCaso>& itens) {
     std::vector<TDiferencaItem> diferencas;
     int calculo = 0, passos = 0;

@@ -18,6 +18,11 @@ std::vector<TItemCaso> ItensDaMemoria(const TMemoria& memoria);
 // The item that the engine of this version makes from the stored inputs.
 TItemMemoria RecalculaItem(const TEntradaItem& entrada);
 
+// The memória's cálculos made anew from the stored inputs, for TMemoria::Restaura. An item
+// this version refuses is left out (the comparison shows its lines), and so is a cálculo left
+// with no item; a cálculo's "Pena inicial" is the entered pena of its first sentence step.
+std::vector<TGrupoMemoria> GruposDoCaso(const std::vector<TItemCaso>& itens);
+
 // A line that the recomputation writes otherwise: the two texts, either empty when one side
 // has fewer lines.
 struct TLinhaDiferente {

@@ -131,5 +131,39 @@ TEST(CasoComparacao, PassosNumeradosEmCadaCalculo) {
     EXPECT_TRUE(ComparaComOArquivo(caso.Memoria).empty());
 }
 
+// Opening a case gives back the memória as it was written, and the session goes on as it
+// would have: a step typed next continues the same cálculo.
+TEST(CasoComparacao, MemoriaRestauradaEscreveOMesmoTextoESegueIgual) {
+    TMemoria original = Memoria();
+    const TLeituraCaso lido = LeCaso(EscreveCaso(Completo()));
+    ASSERT_TRUE(lido.Sucesso) << lido.Erro;
+    TMemoria restaurada;
+    int avisos = 0;
+    restaurada.AoMudar([&] { ++avisos; });
+    restaurada.Restaura(GruposDoCaso(lido.Caso.Memoria));
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(restaurada.TextoPlano(), original.TextoPlano());
+    EXPECT_EQ(ItensDaMemoria(restaurada).size(), lido.Caso.Memoria.size());
+
+    for (TMemoria* m : {&original, &restaurada})
+        Passo(*m, "2", "8", "0", "40", "+ 1 /3  ");
+    EXPECT_EQ(restaurada.TextoPlano(), original.TextoPlano());
+    EXPECT_EQ(restaurada.Grupos().size(), original.Grupos().size());
+}
+
+// An item that this version refuses is left out of the restored memória, and a cálculo that
+// had nothing else goes with it.
+TEST(CasoComparacao, ItemRecusadoFicaForaDaMemoriaRestaurada) {
+    TCaso caso = Completo();
+    std::size_t grupos = GruposDoCaso(caso.Memoria).size();
+    for (TItemCaso& item : caso.Memoria)
+        if (auto* p = std::get_if<TEntradaPrescricao>(&item.Entrada))
+            p->Entrada.Anos = p->Entrada.Meses = p->Entrada.Dias = 0;
+    EXPECT_EQ(GruposDoCaso(caso.Memoria).size(), grupos - 1);
+    TMemoria m;
+    m.Restaura(GruposDoCaso(caso.Memoria));
+    EXPECT_EQ(m.TextoPlano().find("Prescrição"), std::string::npos);
+}
+
 } // namespace
 } // namespace vereda
