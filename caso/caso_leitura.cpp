@@ -489,38 +489,55 @@ TPena PenaInteira(TObjeto& pai, std::string_view chave) {
     return p;
 }
 
+// The place of a kind in TEntradaItem, which is also its name's in nomes::TiposItem.
+template <class T, std::size_t I = 0> constexpr std::size_t IndiceDe() {
+    if constexpr (std::is_same_v<std::variant_alternative_t<I, TEntradaItem>, T>)
+        return I;
+    else
+        return IndiceDe<T, I + 1>();
+}
+static_assert(nomes::TiposItem.size() == std::variant_size_v<TEntradaItem>);
+
+TEntradaTermino EntradaTermino(TObjeto& o) {
+    TEntradaTermino t{Data(o, "inicio")};
+    // The calendar's fields are free text: any whole number it read.
+    constexpr int menor = std::numeric_limits<int>::min(), maior = std::numeric_limits<int>::max();
+    t.Anos = Int(o, "anos", menor, maior);
+    t.Meses = Int(o, "meses", menor, maior);
+    t.Dias = Int(o, "dias", menor, maior);
+    return t;
+}
+
+TEntradaExecucao EntradaDaExecucao(TObjeto& o) {
+    TEntradaExecucao e{EntradaExecucao(o), std::nullopt, std::nullopt};
+    e.Posicao = DataOpcional(o, "posicaoEm");
+    if (const Json* r = o.Opcional("remicaoInformada"))
+        e.Remicao = Remicao(*r, o.De("remicaoInformada"));
+    return e;
+}
+
+TEntradaPrescricao EntradaDaPrescricao(TObjeto& o) {
+    TEntradaPrescricao p{EntradaPrescricao(o), std::nullopt};
+    p.Hoje = DataOpcional(o, "hoje");
+    return p;
+}
+
+// The inputs of an item of the kind at `tipo` in TEntradaItem.
 TEntradaItem Entrada(std::size_t tipo, const Json& v, const std::string& onde) {
-    if (tipo == 0)
+    if (tipo == IndiceDe<TEntradaPasso>())
         return TEntradaPasso{Textos(v, onde)};
-    if (tipo == 5)
+    if (tipo == IndiceDe<TEntradaCabimento>())
         return TEntradaCabimento{Cabimento(v, onde)};
     TObjeto o(v, onde);
     TEntradaItem entrada;
-    if (tipo == 1) {
-        TEntradaTermino t{Data(o, "inicio")};
-        // The calendar's fields are free text: any whole number it read.
-        constexpr int menor = std::numeric_limits<int>::min(),
-                      maior = std::numeric_limits<int>::max();
-        t.Anos = Int(o, "anos", menor, maior);
-        t.Meses = Int(o, "meses", menor, maior);
-        t.Dias = Int(o, "dias", menor, maior);
-        entrada = t;
-    } else if (tipo == 2) {
-        TEntradaInverso i;
-        i.De = PenaInteira(o, "de");
-        i.Para = PenaInteira(o, "para");
-        entrada = i;
-    } else if (tipo == 3) {
-        TEntradaExecucao e{EntradaExecucao(o), std::nullopt, std::nullopt};
-        e.Posicao = DataOpcional(o, "posicaoEm");
-        if (const Json* r = o.Opcional("remicaoInformada"))
-            e.Remicao = Remicao(*r, o.De("remicaoInformada"));
-        entrada = e;
-    } else {
-        TEntradaPrescricao p{EntradaPrescricao(o), std::nullopt};
-        p.Hoje = DataOpcional(o, "hoje");
-        entrada = p;
-    }
+    if (tipo == IndiceDe<TEntradaTermino>())
+        entrada = EntradaTermino(o);
+    else if (tipo == IndiceDe<TEntradaInverso>())
+        entrada = TEntradaInverso{PenaInteira(o, "de"), PenaInteira(o, "para")};
+    else if (tipo == IndiceDe<TEntradaExecucao>())
+        entrada = EntradaDaExecucao(o);
+    else
+        entrada = EntradaDaPrescricao(o);
     o.Fim();
     return entrada;
 }
