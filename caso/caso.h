@@ -34,7 +34,8 @@ struct TTextosCalculo {
 };
 
 // The main window: its fields as typed and the chain, the last calculation that Volta and
-// "Continua o mesmo cálculo" work from, given by its inputs (Calcula makes it again).
+// "Continua o mesmo cálculo" work from, given by its inputs (TextosDoRegistro; Calcula makes
+// the record again).
 struct TPrincipalCaso {
     TTextosCalculo Campos;
     std::optional<TTextosCalculo> Cadeia;

@@ -14,23 +14,10 @@ std::string Inteiro(double valor) {
     return std::to_string(static_cast<long long>(valor));
 }
 
-// The record keeps the operation with its sign taken off and the mode it gave; the sign
-// goes back in front, one of each mode's, so that Calcula reads the same operation. A
-// complement keeps a blank, since a fraction that starts with 0 would not be one.
-std::string SinalDe(const TCalculo& c) {
-    if (c.ModoMultiplicacao)
-        return "x";
-    if (c.ModoSoma)
-        return "+";
-    return c.ModoComplemento ? " " : "-";
-}
-
 // What each item keeps of its inputs.
 struct TEntradaDe {
     TEntradaItem operator()(const TPassoMemoria& p) const {
-        const TCalculo& c = p.Calculo;
-        return TEntradaPasso{{c.TextoAnos, c.TextoMeses, c.TextoDias, c.TextoDiasMulta,
-                              SinalDe(c) + c.TextoOperacao}};
+        return TEntradaPasso{TextosDoRegistro(p.Calculo)};
     }
     TEntradaItem operator()(const TTerminoMemoria& t) const {
         return TEntradaTermino{TData{t.Termino.Inicio}, t.Termino.Anos, t.Termino.Meses,
@@ -117,6 +104,14 @@ std::string OuSemLinha(const std::string& linha) {
 }
 
 } // namespace
+
+TTextosCalculo TextosDoRegistro(const TCalculo& c) {
+    const std::string sinal = c.ModoMultiplicacao ? "x"
+                              : c.ModoSoma        ? "+"
+                              : c.ModoComplemento ? " "
+                                                  : "-";
+    return {c.TextoAnos, c.TextoMeses, c.TextoDias, c.TextoDiasMulta, sinal + c.TextoOperacao};
+}
 
 std::vector<TItemCaso> ItensDaMemoria(const TMemoria& memoria) {
     std::vector<TItemCaso> itens;

@@ -12,6 +12,12 @@
 
 namespace vereda {
 
+// The inputs of a calculation as its record keeps them, ready for Calcula again: the main
+// window's chain (TPrincipalCaso::Cadeia) and a sentence step's item. The record keeps the
+// operation with its sign taken off and the mode it gave; the sign goes back in front, one of
+// each mode's. A complement keeps a blank, since a fraction that starts with 0 would not be one.
+TTextosCalculo TextosDoRegistro(const TCalculo& calculo);
+
 // Every item of the memória, in order, with the lines it prints there.
 std::vector<TItemCaso> ItensDaMemoria(const TMemoria& memoria);
 
