@@ -220,7 +220,7 @@ TRemicaoInformada Remicao(const Json& v, const std::string& onde) {
     r.DiasTrabalhados = Int(o, "diasTrabalhados", 0, MaximoDiasCredito);
     r.HorasEstudo = Int(o, "horasEstudo", 0, MaximoDiasCredito);
     r.ConcluiuEnsino = Booleano(o, "concluiuEnsino");
-    r.ObrasLidas = Int(o, "obrasLidas", 0, MaximoDiasCredito);
+    r.ObrasLidas = Int(o, "obrasLidas", 0, MaximoObrasLidas);
     o.Fim();
     return r;
 }

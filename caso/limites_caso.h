@@ -32,5 +32,6 @@ inline constexpr int MaximoDiasCaso = 99;
 inline constexpr int MaximoMultaCaso = 99999;
 inline constexpr int MaximoDiasCredito = 99999; // detração, remição, days of a dialog
 inline constexpr int MaximoDenominadorCaso = 999;
+inline constexpr int MaximoObrasLidas = 999; // the remição dialog's three digits
 
 } // namespace vereda
