@@ -5,7 +5,7 @@
 VEREDA_PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2 fontconfig
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xdotool xclip x11-utils desktop-file-utils python3 poppler-utils imagemagick
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev clang-format git

@@ -14,8 +14,6 @@ namespace vereda {
 
 namespace {
 
-constexpr int MaximoDeCrimes = 20;
-constexpr int MaximoDeCausas = 6; // the tentativa counting as one
 constexpr int MaximaQuantidade = 999;
 constexpr std::int64_t MaximaDetracao = 99999;
 

@@ -17,6 +17,11 @@
 
 namespace vereda {
 
+// The most rows an imputação may have, and causas a row may have (the tentativa counting as
+// one); a case file keeps no more (caso/limites_caso.h).
+inline constexpr int MaximoDeCrimes = 20;
+inline constexpr int MaximoDeCausas = 6;
+
 enum class TTipoCausa { Aumento, Diminuicao };
 
 // A causa de aumento or de diminuição of the third phase: fixed (De equal to Ate) or a range

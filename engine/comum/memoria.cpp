@@ -254,6 +254,22 @@ void TMemoria::NovoGrupo(std::optional<TPena> inicial, TItemMemoria item) {
     UltimoGrupo_ = Grupos_.size() - 1;
 }
 
+void TMemoria::Restaura(std::vector<TGrupoMemoria> grupos) {
+    Grupos_ = std::move(grupos);
+    Removidos_.clear();
+    NovoPendente_ = false;
+    GrupoAtual_.reset();
+    UltimoGrupo_.reset();
+    if (!Grupos_.empty())
+        UltimoGrupo_ = Grupos_.size() - 1;
+    for (std::size_t g = Grupos_.size(); g-- > 0;)
+        if (UltimoPassoDe(Grupos_[g])) {
+            GrupoAtual_ = g;
+            break;
+        }
+    Avisa();
+}
+
 void TMemoria::NovoCalculo() {
     NovoPendente_ = true;
 }

@@ -51,6 +51,11 @@ public:
     // Empties the memory; the next step is "Cálculo 1" again. Nothing of it can be undone.
     void Limpa();
 
+    // Puts back the cálculos of a saved session in place of the present ones, as if they had
+    // just been written: the next sentence step may continue the last cálculo that has one,
+    // and nothing removed before can be put back.
+    void Restaura(std::vector<TGrupoMemoria> grupos);
+
     // Takes the cálculo at `indice` (from 0, in the written order) out of the memory; the
     // next steps go on as if it had never been written. False when there is no such cálculo.
     bool RemoveCalculo(std::size_t indice);

@@ -1,0 +1,200 @@
+#include "caso_memoria.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "comum/itens_memoria.h"
+#include "sentenca/calculo.h"
+
+namespace vereda {
+namespace {
+
+std::string Inteiro(double valor) {
+    return std::to_string(static_cast<long long>(valor));
+}
+
+// What each item keeps of its inputs.
+struct TEntradaDe {
+    TEntradaItem operator()(const TPassoMemoria& p) const {
+        return TEntradaPasso{TextosDoRegistro(p.Calculo)};
+    }
+    TEntradaItem operator()(const TTerminoMemoria& t) const {
+        return TEntradaTermino{TData{t.Termino.Inicio}, t.Termino.Anos, t.Termino.Meses,
+                               t.Termino.Dias};
+    }
+    TEntradaItem operator()(const TInversoMemoria& i) const {
+        return TEntradaInverso{i.De, i.Para};
+    }
+    TEntradaItem operator()(const TExecucaoMemoria& e) const {
+        return TEntradaExecucao{e.Entrada, e.Posicao, e.Remicao};
+    }
+    TEntradaItem operator()(const TPrescricaoMemoria& p) const {
+        return TEntradaPrescricao{p.Entrada, p.Hoje};
+    }
+    TEntradaItem operator()(const TCabimentoMemoria& c) const {
+        return TEntradaCabimento{c.Entrada};
+    }
+};
+
+// The engine run again on the stored inputs.
+struct TRecalcula {
+    TItemMemoria operator()(const TEntradaPasso& e) const {
+        TPassoMemoria passo;
+        const TTextosCalculo& t = e.Textos;
+        passo.Resposta = Calcula(passo.Calculo, t.Anos, t.Meses, t.Dias, t.DiasMulta, t.Operacao);
+        return passo;
+    }
+    TItemMemoria operator()(const TEntradaTermino& e) const {
+        // The stored date has four digits, so the year of the clock places nothing.
+        return TTerminoMemoria{{},
+                               CalculaTermino(DataParaTexto(std::chrono::sys_days{e.Inicio}),
+                                              std::to_string(e.Anos), std::to_string(e.Meses),
+                                              std::to_string(e.Dias), 2000)};
+    }
+    TItemMemoria operator()(const TEntradaInverso& e) const {
+        const std::string da = Inteiro(e.De.Anos), dm = Inteiro(e.De.Meses),
+                          dd = Inteiro(e.De.Dias), dx = Inteiro(e.De.DiasMulta);
+        const std::string pa = Inteiro(e.Para.Anos), pm = Inteiro(e.Para.Meses),
+                          pd = Inteiro(e.Para.Dias), px = Inteiro(e.Para.DiasMulta);
+        return ItemDoInverso(CalculaInverso({da, dm, dd, dx}, {pa, pm, pd, px}));
+    }
+    TItemMemoria operator()(const TEntradaExecucao& e) const {
+        TExecucaoMemoria item;
+        item.Entrada = e.Entrada;
+        item.Resposta = CalculaExecucao(e.Entrada);
+        item.Posicao = e.Posicao;
+        item.Remicao = e.Remicao;
+        return item;
+    }
+    TItemMemoria operator()(const TEntradaPrescricao& e) const {
+        return ItemDaPrescricao(e.Entrada, e.Hoje);
+    }
+    TItemMemoria operator()(const TEntradaCabimento& e) const { return ItemDoCabimento(e.Entrada); }
+};
+
+std::vector<std::string> LinhasDe(const TItemMemoria& item, int& passos) {
+    return std::visit([&](const auto& i) { return i.Linhas(passos); }, item);
+}
+
+// A line's words, split at single spaces; runs of spaces (the padded results) stay as empty
+// words, so that joining them gives the line back.
+std::vector<std::string_view> Palavras(std::string_view linha) {
+    std::vector<std::string_view> palavras;
+    if (linha.empty())
+        return palavras;
+    std::size_t de = 0;
+    for (std::size_t espaco; (espaco = linha.find(' ', de)) != std::string_view::npos;
+         de = espaco + 1)
+        palavras.push_back(linha.substr(de, espaco - de));
+    palavras.push_back(linha.substr(de));
+    return palavras;
+}
+
+std::string Junta(const std::vector<std::string_view>& palavras, std::size_t de, std::size_t ate) {
+    std::string texto;
+    for (std::size_t i = de; i < ate; ++i)
+        texto.append(i > de ? " " : "").append(palavras[i]);
+    return texto;
+}
+
+// A line that one side lacks is named so, rather than left as an empty quote.
+std::string OuSemLinha(const std::string& linha) {
+    return linha.empty() ? "sem esta linha" : linha;
+}
+
+} // namespace
+
+TTextosCalculo TextosDoRegistro(const TCalculo& c) {
+    const std::string sinal = c.ModoMultiplicacao ? "x"
+                              : c.ModoSoma        ? "+"
+                              : c.ModoComplemento ? " "
+                                                  : "-";
+    return {c.TextoAnos, c.TextoMeses, c.TextoDias, c.TextoDiasMulta, sinal + c.TextoOperacao};
+}
+
+std::vector<TItemCaso> ItensDaMemoria(const TMemoria& memoria) {
+    std::vector<TItemCaso> itens;
+    int calculo = 0;
+    for (const TGrupoMemoria& grupo : memoria.Grupos()) {
+        ++calculo;
+        int passos = 0; // numbered within each cálculo, as the memória writes them
+        for (const TItemMemoria& item : grupo.Itens)
+            itens.push_back({calculo, std::visit(TEntradaDe{}, item), LinhasDe(item, passos)});
+    }
+    return itens;
+}
+
+TItemMemoria RecalculaItem(const TEntradaItem& entrada) {
+    return std::visit(TRecalcula{}, entrada);
+}
+
+std::vector<TGrupoMemoria> GruposDoCaso(const std::vector<TItemCaso>& itens) {
+    std::vector<TGrupoMemoria> grupos;
+    int calculo = 0;
+    for (const TItemCaso& caso : itens) {
+        if (caso.Calculo != calculo || grupos.empty()) {
+            calculo = caso.Calculo;
+            if (grupos.empty() || !grupos.back().Itens.empty())
+                grupos.emplace_back();
+        }
+        TItemMemoria item = RecalculaItem(caso.Entrada);
+        if (!std::visit([](const auto& x) { return x.Vale(); }, item))
+            continue;
+        TGrupoMemoria& grupo = grupos.back();
+        if (const auto* passo = std::get_if<TPassoMemoria>(&item); passo && !grupo.Inicial)
+            grupo.Inicial = EntradaDe(passo->Calculo);
+        grupo.Itens.push_back(std::move(item));
+    }
+    if (!grupos.empty() && grupos.back().Itens.empty())
+        grupos.pop_back();
+    return grupos;
+}
+
+std::vector<TDiferencaItem> ComparaComOArquivo(const std::vector<TItemCaso>& itens) {
+    std::vector<TDiferencaItem> diferencas;
+    int calculo = 0, passos = 0;
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        if (itens[i].Calculo != calculo)
+            calculo = itens[i].Calculo, passos = 0;
+        const TItemMemoria item = RecalculaItem(itens[i].Entrada);
+        // An answer the engine now refuses prints nothing: every stored line then differs.
+        const bool vale = std::visit([](const auto& x) { return x.Vale(); }, item);
+        const std::vector<std::string> agora =
+            vale ? LinhasDe(item, passos) : std::vector<std::string>{};
+        const std::vector<std::string>& antes = itens[i].Linhas;
+        TDiferencaItem diferenca{i, {}};
+        for (std::size_t l = 0; l < std::max(agora.size(), antes.size()); ++l) {
+            const std::string a = l < agora.size() ? agora[l] : std::string();
+            const std::string b = l < antes.size() ? antes[l] : std::string();
+            if (a != b)
+                diferenca.Linhas.push_back({a, b});
+        }
+        if (!diferenca.Linhas.empty())
+            diferencas.push_back(std::move(diferenca));
+    }
+    return diferencas;
+}
+
+std::string TextoDaDiferenca(const TLinhaDiferente& linha) {
+    const std::string inicio = "Recalculado nesta versão: ";
+    const std::vector<std::string_view> agora = Palavras(linha.Recalculada),
+                                        antes = Palavras(linha.NoArquivo);
+    // The words both lines share at the start and at the end; what lies between is what
+    // changed. The shared end is left out, so that a date that moved reads as two dates.
+    std::size_t prefixo = 0, sufixo = 0;
+    while (prefixo < agora.size() && prefixo < antes.size() && agora[prefixo] == antes[prefixo])
+        ++prefixo;
+    while (sufixo < agora.size() - prefixo && sufixo < antes.size() - prefixo &&
+           agora[agora.size() - 1 - sufixo] == antes[antes.size() - 1 - sufixo])
+        ++sufixo;
+    const bool mudouNoMeio = (prefixo > 0 || sufixo > 0) && prefixo + sufixo < agora.size() &&
+                             prefixo + sufixo < antes.size();
+    if (!mudouNoMeio)
+        return inicio + OuSemLinha(linha.Recalculada) +
+               " (no arquivo: " + OuSemLinha(linha.NoArquivo) + ")";
+    return inicio + Junta(agora, 0, agora.size() - sufixo) +
+           " (no arquivo: " + Junta(antes, prefixo, antes.size() - sufixo) + ")";
+}
+
+} // namespace vereda

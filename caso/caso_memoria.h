@@ -1,0 +1,52 @@
+// The memória in a case: its items as inputs and printed lines, and back again. Opening a
+// case computes every item anew from its inputs and compares the lines with those the file
+// kept, so that a later version's different answer is shown, never put in silently.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "caso.h"
+#include "comum/memoria.h"
+
+namespace vereda {
+
+// The inputs of a calculation as its record keeps them, ready for Calcula again: the main
+// window's chain (TPrincipalCaso::Cadeia) and a sentence step's item. The record keeps the
+// operation with its sign taken off and the mode it gave; the sign goes back in front, one of
+// each mode's. A complement keeps a blank, since a fraction that starts with 0 would not be one.
+TTextosCalculo TextosDoRegistro(const TCalculo& calculo);
+
+// Every item of the memória, in order, with the lines it prints there.
+std::vector<TItemCaso> ItensDaMemoria(const TMemoria& memoria);
+
+// The item that the engine of this version makes from the stored inputs.
+TItemMemoria RecalculaItem(const TEntradaItem& entrada);
+
+// The memória's cálculos made anew from the stored inputs, for TMemoria::Restaura. An item
+// this version refuses is left out (the comparison shows its lines), and so is a cálculo left
+// with no item; a cálculo's "Pena inicial" is the entered pena of its first sentence step.
+std::vector<TGrupoMemoria> GruposDoCaso(const std::vector<TItemCaso>& itens);
+
+// A line that the recomputation writes otherwise: the two texts, either empty when one side
+// has fewer lines.
+struct TLinhaDiferente {
+    std::string Recalculada, NoArquivo;
+};
+
+struct TDiferencaItem {
+    std::size_t Item = 0; // index into the case's memória
+    std::vector<TLinhaDiferente> Linhas;
+};
+
+// Only the items whose lines differ, each with its differing lines in order.
+std::vector<TDiferencaItem> ComparaComOArquivo(const std::vector<TItemCaso>& itens);
+
+// "Recalculado nesta versão: … (no arquivo: …)". Where the two lines share their first or last
+// words, the recomputed line is given up to the change and the file's only in what differs:
+// "Recalculado nesta versão: 1ª progressão: 15/12/2025 (no arquivo: 16/12/2025)". Otherwise,
+// both lines whole; a line that one side lacks reads "sem esta linha".
+std::string TextoDaDiferenca(const TLinhaDiferente& linha);
+
+} // namespace vereda

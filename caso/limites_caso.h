@@ -1,0 +1,37 @@
+// How much a case file may hold: what the windows and the engine allow, in one place, so
+// that a file from elsewhere cannot make the program build more rows than a window shows.
+#pragma once
+
+#include <cstddef>
+
+#include "cabimento/cabimento.h"
+
+namespace vereda {
+
+// A case is a few kilobytes; a larger file is refused before it is parsed.
+inline constexpr std::size_t MaximoBytesCaso = 16u * 1024u * 1024u;
+
+inline constexpr std::size_t MaximoTextoCaso = 200; // "Processo nº", "Nome"
+inline constexpr std::size_t MaximoTextoCampo = 32; // a free-text field of the calendar
+// The execução window adds rows without a bound of its own; a case keeps at most what two
+// digits number, far beyond any real execução.
+inline constexpr std::size_t MaximoCondenacoesCaso = 99;
+inline constexpr std::size_t MaximoEventosCaso = 99; // faltas and fugas
+inline constexpr std::size_t MaximoMarcosCaso = 8;   // TFormPrescricao::MaximoMarcos
+// The cabimento's engine refuses more.
+inline constexpr std::size_t MaximoCrimesCaso = MaximoDeCrimes;
+inline constexpr std::size_t MaximoCausasCaso = MaximoDeCausas; // the tentativa as one
+inline constexpr std::size_t MaximoItensCaso = 10000;           // memória items
+inline constexpr std::size_t MaximoLinhasItemCaso = 5000;       // lines of one item's answer
+inline constexpr std::size_t MaximoBytesLinhaCaso = 4096;
+
+// The numbers a field can hold: its digits decide, the engine refuses the rest itself.
+inline constexpr int MaximoAnosCaso = 999;
+inline constexpr int MaximoMesesCaso = 99;
+inline constexpr int MaximoDiasCaso = 99;
+inline constexpr int MaximoMultaCaso = 99999;
+inline constexpr int MaximoDiasCredito = 99999; // detração, remição, days of a dialog
+inline constexpr int MaximoDenominadorCaso = 999;
+inline constexpr int MaximoObrasLidas = 999; // the remição dialog's three digits
+
+} // namespace vereda

@@ -1,0 +1,157 @@
+#include "caso/caso.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "caso/caso_memoria.h"
+#include "caso_exemplo.h"
+#include "casos_calculo.h"
+
+namespace vereda {
+namespace {
+
+using namespace exemplo;
+using ::casos::CasoOperacao;
+using ::casos::FormasDaOperacao;
+
+// Read back, the case writes the same bytes: nothing was lost or reordered on the way.
+TCaso IdaEVolta(const TCaso& caso) {
+    const std::string escrito = EscreveCaso(caso);
+    const TLeituraCaso lido = LeCaso(escrito);
+    EXPECT_TRUE(lido.Sucesso) << lido.Erro;
+    EXPECT_EQ(EscreveCaso(lido.Caso), escrito);
+    return lido.Caso;
+}
+
+TEST(CasoIdaEVolta, VazioECompletoVoltamByteAByte) {
+    IdaEVolta(TCaso{});
+    IdaEVolta(Completo());
+}
+
+TEST(CasoIdaEVolta, FormatoNomeadoVersaoDatasIsoENumerosSimples) {
+    const std::string escrito = EscreveCaso(Completo());
+    EXPECT_EQ(escrito.rfind("{\n  \"formato\": \"vereda-caso\",\n  \"versao\": 1,\n", 0), 0u)
+        << escrito.substr(0, 80);
+    EXPECT_NE(escrito.find("\"inicio\": \"2024-02-29\""), std::string::npos);
+    EXPECT_NE(escrito.find("\"detracao\": 15,"), std::string::npos);
+    EXPECT_NE(escrito.find("\"nome\": \"João da Silva\""), std::string::npos);
+    EXPECT_EQ(escrito.back(), '\n');
+}
+
+// The windows' values themselves, so that a field neither written nor read cannot pass.
+TEST(CasoIdaEVolta, JanelasVoltamComCadaValorECadaCampoVazio) {
+    const TCaso c = IdaEVolta(Completo());
+    EXPECT_EQ(c.Processo, "0001234-56.2024.8.26.0050");
+    const TJanelasCaso& j = c.Janelas;
+    ASSERT_TRUE(j.Principal && j.Calendario && j.Inverso && j.Execucao && j.Prescricao &&
+                j.Cabimento);
+    EXPECT_EQ(j.Principal->Campos.Operacao, "- 1 /3  ");
+    ASSERT_TRUE(j.Principal->Cadeia);
+    EXPECT_EQ(j.Principal->Cadeia->Operacao, "+1/6");
+    EXPECT_EQ(j.Calendario->Inicio, Dia(29, 2, 2024));
+    EXPECT_EQ(j.Calendario->Meses, "");
+    EXPECT_EQ(j.Calendario->Dias, "-3");
+    EXPECT_EQ(j.Inverso->De.Meses, std::nullopt);
+    EXPECT_EQ(j.Inverso->De.DiasMulta, 77);
+    EXPECT_EQ(j.Inverso->Para.Meses, 2);
+    const TExecucaoCaso& e = *j.Execucao;
+    EXPECT_EQ(e.Detracao, std::nullopt);
+    EXPECT_EQ(e.Remicao, 40);
+    EXPECT_EQ(e.Regime, TRegime::Semiaberto);
+    EXPECT_EQ(e.LimiteAnos, 30);
+    EXPECT_EQ(e.RequisitosProgressao1, Dia(31, 12, 2024));
+    ASSERT_EQ(e.Condenacoes.size(), 2u);
+    EXPECT_EQ(e.Condenacoes[1].Pena.Meses, 4);
+    EXPECT_EQ(e.Condenacoes[0].Pena.Dias, std::nullopt);
+    EXPECT_EQ(e.Condenacoes[1].Progressao.Num, 2);
+    EXPECT_TRUE(e.Condenacoes[1].LivramentoVedado);
+    EXPECT_EQ(e.Condenacoes[1].Vedacao, TVedacao::Art112VIII);
+    ASSERT_EQ(e.Eventos.size(), 2u);
+    EXPECT_EQ(e.Eventos[0].RemicaoPerdida, 10);
+    EXPECT_EQ(e.Eventos[1].Tipo, TTipoEvento::Fuga);
+    EXPECT_EQ(e.Eventos[1].Recaptura, std::nullopt);
+    EXPECT_EQ(e.Divisao, TDivisao::MaisGravePrimeiro);
+    EXPECT_EQ(e.Posicao, Dia(1, 1, 2026));
+    EXPECT_EQ(e.RemicaoInformada, (TRemicaoInformada{90, 120, true, 2}));
+    const TPrescricaoCaso& p = *j.Prescricao;
+    EXPECT_EQ(p.Pretensao, TPretensao::Retroativa);
+    EXPECT_TRUE(p.Art115);
+    EXPECT_FALSE(p.Reincidente);
+    EXPECT_EQ(p.TermoInicial, std::nullopt);
+    ASSERT_EQ(p.Marcos.size(), 2u);
+    EXPECT_EQ(p.Marcos[1].Tipo, TTipoMarco::Fuga);
+    EXPECT_EQ(p.Marcos[1].Data, std::nullopt);
+    EXPECT_EQ(p.Marcos[1].Resto.Anos, 3);
+    EXPECT_EQ(p.Marcos[1].Resto.Meses, std::nullopt);
+    const TCasoCabimento& cab = *j.Cabimento;
+    ASSERT_EQ(cab.Crimes.size(), 2u);
+    EXPECT_TRUE(cab.Crimes[0].Tentativa);
+    EXPECT_EQ(cab.Crimes[0].Quantidade, 2);
+    ASSERT_EQ(cab.Crimes[0].Causas.size(), 1u);
+    EXPECT_EQ(cab.Crimes[0].Causas[0].Ate.Num, 2);
+    EXPECT_TRUE(cab.Crimes[1].MultaAlternativa);
+    EXPECT_EQ(cab.Concurso, TConcurso::Material);
+    EXPECT_EQ(cab.Reincidencia, TReincidenciaCabimento::NaoDolosa);
+    ASSERT_TRUE(cab.Sentenca);
+    EXPECT_EQ(cab.Sentenca->Especie, TEspecie::Detencao);
+    EXPECT_EQ(cab.Sentenca->Detracao, 30);
+    EXPECT_EQ(cab.Leituras.Fracao, TFracaoNoConcurso::PeloNumeroDeCrimes);
+    EXPECT_EQ(cab.Leituras.Aumentos, TCausasDeAumento::SoAMaior);
+}
+
+// Every kind of item comes back in its cálculo, and this version computes from its stored
+// inputs exactly the lines it printed.
+TEST(CasoIdaEVolta, CadaTipoDeItemVoltaERecalculaAsMesmasLinhas) {
+    const TCaso original = Completo();
+    const TCaso c = IdaEVolta(original);
+    ASSERT_EQ(c.Memoria.size(), original.Memoria.size());
+    std::set<std::size_t> tipos;
+    for (std::size_t i = 0; i < c.Memoria.size(); ++i) {
+        tipos.insert(c.Memoria[i].Entrada.index());
+        EXPECT_EQ(c.Memoria[i].Calculo, original.Memoria[i].Calculo) << i;
+        EXPECT_EQ(c.Memoria[i].Linhas, original.Memoria[i].Linhas) << i;
+        EXPECT_FALSE(c.Memoria[i].Linhas.empty()) << i;
+        // Each item alone makes a case of its own that also comes back whole.
+        TCaso so;
+        so.Memoria = {c.Memoria[i]};
+        so.Memoria[0].Calculo = 1;
+        IdaEVolta(so);
+    }
+    EXPECT_EQ(tipos.size(), std::variant_size_v<TEntradaItem>);
+    EXPECT_GT(c.Memoria.back().Calculo, 1);
+    EXPECT_TRUE(ComparaComOArquivo(c.Memoria).empty());
+}
+
+// The record keeps the operation without its spaces; each form the field accepts must give
+// the same step when computed again from what the file kept.
+TEST(CasoIdaEVolta, CadaFormaDaOperacaoRecalculaOMesmoPasso) {
+    for (const CasoOperacao& forma : FormasDaOperacao) {
+        TMemoria memoria;
+        Passo(memoria, "3", "", "", "60", forma.mascarada);
+        TCaso caso;
+        caso.Memoria = ItensDaMemoria(memoria);
+        ASSERT_EQ(caso.Memoria.size(), 1u) << forma.curta;
+        const TCaso lido = IdaEVolta(caso);
+        EXPECT_TRUE(ComparaComOArquivo(lido.Memoria).empty()) << forma.curta;
+    }
+}
+
+// A file from elsewhere may write null for an empty field, or other spacing: once read, it
+// is written in the one form, and that form reads back to itself.
+TEST(CasoIdaEVolta, OutraGrafiaSeFixaNaPrimeiraLeitura) {
+    const std::string outro =
+        R"({"versao":1,"formato":"vereda-caso","processo":"","nome":"",)"
+        R"("janelas":{"execucao":{"dataBase":"2024-01-10","detracao":null,"regime":"aberto",)"
+        R"("limiteAnos":40,"condenacoes":[],"eventos":[],"divisao":"na-ordem"}},"memoria":[]})";
+    const TLeituraCaso lido = LeCaso(outro);
+    ASSERT_TRUE(lido.Sucesso) << lido.Erro;
+    EXPECT_EQ(lido.Caso.Janelas.Execucao->Detracao, std::nullopt);
+    const std::string escrito = EscreveCaso(lido.Caso);
+    EXPECT_EQ(escrito.find("detracao"), std::string::npos);
+    EXPECT_EQ(EscreveCaso(LeCaso(escrito).Caso), escrito);
+}
+
+} // namespace
+} // namespace vereda

@@ -1,0 +1,169 @@
+#include "caso/caso_memoria.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "caso_exemplo.h"
+
+namespace vereda {
+namespace {
+
+using namespace exemplo;
+
+// A memória of one execução whose 1ª progressão falls on 15/12/2025: a data-base of
+// 16/12/2024 and 1/6 of 6 anos, one year whose last day is the progressão's.
+TCaso CasoDaExecucao() {
+    TExecucao e;
+    e.DataBase = Dia(16, 12, 2024);
+    e.Condenacoes = {TCondenacao{6, 0, 0, {1, 6}, {1, 3}, false, TVedacao::PelaFracao}};
+    TMemoria memoria;
+    memoria.Registra(TExecucaoMemoria{{}, e, CalculaExecucao(e)});
+    TCaso caso;
+    caso.Memoria = ItensDaMemoria(memoria);
+    return caso;
+}
+
+std::size_t LinhaCom(const std::vector<std::string>& linhas, const std::string& trecho) {
+    for (std::size_t i = 0; i < linhas.size(); ++i)
+        if (linhas[i].find(trecho) != std::string::npos)
+            return i;
+    return linhas.size();
+}
+
+// The file was written by a version that put the 1ª progressão a day later: opening it says
+// so under the item, with both dates, and changes nothing in the record.
+TEST(CasoComparacao, DataDiferenteDoArquivoApareceComAsDuas) {
+    TCaso caso = CasoDaExecucao();
+    ASSERT_EQ(caso.Memoria.size(), 1u);
+    std::vector<std::string>& linhas = caso.Memoria[0].Linhas;
+    const std::size_t i = LinhaCom(linhas, "1ª progressão: 15/12/2025 (");
+    ASSERT_LT(i, linhas.size());
+    const std::string recalculada = linhas[i];
+    std::string noArquivo = recalculada;
+    noArquivo.replace(noArquivo.find("15/12/2025"), 10, "16/12/2025");
+    linhas[i] = noArquivo;
+
+    // Through the file, as opening it would.
+    const TLeituraCaso lido = LeCaso(EscreveCaso(caso));
+    ASSERT_TRUE(lido.Sucesso) << lido.Erro;
+    const std::vector<TDiferencaItem> d = ComparaComOArquivo(lido.Caso.Memoria);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].Item, 0u);
+    ASSERT_EQ(d[0].Linhas.size(), 1u);
+    EXPECT_EQ(d[0].Linhas[0].Recalculada, recalculada);
+    EXPECT_EQ(d[0].Linhas[0].NoArquivo, noArquivo);
+    EXPECT_EQ(TextoDaDiferenca(d[0].Linhas[0]),
+              "Recalculado nesta versão: 1ª progressão: 15/12/2025 (no arquivo: 16/12/2025)");
+    EXPECT_EQ(lido.Caso.Memoria[0].Linhas[i], noArquivo);
+}
+
+// Only the words that changed are quoted from the file, when the lines share others.
+TEST(CasoComparacao, TextoDaDiferencaCitaDoArquivoSoOQueMudou) {
+    const struct {
+        TLinhaDiferente linha;
+        const char* texto;
+    } casos[] = {
+        {{"Término: 15/12/2030 (6 anos)", "Término: 16/12/2030 (6 anos)"},
+         "Recalculado nesta versão: Término: 15/12/2030 (no arquivo: 16/12/2030)"},
+        {{"a → 15/12/2025", "a → 16/12/2025"},
+         "Recalculado nesta versão: a → 15/12/2025 (no arquivo: 16/12/2025)"},
+        {{"15/12/2025 fim", "16/12/2025 fim"},
+         "Recalculado nesta versão: 15/12/2025 (no arquivo: 16/12/2025)"},
+        {{"Resultado:  1 ano", "Resultado: 10 anos"},
+         "Recalculado nesta versão: Resultado:  1 ano (no arquivo: 10 anos)"},
+        {{"nova", "velha"}, "Recalculado nesta versão: nova (no arquivo: velha)"},
+        {{"a b", "a x b"}, "Recalculado nesta versão: a b (no arquivo: a x b)"},
+        {{"linha nova", ""}, "Recalculado nesta versão: linha nova (no arquivo: sem esta linha)"},
+        {{"", "linha antiga"},
+         "Recalculado nesta versão: sem esta linha (no arquivo: linha antiga)"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoDaDiferenca(c.linha), c.texto) << c.linha.NoArquivo;
+}
+
+// Lines the version no longer writes, or writes anew, are shown against an empty text.
+TEST(CasoComparacao, LinhaAMaisOuAMenosNoArquivo) {
+    TCaso caso = CasoDaExecucao();
+    const std::vector<std::string> original = caso.Memoria[0].Linhas;
+    caso.Memoria[0].Linhas.push_back("Linha de uma versão antiga");
+    std::vector<TDiferencaItem> d = ComparaComOArquivo(caso.Memoria);
+    ASSERT_EQ(d.size(), 1u);
+    ASSERT_EQ(d[0].Linhas.size(), 1u);
+    EXPECT_EQ(d[0].Linhas[0].Recalculada, "");
+    EXPECT_EQ(d[0].Linhas[0].NoArquivo, "Linha de uma versão antiga");
+
+    caso.Memoria[0].Linhas = original;
+    caso.Memoria[0].Linhas.pop_back();
+    d = ComparaComOArquivo(caso.Memoria);
+    ASSERT_EQ(d.size(), 1u);
+    ASSERT_EQ(d[0].Linhas.size(), 1u);
+    EXPECT_EQ(d[0].Linhas[0].Recalculada, original.back());
+    EXPECT_EQ(d[0].Linhas[0].NoArquivo, "");
+}
+
+// Inputs this version refuses print nothing: every stored line is shown as not recomputed.
+// Only that item differs; the steps of another cálculo keep their numbers.
+TEST(CasoComparacao, EntradaQueEstaVersaoRecusaSoAfetaSeuItem) {
+    TCaso caso = Completo();
+    std::size_t prescricao = caso.Memoria.size();
+    for (std::size_t i = 0; i < caso.Memoria.size(); ++i)
+        if (auto* p = std::get_if<TEntradaPrescricao>(&caso.Memoria[i].Entrada)) {
+            p->Entrada.Anos = p->Entrada.Meses = p->Entrada.Dias = 0;
+            prescricao = i;
+        }
+    ASSERT_LT(prescricao, caso.Memoria.size());
+    const std::vector<TDiferencaItem> d = ComparaComOArquivo(caso.Memoria);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].Item, prescricao);
+    ASSERT_EQ(d[0].Linhas.size(), caso.Memoria[prescricao].Linhas.size());
+    for (const TLinhaDiferente& l : d[0].Linhas)
+        EXPECT_EQ(l.Recalculada, "");
+}
+
+// A sentence step is numbered within its cálculo: recomputing the second step of a cálculo
+// gives "2.", and the first step of the next cálculo "1." again.
+TEST(CasoComparacao, PassosNumeradosEmCadaCalculo) {
+    const TCaso caso = Completo();
+    ASSERT_EQ(caso.Memoria[1].Linhas.front().rfind("2. ", 0), 0u) << caso.Memoria[1].Linhas[0];
+    ASSERT_EQ(caso.Memoria[4].Calculo, 2);
+    ASSERT_EQ(caso.Memoria[4].Linhas.front().rfind("1. ", 0), 0u) << caso.Memoria[4].Linhas[0];
+    EXPECT_TRUE(ComparaComOArquivo(caso.Memoria).empty());
+}
+
+// Opening a case gives back the memória as it was written, and the session goes on as it
+// would have: a step typed next continues the same cálculo.
+TEST(CasoComparacao, MemoriaRestauradaEscreveOMesmoTextoESegueIgual) {
+    TMemoria original = Memoria();
+    const TLeituraCaso lido = LeCaso(EscreveCaso(Completo()));
+    ASSERT_TRUE(lido.Sucesso) << lido.Erro;
+    TMemoria restaurada;
+    int avisos = 0;
+    restaurada.AoMudar([&] { ++avisos; });
+    restaurada.Restaura(GruposDoCaso(lido.Caso.Memoria));
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(restaurada.TextoPlano(), original.TextoPlano());
+    EXPECT_EQ(ItensDaMemoria(restaurada).size(), lido.Caso.Memoria.size());
+
+    for (TMemoria* m : {&original, &restaurada})
+        Passo(*m, "2", "8", "0", "40", "+ 1 /3  ");
+    EXPECT_EQ(restaurada.TextoPlano(), original.TextoPlano());
+    EXPECT_EQ(restaurada.Grupos().size(), original.Grupos().size());
+}
+
+// An item that this version refuses is left out of the restored memória, and a cálculo that
+// had nothing else goes with it.
+TEST(CasoComparacao, ItemRecusadoFicaForaDaMemoriaRestaurada) {
+    TCaso caso = Completo();
+    std::size_t grupos = GruposDoCaso(caso.Memoria).size();
+    for (TItemCaso& item : caso.Memoria)
+        if (auto* p = std::get_if<TEntradaPrescricao>(&item.Entrada))
+            p->Entrada.Anos = p->Entrada.Meses = p->Entrada.Dias = 0;
+    EXPECT_EQ(GruposDoCaso(caso.Memoria).size(), grupos - 1);
+    TMemoria m;
+    m.Restaura(GruposDoCaso(caso.Memoria));
+    EXPECT_EQ(m.TextoPlano().find("Prescrição"), std::string::npos);
+}
+
+} // namespace
+} // namespace vereda
