@@ -184,6 +184,25 @@ const std::string& CondicoesParagrafo3() {
     return condicoes;
 }
 
+std::string DicaDoCampo(TCampoPerfil campo) {
+    switch (campo) {
+    case TCampoPerfil::DataDoFato: // perfil_crime.h, TPerfilCrime::DataDoFato
+        return "O último ato; no crime continuado ou permanente, o dia em que cessou a "
+               "continuidade ou a permanência (Súmula 711 STF). Também dá o limite do art. 75 "
+               "CP: 30 anos para fatos anteriores a 23/01/2020.";
+    case TCampoPerfil::Violencia:
+        return "Crime com violência ou grave ameaça à pessoa: sempre no feminicídio, nunca na "
+               "associação para o tráfico.";
+    case TCampoPerfil::ResultadoMorte:
+        return "Crime hediondo ou feminicídio com resultado morte (no feminicídio, consumado).";
+    case TCampoPerfil::AnteriorComMorte:
+        return "Reincidente específico em crime hediondo ou feminicídio: o crime anterior, "
+               "hediondo ou equiparado, também teve resultado morte (art. 112, VIII, LEP).";
+    default:
+        return "";
+    }
+}
+
 std::string TextoAvisoCurto(TAvisoPerfil aviso) {
     for (const TAvisoCurto& a : AvisosCurtos)
         if (a.Aviso == aviso)

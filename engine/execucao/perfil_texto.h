@@ -24,6 +24,9 @@ const std::vector<std::string>& DescricoesReincidencia();
 const std::vector<std::string>& NomesAntecedentes();
 // The conditions of art. 112, § 3º, LEP, all of which the § 3º check states.
 const std::string& CondicoesParagrafo3();
+// What a field of the profile asks for, for its tooltip (DataDoFato, Violencia,
+// ResultadoMorte, AnteriorComMorte; empty for the others).
+std::string DicaDoCampo(TCampoPerfil campo);
 
 // A warning in one line that the status line shows whole; TextoAviso gives it whole.
 std::string TextoAvisoCurto(TAvisoPerfil aviso);

@@ -332,6 +332,10 @@ TEST(PerfilTexto, AvisosCurtosENomes) {
     EXPECT_EQ(NomesReincidencia().size(), std::size_t(R::Especifico) + 1);
     EXPECT_EQ(DescricoesReincidencia().size(), NomesReincidencia().size());
     EXPECT_EQ(NomesAntecedentes().size(), 2u);
+    for (TCampoPerfil campo : {TCampoPerfil::DataDoFato, TCampoPerfil::Violencia,
+                               TCampoPerfil::ResultadoMorte, TCampoPerfil::AnteriorComMorte})
+        EXPECT_FALSE(DicaDoCampo(campo).empty());
+    EXPECT_NE(DicaDoCampo(TCampoPerfil::DataDoFato).find("Súmula 711 STF"), std::string::npos);
     for (const char* condicao : {"gestante", "filho ou dependente", "1/8 da pena cumprido",
                                  "primária", "organização criminosa", "§ 4º"})
         EXPECT_NE(CondicoesParagrafo3().find(condicao), std::string::npos) << condicao;
