@@ -366,7 +366,8 @@ std::string TSessao::Resumo() const {
       << "; memória: " << aberturasMemoria << " aberturas, " << limpezas << " limpezas, "
       << remocoes << " remoções, " << dialogosDaMemoria << " diálogos cancelados, "
       << form1->Memoria.Grupos().size() << " cálculos no fim; execução: " << aberturasExecucao
-      << " aberturas, " << respostasExecucao << " respostas";
+      << " aberturas, " << respostasExecucao << " respostas, " << perfisExecucao
+      << " perfis do crime";
     return s.str();
 }
 

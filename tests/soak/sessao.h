@@ -22,6 +22,7 @@ class TAboutBox;
 class TForm3;
 class TFormInverso;
 class TFormPrescricao;
+class TLinhaCondenacao;
 namespace vereda {
 struct TPrescricao;
 }
@@ -128,7 +129,10 @@ private:
     bool RespondeAMemoria(QWidget* modal);
     // The execução: opened, typed into, answered and closed in one step.
     std::string AgeNaExecucao();
-    int aberturasExecucao = 0, respostasExecucao = 0;
+    // A crime profile typed into a row, key by key: lists, date of the fact, checks, and now
+    // and then a hand choice of the progressão.
+    std::string DigitaPerfil(TLinhaCondenacao* linha);
+    int aberturasExecucao = 0, respostasExecucao = 0, perfisExecucao = 0;
     TFormPrescricao* Prescricao() const;
     std::string AgeNaPrescricao();
     TDataSorteada SorteiaData(int ano);
