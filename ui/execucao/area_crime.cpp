@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "comum/ajuda.h"
 #include "comum/escolha_longa.h"
 #include "comum/fontes.h"
 #include "comum/maskedit.h"
@@ -61,6 +62,7 @@ void Fixa(QCheckBox* marca, std::optional<bool> valor) {
 } // namespace
 
 TAreaCrime::TAreaCrime(QWidget* pai, int recuo) : QWidget(pai) {
+    DefineSecaoAjuda(this, QStringLiteral("perfil")); // F1 anywhere in the area
     CriaListas();
     CriaMarcas();
     Monta(recuo);

@@ -145,6 +145,9 @@ TEST_F(PerfilDoCrime, PreencheAsFracoesDaLinha) {
     EXPECT_FALSE(associacao->ResultadoMorte->isEnabled());
     EXPECT_EQ(Situacao(execucao->Condenacoes[0]),
               QStringLiteral("Pelo perfil: 40%; livramento 2/3 (1 aviso)"));
+    Tecla(Qt::Key_F1); // from the last row's § 3º: the manual at the profile
+    ASSERT_EQ(shell.Pedidos.size(), 1u);
+    EXPECT_EQ(shell.Pedidos[0].Parametros, QStringLiteral("vereda.chm::/index.html#perfil"));
 
     execucao->DataBase->setFocus();
     Tecla(Qt::Key_Return);
