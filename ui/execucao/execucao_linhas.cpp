@@ -245,8 +245,8 @@ void TLinhaCondenacao::PerfilAlterado() {
     const vereda::TFracoesDoCrime f = vereda::FracoesDoCrime(Crime->Le().Perfil);
     if (!f.Sucesso) {
         const QString erro = Nome() + QStringLiteral(": ") + QString::fromStdString(f.Erro);
-        Crime->MostraSituacao(QStringLiteral("Perfil recusado: ") + QString::fromStdString(f.Erro),
-                              erro, true);
+        // The reason, often longer than the row, is on the status line and in the tooltip.
+        Crime->MostraSituacao(QStringLiteral("Perfil recusado"), erro, true);
         MostraNaLinhaDeStatus(this, erro);
         MostraMarca();
         return;
@@ -295,8 +295,7 @@ void TLinhaCondenacao::MostraMarca() {
         detalhe << QString::fromStdString(vereda::TextoAviso(a));
     const QString resumo = QString::fromStdString(vereda::ResumoDoPerfil(*aplicado));
     if (mao.Progressao || mao.Livramento) {
-        Crime->MostraSituacao(QStringLiteral("À mão, diferente do perfil (") + resumo +
-                                  QStringLiteral(")"),
+        Crime->MostraSituacao(QStringLiteral("À mão (perfil: ") + resumo + QStringLiteral(")"),
                               detalhe.join(QStringLiteral("\n\n")), true);
         return;
     }

@@ -187,7 +187,7 @@ TEST_F(PerfilDoCrime, EscolhaAMaoQueDifereEMarcada) {
     ASSERT_TRUE(linha->Progressao->currentText().startsWith(QStringLiteral("V — 40%")));
     linha->Progressao->setFocus();
     Tecla(Qt::Key_Home); // I — 16%, by hand
-    EXPECT_TRUE(Situacao(linha).startsWith(QStringLiteral("À mão, diferente do perfil (40%")))
+    EXPECT_TRUE(Situacao(linha).startsWith(QStringLiteral("À mão (perfil: 40%; livramento 2/3)")))
         << Situacao(linha).toStdString();
     EXPECT_TRUE(linha->Progressao->accessibleDescription().startsWith(
         QStringLiteral("Escolha à mão, diferente do perfil do crime: 40% (art. 112, V, LEP")));
@@ -259,7 +259,8 @@ TEST_F(PerfilDoCrime, RecusaPoeOFocoNoCampoDoPerfil) {
         const QString mensagem = QStringLiteral("Condenação 1: ") + QString::fromUtf8(r.mensagem);
         EXPECT_EQ(Mensagem(), mensagem);
         EXPECT_NE(Foco(), r.culpado(linha->Crime)); // the last check, where the user was
-        EXPECT_TRUE(Situacao(linha).startsWith(QStringLiteral("Perfil recusado: ")));
+        EXPECT_EQ(Situacao(linha), QStringLiteral("Perfil recusado"));
+        EXPECT_EQ(linha->Crime->Situacao->toolTip(), mensagem);
         execucao->Posicao->setFocus();
         Tecla(Qt::Key_Return);
         EXPECT_EQ(Mensagem(), mensagem);
