@@ -6,7 +6,8 @@
 #   docs/inverso.png              the cálculo inverso from the typical calculation's pena
 #                                 to its result;
 #   docs/execucao.png             the execução window after the worked example (6 anos from
-#                                 01/01/2025) with one falta grave;
+#                                 01/01/2025) with one falta grave and the crime profile of a
+#                                 hediondo by a reincidente genérico, fact on 10/05/2015;
 #   docs/botao-padrao.png         the buttons after a click on Calcula, at scale factor 2:
 #                                 Calcula has the focus (highlighted frame), Continua o mesmo
 #                                 cálculo is the default (dark frame);
@@ -94,13 +95,18 @@ tecla Return
 sleep 0.5
 import -window "$inverso" docs/inverso.png
 fecha
-# The execução window: 6 anos from the main window, the data-base, a falta grave, Enter.
+# The execução window: 6 anos from the main window, the data-base, the row's crime profile
+# (Tab from the data-base to its natureza: hediondo, reincidente genérico, fact on
+# 10/05/2015), a falta grave, Enter.
 execucao_do_exemplo() {
   digita 6; tecla ctrl+e
   espera 20 visivel "Execução da pena"
   execucao=$(janela "Execução da pena")
   xdotool windowfocus --sync "$execucao"
-  digita 01012025; tecla alt+e; sleep 0.3; tecla Tab; digita 10062025; tecla Return
+  digita 01012025
+  for _ in $(seq 12); do tecla Tab; done
+  digita h; tecla Tab; digita r; tecla Tab Tab; digita 10052015
+  tecla alt+e; sleep 0.3; tecla Tab; digita 10062025; tecla Return
   sleep 0.5
 }
 abre 1

@@ -27,6 +27,8 @@ enum class TVedacao {
     Art112VIa,  // the primário in hediondo com resultado morte (art. 112, VI, a, LEP)
     Art112VIA,  // the primário in feminicídio (art. 112, VI-A, LEP)
     Art112VIII, // the reincidente específico in hediondo com resultado morte (art. 112, VIII)
+    Art44Lei11343, // the reincidente específico in associação para o tráfico (art. 44,
+                   // parágrafo único, Lei 11.343/2006)
 };
 
 struct TCondenacao {

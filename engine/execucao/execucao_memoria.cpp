@@ -1,6 +1,7 @@
 #include "execucao_memoria.h"
 
 #include "execucao_texto.h"
+#include "perfil_texto.h"
 
 namespace vereda {
 
@@ -23,6 +24,16 @@ bool Igual(const TEvento& a, const TEvento& b) {
            (a.Tipo != TTipoEvento::Fuga || a.Recaptura == b.Recaptura);
 }
 
+bool Igual(const TPerfilDaCondenacao& a, const TPerfilDaCondenacao& b) {
+    return MesmoPerfil(a, b);
+}
+
+bool Igual(const std::optional<TLimiteArt75>& a, const std::optional<TLimiteArt75>& b) {
+    if (!a || !b)
+        return !a && !b;
+    return a->Anos == b->Anos && a->Origem == b->Origem && a->PelasDatas == b->PelasDatas;
+}
+
 template <class T> bool Iguais(const std::vector<T>& a, const std::vector<T>& b) {
     if (a.size() != b.size())
         return false;
@@ -35,7 +46,8 @@ template <class T> bool Iguais(const std::vector<T>& a, const std::vector<T>& b)
 } // namespace
 
 std::vector<std::string> TExecucaoMemoria::Linhas(int&) const {
-    return MemoriaExecucao(Entrada, Resposta, Posicao, Remicao);
+    return MemoriaExecucao(Entrada, Resposta, Posicao, Remicao,
+                           NotasDosPerfis(Entrada, Perfis, Limite));
 }
 
 std::vector<std::string_view> TExecucaoMemoria::Convencoes() const {
@@ -49,7 +61,8 @@ bool TExecucaoMemoria::MesmaEntrada(const TExecucaoMemoria& outro) const {
            a.Regime == b.Regime && a.LimiteAnos == b.LimiteAnos &&
            a.RequisitosProgressao1 == b.RequisitosProgressao1 && a.Divisao == b.Divisao &&
            Iguais(a.Condenacoes, b.Condenacoes) && Iguais(a.Eventos, b.Eventos) &&
-           Posicao == outro.Posicao && Remicao == outro.Remicao;
+           Posicao == outro.Posicao && Remicao == outro.Remicao && Iguais(Perfis, outro.Perfis) &&
+           Igual(Limite, outro.Limite);
 }
 
 } // namespace vereda

@@ -3,6 +3,7 @@
 
 #include "../comum/item_memoria.h"
 #include "execucao.h"
+#include "perfil_linha.h"
 
 namespace vereda {
 
@@ -13,6 +14,8 @@ struct TExecucaoMemoria : TCalculoAParte {
     TResultadoExecucao Resposta;
     std::optional<std::chrono::year_month_day> Posicao{}; // "Posição em", when given
     std::optional<TRemicaoInformada> Remicao{}; // what the remição dialog counted, if it did
+    std::vector<TPerfilDaCondenacao> Perfis{};  // by row, as the window held them; or none
+    std::optional<TLimiteArt75> Limite{};       // where LimiteAnos came from, when known
 
     // A refused calculation writes nothing.
     bool Vale() const { return Resposta.Sucesso; }

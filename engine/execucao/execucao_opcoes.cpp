@@ -116,6 +116,14 @@ const std::vector<TOpcaoProgressao>& OpcoesProgressao() {
          true,
          V::Art112VIA,
          {AvisoExame}},
+        // The rule the crime profile gives the reincidente genérico (perfil_crime.h); the
+        // livramento stays, by art. 83, V, CP, as for VI, a by analogy.
+        {"VI-A — 55%: reincidente genérico em feminicídio, por analogia; não veda o livramento "
+         "(art. 112, VI-A, LEP; critério dos Temas 1084 e 1196 do STJ)",
+         {55, 100},
+         false,
+         V::PelaFracao,
+         {AvisoExame}},
         {"VII — 60%: reincidente específico em hediondo ou equiparado (art. 112, VII, LEP)",
          {60, 100},
          false,
@@ -173,6 +181,22 @@ const std::vector<TOpcaoLivramento>& OpcoesLivramento() {
          {1, 1},
          true,
          {}},
+        // The rules of the crime profile that the four above do not name (perfil_crime.h).
+        {"1/3: primário com maus antecedentes, por analogia in bonam partem (art. 83, I, CP)",
+         {1, 3},
+         false,
+         {AvisoAntecedentes, AvisoRequisitos}},
+        {"2/3: associação para o tráfico, não reincidente específico (art. 44, parágrafo "
+         "único, Lei 11.343/06)",
+         {2, 3},
+         false,
+         {AvisoAssociacao, AvisoRequisitos}},
+        {"vedado: reincidente específico na associação para o tráfico (art. 44, parágrafo "
+         "único, Lei 11.343/06)",
+         {1, 1},
+         true,
+         {AvisoAssociacao},
+         TVedacao::Art44Lei11343},
     };
     return opcoes;
 }
@@ -225,6 +249,8 @@ std::string ArtigoDaVedacao(const TCondenacao& linha) {
         return "art. 112, VI-A, LEP";
     case TVedacao::Art112VIII:
         return "art. 112, VIII, LEP";
+    case TVedacao::Art44Lei11343:
+        return "art. 44, parágrafo único, Lei 11.343/2006";
     default:
         return "art. 83, V, CP";
     }
@@ -258,17 +284,33 @@ void EscolheProgressao(TCondenacao& linha, const TOpcaoProgressao& opcao) {
 
 void EscolheLivramento(TCondenacao& linha, const TOpcaoLivramento& opcao) {
     linha.LivramentoVedado = opcao.Vedado;
-    linha.Vedacao = opcao.Vedado ? TVedacao::Art83V : TVedacao::PelaFracao;
+    linha.Vedacao = opcao.Vedado ? opcao.Vedacao : TVedacao::PelaFracao;
     if (!opcao.Vedado)
         linha.Livramento = opcao.Fracao;
 }
 
-std::size_t IndiceLivramento(const TCondenacao& linha) {
+namespace {
+
+// The option gives the row's livramento; a ban that only a progressão sets (art. 112) is
+// shown as the list's first "vedado".
+bool Diz(const TOpcaoLivramento& opcao, const TCondenacao& linha, bool qualquerVedacao) {
+    if (opcao.Vedado != linha.LivramentoVedado)
+        return false;
+    if (!linha.LivramentoVedado)
+        return Igual(opcao.Fracao, linha.Livramento);
+    return qualquerVedacao || opcao.Vedacao == linha.Vedacao;
+}
+
+} // namespace
+
+std::size_t IndiceLivramento(const TCondenacao& linha, std::size_t atual) {
     const auto& opcoes = OpcoesLivramento();
-    for (std::size_t i = 0; i < opcoes.size(); ++i)
-        if (opcoes[i].Vedado == linha.LivramentoVedado &&
-            (linha.LivramentoVedado || Igual(opcoes[i].Fracao, linha.Livramento)))
-            return i;
+    if (atual < opcoes.size() && Diz(opcoes[atual], linha, false))
+        return atual;
+    for (const bool qualquer : {false, true})
+        for (std::size_t i = 0; i < opcoes.size(); ++i)
+            if (Diz(opcoes[i], linha, qualquer))
+                return i;
     return 0;
 }
 

@@ -391,7 +391,8 @@ std::string LinhaPosicao(const TExecucao& e, year_month_day data) {
 
 std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExecucao& r,
                                          std::optional<year_month_day> posicaoEm,
-                                         std::optional<TRemicaoInformada> remicao) {
+                                         std::optional<TRemicaoInformada> remicao,
+                                         const TNotasMemoria& notas) {
     if (!r.Sucesso)
         return {r.Erro};
     std::vector<std::string> m;
@@ -403,11 +404,14 @@ std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExe
                     " (art. 112 LEP); livramento " +
                     (c.LivramentoVedado ? "vedado (" + ArtigoDaVedacao(c) + ")"
                                         : TextoFracao(c.Livramento) + " (art. 83 CP)"));
+        if (i < notas.SobCondenacao.size())
+            m.insert(m.end(), notas.SobCondenacao[i].begin(), notas.SobCondenacao[i].end());
     }
-    m.push_back("Pena total: " + TextoDuracao(r.PenaTotalDias) + " (" +
-                TextoNumero(r.PenaTotalDias) +
-                " dias); a cumprir: " + TextoDuracao(r.PenaACumprirDias) +
-                " (art. 75 CP: " + std::to_string(e.LimiteAnos) + " anos)");
+    const std::string limite =
+        notas.Limite.empty() ? std::to_string(e.LimiteAnos) + " anos" : notas.Limite;
+    m.push_back(
+        "Pena total: " + TextoDuracao(r.PenaTotalDias) + " (" + TextoNumero(r.PenaTotalDias) +
+        " dias); a cumprir: " + TextoDuracao(r.PenaACumprirDias) + " (art. 75 CP: " + limite + ")");
     m.push_back("Início: " + TextoData(sys_days{r.Inicio}) + " (data-base " +
                 TextoData(sys_days{e.DataBase}) + " − " + TextoNumero(e.Detracao) +
                 " dias de detração − " + TextoNumero(e.Remicao) + " dias de remição)");

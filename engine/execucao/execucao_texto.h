@@ -26,14 +26,22 @@ std::pair<std::string, std::string> TextoPercentuais(int cumprida, int restante)
 std::vector<std::string> LinhasExecucao(const TExecucao& e, const TResultadoExecucao& r,
                                         std::optional<std::chrono::year_month_day> posicaoEm);
 
-// The memória's detail: the rows, the remição's count when it was made from `remicao` (and
-// still gives the remição entered), each count's arithmetic, each event with its law, the
-// shares among the rows, the reading chosen, the dates, the position on `posicaoEm`, and the
-// warnings that apply.
+// What the memória tells beyond the calculation's own inputs: lines under each row (the
+// crime profile's, perfil_texto.h) and where the art. 75 limit came from.
+struct TNotasMemoria {
+    std::vector<std::vector<std::string>> SobCondenacao{}; // by row; fewer rows, no lines
+    std::string Limite{}; // "30 anos, pelas datas dos fatos, …"; empty: "N anos"
+};
+
+// The memória's detail: the rows with `notas`' lines under each, the remição's count when it
+// was made from `remicao` (and still gives the remição entered), each count's arithmetic,
+// each event with its law, the shares among the rows, the reading chosen, the dates, the
+// position on `posicaoEm`, and the warnings that apply.
 std::vector<std::string>
 MemoriaExecucao(const TExecucao& e, const TResultadoExecucao& r,
                 std::optional<std::chrono::year_month_day> posicaoEm = std::nullopt,
-                std::optional<TRemicaoInformada> remicao = std::nullopt);
+                std::optional<TRemicaoInformada> remicao = std::nullopt,
+                const TNotasMemoria& notas = {});
 
 // The conventions with their law, for the memória's closing section.
 std::vector<std::string> ConvencoesExecucao();
@@ -53,6 +61,7 @@ struct TOpcaoLivramento {
     TFracao Fracao;
     bool Vedado = false;
     std::vector<std::string> Avisos{};
+    TVedacao Vedacao = TVedacao::Art83V; // the article that forbids it, when Vedado
 };
 const std::vector<TOpcaoLivramento>& OpcoesLivramento(); // the first is the default
 
@@ -79,7 +88,8 @@ const std::vector<TOpcaoDivisao>& OpcoesDivisao(); // the first is the default
 void EscolheProgressao(TCondenacao& linha, const TOpcaoProgressao& opcao);
 // The user's own choice in the livramento list.
 void EscolheLivramento(TCondenacao& linha, const TOpcaoLivramento& opcao);
-// The place in OpcoesLivramento of the row's livramento as it stands.
-std::size_t IndiceLivramento(const TCondenacao& linha);
+// The place in OpcoesLivramento of the row's livramento as it stands: `atual` while that
+// option still says it (two options may share a fraction), else the first that does.
+std::size_t IndiceLivramento(const TCondenacao& linha, std::size_t atual = 0);
 
 } // namespace vereda

@@ -36,6 +36,23 @@ JANELAS = [
     ("Sobre...", ["alt+a", "s"]),
 ]
 
+# Controls that a window's walk must reach by name (a choice box by its list's, "…, lista"),
+# beyond naming every one: the execução's crime profile lives inside its scrolling rows.
+ALCANCADOS = {
+    "Execução da pena": [
+        "Condenação 1, crime: natureza",
+        "Condenação 1, crime: reincidência",
+        "Condenação 1, crime: antecedentes",
+        "Condenação 1, crime: data do fato",
+        "Condenação 1, crime: violência ou grave ameaça à pessoa",
+        "Condenação 1, crime: resultado morte",
+        "Condenação 1, crime: crime anterior com resultado morte",
+        "Condenação 1, crime: condições do § 3º do art. 112 LEP",
+        "Condenação 1, progressão (art. 112 LEP)",
+        "Limite do art. 75 CP",
+    ],
+}
+
 LIMITE = 150  # seconds for the whole run; every wait below is bounded by it
 PRIMEIRO = "10 anos,  6 meses e  0 dia, e 116 dias-multa"
 
@@ -257,8 +274,10 @@ class Leitor:
         return papel in self.textos and estados.contains(self.pyatspi.STATE_FOCUSABLE)
 
     def percorre(self, janela):
-        """(interactive elements, the unnamed ones as paths, table cells, unnamed cells)."""
+        """(interactive elements, the unnamed ones as paths, table cells, unnamed cells, the
+        interactive elements' names)."""
         interativos, sem_nome, celulas, celulas_sem_nome = 0, [], 0, 0
+        nomes = set()
         pilha = [(janela, janela.name)]
         visitados = 0
         while pilha and visitados < 5000:
@@ -273,6 +292,7 @@ class Leitor:
                     continue
                 if self.interativo(no, no.getState()):
                     interativos += 1
+                    nomes.add(nome)
                     if not nome:
                         sem_nome.append(f"{caminho} > {no.getRoleName()}")
                 filhos = [no.getChildAtIndex(i) for i in range(no.childCount)]
@@ -283,7 +303,7 @@ class Leitor:
             for filho in reversed(filhos):
                 if filho is not None:
                     pilha.append((filho, f"{caminho} > {rotulo}"))
-        return interativos, sem_nome, celulas, celulas_sem_nome
+        return interativos, sem_nome, celulas, celulas_sem_nome, frozenset(nomes)
 
 
 def anuncia_calculos(leitor, teclado):
@@ -327,7 +347,7 @@ def abre_e_percorre(leitor, teclado):
                 break
             anterior = atual
             time.sleep(0.2)
-        interativos, sem_nome, celulas, celulas_sem_nome = anterior
+        interativos, sem_nome, celulas, celulas_sem_nome, nomes = anterior
         nomeados = interativos - len(sem_nome)
         linha = f"{titulo}: {nomeados} de {interativos} nomeados"
         if celulas:
@@ -335,7 +355,12 @@ def abre_e_percorre(leitor, teclado):
         print(linha)
         for caminho in sem_nome:
             print(f"  sem nome: {caminho}")
-        if sem_nome or celulas_sem_nome or interativos == 0:
+        # A choice box is read by its current choice; its list carries its name.
+        fora = [nome for nome in ALCANCADOS.get(titulo, [])
+                if nome not in nomes and nome + ", lista" not in nomes]
+        for nome in fora:
+            print(f"  não alcançado: {nome}")
+        if sem_nome or celulas_sem_nome or interativos == 0 or fora:
             falhas.append(titulo)
     return falhas
 
@@ -382,7 +407,8 @@ def main():
         anuncia_calculos(leitor, teclado)
         falhas = abre_e_percorre(leitor, teclado)
         if falhas:
-            print("FALHOU: elementos sem nome em " + ", ".join(falhas), file=sys.stderr)
+            print("FALHOU: elementos sem nome, ou não alcançados, em " + ", ".join(falhas),
+                  file=sys.stderr)
         else:
             ok = True
             print("acessibilidade: todos os elementos interativos têm nome")

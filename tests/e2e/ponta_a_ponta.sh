@@ -4,8 +4,9 @@
 # clipboard read from outside, F1 reaching the desktop launcher (a recording stand-in for
 # xdg-open on PATH), the inverse calculation opened with Ctrl+I, the execução opened with
 # Ctrl+E, with and without a falta grave, whole on the laptop's 1280 × 800 screen that the run
-# uses, with Escape in its open list and Ctrl+P from it, the prescrição opened with Ctrl+P, and
-# the cabimento opened with Ctrl+B for a furto qualificado tentado.
+# uses, with Escape in its open list, a crime profile that fills its fractions, and Ctrl+P
+# from it, the prescrição opened with Ctrl+P, and the cabimento opened with Ctrl+B for a furto
+# qualificado tentado.
 set -euo pipefail
 programa=$(readlink -f "$1")
 trabalho=$(mktemp -d)
@@ -145,6 +146,22 @@ echo -n apagada | xclip -selection clipboard
 tecla Return
 espera 10 datas_na_area 29/04/2026 27/01/2027 01/01/2027 31/12/2030 ||
   falha "execução depois do Escape na lista: '$(area)'"
+
+# A crime profile typed into the row: Alt+B to the data-base, Tab past the fields and the
+# row's pena and lists to its natureza; hediondo, reincidente genérico, bons antecedentes, the
+# fact on 10/05/2015. It fills the row with 40% (art. 112, V, LEP, by analogy, milder than the
+# 3/5 of the law at the fact) and 2/3, and the answer counts with them and names the rule.
+tecla alt+b; for _ in $(seq 12); do tecla Tab; done
+digita h; tecla Tab; digita r; tecla Tab Tab; digita 10052015; tecla Return
+regra="Condenação 1, progressão: 40% (art. 112, V, LEP (Lei 13.964/2019), por analogia in bonam \
+partem (STJ, Tema 1084; STF, Tema 1169); retroativa: mais branda que 3/5 da Lei 11.464/2007 na \
+data do fato, 10/05/2015)"
+perfil_na_area() {
+  linha_na_area "$regra" && linha_na_area "Condenação 1, livramento: 2/3 (art. 83, V, CP)" &&
+    area | grep -q "^1ª progressão: .* (40% de " &&
+    area | grep -q "^Livramento condicional: .* (2/3 de 2.160 dias = 1.440 dias"
+}
+espera 10 perfil_na_area || falha "execução com o perfil do crime: '$(area)'"
 
 # Ctrl+P from the execução opens the prescrição; closing it gives the execução back.
 tecla ctrl+p

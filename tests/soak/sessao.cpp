@@ -366,8 +366,9 @@ std::string TSessao::Resumo() const {
       << "; memória: " << aberturasMemoria << " aberturas, " << limpezas << " limpezas, "
       << remocoes << " remoções, " << dialogosDaMemoria << " diálogos cancelados, "
       << form1->Memoria.Grupos().size() << " cálculos no fim; execução: " << aberturasExecucao
-      << " aberturas, " << respostasExecucao << " respostas; cabimento: " << aberturasCabimento
-      << " aberturas, " << respostasCabimento << " respostas";
+      << " aberturas, " << respostasExecucao << " respostas, " << perfisExecucao
+      << " perfis do crime; cabimento: " << aberturasCabimento << " aberturas, "
+      << respostasCabimento << " respostas";
     return s.str();
 }
 

@@ -26,6 +26,7 @@ class TFormPrescricao;
 class TFormCabimento;
 class TLinhaCrime;
 class TLinhaPena;
+class TLinhaCondenacao;
 namespace vereda {
 struct TPrescricao;
 struct TCasoCabimento;
@@ -134,7 +135,10 @@ private:
     bool RespondeAMemoria(QWidget* modal);
     // The execução: opened, typed into, answered and closed in one step.
     std::string AgeNaExecucao();
-    int aberturasExecucao = 0, respostasExecucao = 0;
+    // A crime profile typed into a row, key by key: lists, date of the fact, checks, and now
+    // and then a hand choice of the progressão.
+    std::string DigitaPerfil(TLinhaCondenacao* linha);
+    int aberturasExecucao = 0, respostasExecucao = 0, perfisExecucao = 0;
     TFormPrescricao* Prescricao() const;
     std::string AgeNaPrescricao();
     TDataSorteada SorteiaData(int ano);

@@ -16,20 +16,22 @@
 #include <algorithm>
 #include <optional>
 
+#include "area_crime.h"
 #include "comum/acessivel.h"
 #include "comum/fontes.h"
 #include "comum/maskedit.h"
 #include "comum/memoria.h"
 #include "execucao/execucao_memoria.h"
 #include "execucao/execucao_texto.h"
+#include "execucao/perfil_texto.h"
 #include "execucao_linhas.h"
 #include "remicao_dialogo.h"
 
 namespace {
 
-// "Início", four dates, the regressão note and the two lines of the position, with room
-// for a line that wraps.
-constexpr int LinhasResultado = 9;
+// "Início", four dates, the regressão note, the two lines of the position and a crime
+// profile's two, with room for a line that wraps; more rows' profiles scroll.
+constexpr int LinhasResultado = 11;
 
 std::chrono::year_month_day HojeDoSistema() {
     const QDate hoje = QDate::currentDate();
@@ -85,8 +87,9 @@ void TFormExecucao::CriaCampos() {
     Requisitos = CriaCampoData(this);
     Requisitos->setAccessibleName(
         QStringLiteral("Requisitos da 1ª progressão cumpridos em (opcional)"));
-    Limite =
-        CriaEscolha(this, {"40 anos", "30 anos (fatos até 22/01/2020)"}, "Limite do art. 75 CP");
+    // The first choice follows the dates of the facts (AtualizaLimite); the others are the hand's.
+    Limite = CriaEscolha(this, {"", "40 anos", "30 anos (fatos até 22/01/2020)"},
+                         "Limite do art. 75 CP");
     QStringList divisoes;
     for (const vereda::TOpcaoDivisao& o : vereda::OpcoesDivisao())
         divisoes << QString::fromStdString(o.Rotulo);
@@ -170,10 +173,11 @@ void TFormExecucao::Monta() {
         onde->addLayout(botoes);
         return caixa;
     };
-    caixaCondenacoes = secao(
-        lista,
-        QStringLiteral("Condenações: pena; progressão (art. 112 LEP); livramento (art. 83 CP)"),
-        BotaoAcrescentar, BotaoRetirar);
+    caixaCondenacoes = secao(lista,
+                             QStringLiteral("Condenações: pena; progressão (art. 112 LEP); "
+                                            "livramento (art. 83 CP); crime"),
+                             BotaoAcrescentar, BotaoRetirar);
+    caixaCondenacoes->setSpacing(10);
 
     // F1 anywhere among the events opens their own section of the manual.
     auto* eventos = new QWidget(conteudo);
@@ -270,6 +274,8 @@ void TFormExecucao::AcrescentaCondenacao() {
     Condenacoes << linha;
     linha->Numera(int(Condenacoes.size()));
     caixaCondenacoes->addWidget(linha);
+    connect(linha, &TLinhaCondenacao::PerfilMudou, this, &TFormExecucao::AtualizaLimite);
+    AtualizaLimite();
     if (Condenacoes.size() > 1) {
         DefineOrdemTab();
         linha->Pena[0]->setFocus();
@@ -310,8 +316,39 @@ void TFormExecucao::RetiraCondenacao() {
     }
     const std::optional<qsizetype> foco = RetiraLinhaDoFoco(Condenacoes);
     DefineOrdemTab();
+    AtualizaLimite();
     if (foco)
         Condenacoes[*foco]->Pena[0]->setFocus();
+}
+
+std::vector<std::chrono::year_month_day> TFormExecucao::DatasDosFatos() const {
+    std::vector<std::chrono::year_month_day> datas;
+    for (const TLinhaCondenacao* linha : Condenacoes)
+        datas.push_back(linha->Crime->Le().Perfil.DataDoFato);
+    return datas;
+}
+
+vereda::TLimiteArt75 TFormExecucao::LimiteDoArt75() const {
+    std::optional<int> aMao;
+    if (Limite->currentIndex() > 0)
+        aMao = Limite->currentIndex() == 1 ? 40 : 30;
+    return vereda::LimiteArt75(DatasDosFatos(), aMao);
+}
+
+std::vector<vereda::TPerfilDaCondenacao> TFormExecucao::Perfis() const {
+    std::vector<vereda::TPerfilDaCondenacao> perfis;
+    for (const TLinhaCondenacao* linha : Condenacoes)
+        perfis.push_back(linha->PerfilLido());
+    return perfis;
+}
+
+// The first choice of the limit says what the dates of the facts give now.
+void TFormExecucao::AtualizaLimite() {
+    const vereda::TLimiteArt75 pelasDatas = vereda::LimiteArt75(DatasDosFatos());
+    Limite->setItemText(
+        0, pelasDatas.PelasDatas
+               ? QStringLiteral("Pelas datas dos fatos: %1 anos").arg(*pelasDatas.PelasDatas)
+               : QStringLiteral("Sem as datas dos fatos: 40 anos"));
 }
 
 void TFormExecucao::AcrescentaEvento() {
@@ -355,7 +392,7 @@ vereda::TExecucao TFormExecucao::Le() const {
     e.Regime = static_cast<vereda::TRegime>(std::max(0, Regime->currentIndex()));
     if (!DataEmBranco(Requisitos))
         e.RequisitosProgressao1 = LeData(Requisitos);
-    e.LimiteAnos = Limite->currentIndex() == 1 ? 30 : 40;
+    e.LimiteAnos = LimiteDoArt75().Anos;
     for (const TLinhaCondenacao* linha : Condenacoes)
         e.Condenacoes.push_back(linha->Le());
     for (const TLinhaEvento* linha : Eventos)
@@ -416,6 +453,14 @@ void TFormExecucao::CalcularClick() {
             return;
         }
     }
+    // A profile the engine refuses stops the calculation, at the row's field to correct.
+    const std::vector<vereda::TPerfilDaCondenacao> perfis = Perfis();
+    if (const auto recusa = vereda::RecusaDosPerfis(perfis)) {
+        Resultado->clear();
+        Recusa(QString::fromStdString(recusa->Erro),
+               Condenacoes[recusa->Indice]->Crime->Campo(recusa->Campo));
+        return;
+    }
     const vereda::TResultadoExecucao r = vereda::CalculaExecucao(e);
     if (!r.Sucesso) {
         Resultado->clear();
@@ -425,8 +470,11 @@ void TFormExecucao::CalcularClick() {
     QStringList linhas;
     for (const std::string& linha : vereda::LinhasExecucao(e, r, posicao))
         linhas << QString::fromStdString(linha);
+    for (const std::string& linha : vereda::LinhasDosPerfis(e, perfis))
+        linhas << QString::fromStdString(linha);
     MostraResposta(linhas.join(QLatin1Char('\n')));
     LinhaStatus()->clearMessage();
     if (vereda::TMemoria* memoria = Memoria())
-        memoria->Registra(vereda::TExecucaoMemoria{{}, e, r, posicao, remicaoInformada});
+        memoria->Registra(
+            vereda::TExecucaoMemoria{{}, e, r, posicao, remicaoInformada, perfis, LimiteDoArt75()});
 }

@@ -12,6 +12,9 @@
 
 #include "comum/janela_ferramenta.h"
 #include "execucao/execucao.h"
+#include "execucao/perfil_linha.h"
+
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -31,13 +34,18 @@ public:
     // Today's local date, the default of Posição em; tests pin it.
     static void DefineRelogio(std::function<std::chrono::year_month_day()> hoje);
 
+    // The art. 75 limit as the fields give it: the dates of the facts, or the hand's.
+    vereda::TLimiteArt75 LimiteDoArt75() const;
+    // Each row's crime profile, with the hand choices that depart from it.
+    std::vector<vereda::TPerfilDaCondenacao> Perfis() const;
+
     TMaskEdit* DataBase;
     TMaskEdit* Detracao;
     TMaskEdit* Remicao;
     QPushButton* BotaoRemicao; // "Ca&lcular…": the remição dialog
     QComboBox* Regime;
     TMaskEdit* Requisitos; // requisitos da 1ª progressão; blank when not given
-    QComboBox* Limite;     // art. 75: 40 or 30 anos
+    QComboBox* Limite;     // art. 75: by the dates of the facts, or 40 or 30 anos by hand
     QList<TLinhaCondenacao*> Condenacoes;
     QPushButton *BotaoAcrescentar, *BotaoRetirar;
     QList<TLinhaEvento*> Eventos;
@@ -75,6 +83,8 @@ private:
     void Monta();
     void DefineOrdemTab();
     void LigaEventos();
+    void AtualizaLimite();
+    std::vector<std::chrono::year_month_day> DatasDosFatos() const;
     vereda::TExecucao Le() const;
     QWidget* CampoDaFalha(const vereda::TFalhaExecucao& falha) const;
 };

@@ -4,12 +4,15 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <utility>
 
+#include "area_crime.h"
 #include "comum/ajuda.h"
 #include "comum/fontes.h"
 #include "comum/maskedit.h"
 #include "execucao/execucao_texto.h"
+#include "execucao/perfil_texto.h"
 
 namespace {
 
@@ -86,6 +89,11 @@ bool DataEmBranco(const TMaskEdit* campo) {
     return true;
 }
 
+bool DataCompleta(const TMaskEdit* campo) {
+    const QString texto = campo->Text();
+    return Digitos(texto, 0, 2) >= 0 && Digitos(texto, 3, 2) >= 0 && Digitos(texto, 6, 4) >= 0;
+}
+
 void NomeiaEscolha(QComboBox* escolha, const QString& nome) {
     escolha->setAccessibleName(nome);
     escolha->view()->setAccessibleName(nome + QStringLiteral(", lista"));
@@ -102,15 +110,18 @@ void EscreveData(TMaskEdit* campo, std::chrono::year_month_day data) {
 TLinhaNumerada::TLinhaNumerada(QWidget* pai, QString tipo) : QWidget(pai), tipo(std::move(tipo)) {
     Numero = new QLabel(this);
     Numero->setFont(FonteJanela(12, true));
-    Numero->setFixedWidth(24);
-    linha = new QHBoxLayout(this);
-    linha->setContentsMargins(0, 0, 0, 0);
-    linha->setSpacing(6);
+    Numero->setFixedWidth(LarguraNumero);
+    linhas = new QVBoxLayout(this);
+    linhas->setContentsMargins(0, 0, 0, 0);
+    linhas->setSpacing(3);
+    linha = new QHBoxLayout;
+    linha->setSpacing(Espaco);
     linha->addWidget(Numero);
+    linhas->addLayout(linha);
 }
 
 void TLinhaNumerada::Numera(int numero) {
-    const QString nome = tipo + QStringLiteral(" %1").arg(numero);
+    nome = tipo + QStringLiteral(" %1").arg(numero);
     Numero->setText(QStringLiteral("%1.").arg(numero));
     Numero->setAccessibleName(nome);
     NomeiaControles(nome);
@@ -141,7 +152,11 @@ TLinhaCondenacao::TLinhaCondenacao(QWidget* pai)
     linha->addWidget(Progressao);
     linha->addWidget(Livramento);
     linha->addStretch(1);
+    Crime = new TAreaCrime(this, LarguraNumero + Espaco);
+    linhas->addWidget(Crime);
+    connect(Crime, &TAreaCrime::Alterado, this, &TLinhaCondenacao::PerfilAlterado);
     ordemTab = {Pena[0], Pena[1], Pena[2], Progressao, Livramento};
+    ordemTab << Crime->OrdemTab();
 }
 
 void TLinhaCondenacao::NomeiaControles(const QString& nome) {
@@ -153,6 +168,7 @@ void TLinhaCondenacao::NomeiaControles(const QString& nome) {
     }
     NomeiaEscolha(Progressao, nome + QStringLiteral(", progressão (art. 112 LEP)"));
     NomeiaEscolha(Livramento, nome + QStringLiteral(", livramento condicional (art. 83 CP)"));
+    Crime->Nomeia(nome);
 }
 
 // An option that bans the livramento shows it vedado only while it is the row's choice.
@@ -161,8 +177,10 @@ void TLinhaCondenacao::ProgressaoEscolhida(int i) {
         return;
     const vereda::TOpcaoProgressao& opcao = vereda::OpcoesProgressao().at(std::size_t(i));
     vereda::EscolheProgressao(escolha, opcao);
-    Livramento->setCurrentIndex(int(vereda::IndiceLivramento(escolha)));
+    Livramento->setCurrentIndex(
+        int(vereda::IndiceLivramento(escolha, std::size_t(Livramento->currentIndex()))));
     MostraAviso(this, opcao.Avisos);
+    MostraMarca();
 }
 
 void TLinhaCondenacao::LivramentoEscolhido(int i) {
@@ -171,6 +189,7 @@ void TLinhaCondenacao::LivramentoEscolhido(int i) {
     const vereda::TOpcaoLivramento& opcao = vereda::OpcoesLivramento().at(std::size_t(i));
     vereda::EscolheLivramento(escolha, opcao);
     MostraAviso(this, opcao.Avisos);
+    MostraMarca();
 }
 
 // The fields as they stand; a vedado livramento keeps the fraction and the ban's article of
@@ -189,9 +208,104 @@ vereda::TCondenacao TLinhaCondenacao::Le() const {
         c.Livramento = livramento.Fracao;
         c.Vedacao = vereda::TVedacao::PelaFracao;
     } else if (!escolha.LivramentoVedado) {
-        c.Vedacao = vereda::TVedacao::Art83V; // set in the list without its signal
+        c.Vedacao = livramento.Vedacao; // set in the list without its signal
     }
     return c;
+}
+
+vereda::TPerfilDaCondenacao TLinhaCondenacao::PerfilLido() const {
+    vereda::TPerfilDaCondenacao p = Crime->Le();
+    const vereda::TEscolhaAMao mao = AMao();
+    p.ProgressaoAMao = mao.Progressao;
+    p.LivramentoAMao = mao.Livramento;
+    return p;
+}
+
+vereda::TEscolhaAMao TLinhaCondenacao::AMao() const {
+    if (!aplicado)
+        return {};
+    return vereda::EscolhaAMao(*aplicado, std::size_t(std::max(0, Progressao->currentIndex())),
+                               std::size_t(std::max(0, Livramento->currentIndex())), Le());
+}
+
+// A complete profile fills the row at once; a refused one says why on the status line, and
+// the row keeps what it had. The focus stays where the user types: Calcula puts it on the
+// field to correct.
+void TLinhaCondenacao::PerfilAlterado() {
+    emit PerfilMudou();
+    aplicado.reset();
+    if (!Crime->Completo()) {
+        const bool comNatureza = Crime->Natureza->currentIndex() > 0;
+        Crime->MostraSituacao(comNatureza ? QStringLiteral("Perfil: falta a data do fato.")
+                                          : QString(),
+                              QString(), false);
+        MostraMarca();
+        return;
+    }
+    const vereda::TFracoesDoCrime f = vereda::FracoesDoCrime(Crime->Le().Perfil);
+    if (!f.Sucesso) {
+        const QString erro = Nome() + QStringLiteral(": ") + QString::fromStdString(f.Erro);
+        // The reason, often longer than the row, is on the status line and in the tooltip.
+        Crime->MostraSituacao(QStringLiteral("Perfil recusado"), erro, true);
+        MostraNaLinhaDeStatus(this, erro);
+        MostraMarca();
+        return;
+    }
+    Preenche(f);
+}
+
+// The lists take the profile's options, and the status line its first warning, shortened.
+void TLinhaCondenacao::Preenche(const vereda::TFracoesDoCrime& f) {
+    aplicado = f;
+    vereda::AplicaPerfil(escolha, f);
+    Progressao->setCurrentIndex(int(vereda::OpcaoDaProgressao(f.Progressao)));
+    Livramento->setCurrentIndex(
+        int(vereda::IndiceLivramento(escolha, vereda::OpcaoDoLivramento(f.Livramento))));
+    MostraMarca();
+    if (f.Avisos.empty())
+        return;
+    QString aviso = Nome() + QStringLiteral(": ") +
+                    QString::fromStdString(vereda::TextoAvisoCurto(f.Avisos.front()));
+    if (f.Avisos.size() > 1)
+        aviso += QStringLiteral(" (+%1 no perfil)").arg(f.Avisos.size() - 1);
+    MostraNaLinhaDeStatus(this, aviso);
+}
+
+// What the profile gave, on the row's last line and in the lists' descriptions; a hand choice
+// that departs from it is drawn as a warning.
+void TLinhaCondenacao::MostraMarca() {
+    if (!aplicado) {
+        Progressao->setAccessibleDescription(QString());
+        Livramento->setAccessibleDescription(QString());
+        return;
+    }
+    const vereda::TPerfilCrime perfil = Crime->Le().Perfil;
+    const QString progressao =
+        QString::fromStdString(vereda::TextoProgressaoDoPerfil(perfil, *aplicado));
+    const QString livramento =
+        QString::fromStdString(vereda::TextoLivramentoDoPerfil(perfil, *aplicado));
+    const vereda::TEscolhaAMao mao = AMao();
+    const QString aMao = QStringLiteral("Escolha à mão, diferente do perfil do crime: ");
+    const QString doPerfil = QStringLiteral("Pelo perfil do crime: ");
+    Progressao->setAccessibleDescription((mao.Progressao ? aMao : doPerfil) + progressao);
+    Livramento->setAccessibleDescription((mao.Livramento ? aMao : doPerfil) + livramento);
+    QStringList detalhe{QStringLiteral("Progressão: ") + progressao,
+                        QStringLiteral("Livramento: ") + livramento};
+    for (const vereda::TAvisoPerfil a : aplicado->Avisos)
+        detalhe << QString::fromStdString(vereda::TextoAviso(a));
+    const QString resumo = QString::fromStdString(vereda::ResumoDoPerfil(*aplicado));
+    if (mao.Progressao || mao.Livramento) {
+        Crime->MostraSituacao(QStringLiteral("À mão (perfil: ") + resumo + QStringLiteral(")"),
+                              detalhe.join(QStringLiteral("\n\n")), true);
+        return;
+    }
+    QString texto = QStringLiteral("Pelo perfil: ") + resumo;
+    if (!aplicado->Avisos.empty())
+        texto += QStringLiteral(" (%1 %2)")
+                     .arg(aplicado->Avisos.size())
+                     .arg(aplicado->Avisos.size() == 1 ? QStringLiteral("aviso")
+                                                       : QStringLiteral("avisos"));
+    Crime->MostraSituacao(texto, detalhe.join(QStringLiteral("\n\n")), false);
 }
 
 TLinhaEvento::TLinhaEvento(QWidget* pai) : TLinhaNumerada(pai, QStringLiteral("Evento")) {

@@ -11,10 +11,16 @@
 #include "comum/escolha_longa.h"
 #include "comum/linha_pena.h"
 #include "execucao/execucao.h"
+#include "execucao/perfil_crime.h"
+#include "execucao/perfil_linha.h"
+
+#include <optional>
 
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
+class TAreaCrime;
 class TMaskEdit;
 
 // A date field as the calendar's: DD/MM/AAAA.
@@ -25,19 +31,24 @@ TMaskEdit* CriaCampoDias(QWidget* pai);
 // engine refuses with its own message.
 std::chrono::year_month_day LeData(const TMaskEdit* campo);
 bool DataEmBranco(const TMaskEdit* campo);
+// Every position of the date typed, right or not.
+bool DataCompleta(const TMaskEdit* campo);
 // A choice's name, and its list's, which screen readers reach as a child of its own.
 void NomeiaEscolha(QComboBox* escolha, const QString& nome);
 // The number typed; blank is 0.
 int LeNumero(const TMaskEdit* campo);
 void EscreveData(TMaskEdit* campo, std::chrono::year_month_day data);
 
-// What every row shares: its number first, then its controls, in a layout with no margin.
+// What every row shares: its number first, then its controls, in a layout with no margin;
+// a row may have more lines under its first.
 class TLinhaNumerada : public QWidget {
 public:
     // The row's place, from 1: its label and every control's accessible name.
     void Numera(int numero);
-    // The row's controls in the order Tab visits them.
+    // The row's controls in the order Tab visits them, those closed for now included.
     QList<QWidget*> OrdemTab() const { return ordemTab; }
+    // "Condenação 2".
+    QString Nome() const { return nome; }
 
     QLabel* Numero;
 
@@ -47,31 +58,49 @@ protected:
     // Names the controls after the row's name.
     virtual void NomeiaControles(const QString& nome) = 0;
 
-    QHBoxLayout* linha; // the number is already in it
+    static constexpr int LarguraNumero = 24, Espaco = 6;
+    QVBoxLayout* linhas; // the first line, then any others
+    QHBoxLayout* linha;  // the first line; the number is already in it
     QList<QWidget*> ordemTab;
 
 private:
-    QString tipo;
+    QString tipo, nome;
 };
 
+// A condenação: its pena and its two fractions on the first line, and under them the crime's
+// profile, which fills the fractions when it is complete; the user may still choose them by
+// hand, and a choice that departs from the profile is marked.
 class TLinhaCondenacao : public TLinhaNumerada {
     Q_OBJECT
 public:
     explicit TLinhaCondenacao(QWidget* pai);
 
     vereda::TCondenacao Le() const;
+    // The profile as it stands, with the hand choices that depart from it.
+    vereda::TPerfilDaCondenacao PerfilLido() const;
 
     TLinhaPena Pena; // anos, meses, dias
     TEscolhaLonga* Progressao;
     TEscolhaLonga* Livramento;
+    TAreaCrime* Crime;
+
+signals:
+    // The profile changed: its date of the fact may give another art. 75 limit.
+    void PerfilMudou();
 
 private:
     // The livramento as the user chose it and the ban the progressão adds (execucao_texto.h).
     vereda::TCondenacao escolha;
+    // The profile's answer that last filled the row; none while it is incomplete or refused.
+    std::optional<vereda::TFracoesDoCrime> aplicado;
 
     void NomeiaControles(const QString& nome) override;
     void ProgressaoEscolhida(int i);
     void LivramentoEscolhido(int i);
+    void PerfilAlterado();
+    void Preenche(const vereda::TFracoesDoCrime& f);
+    void MostraMarca();
+    vereda::TEscolhaAMao AMao() const;
 };
 
 class TLinhaEvento : public TLinhaNumerada {

@@ -13,6 +13,8 @@
 #include "comum/contexto_ajuda.h"
 #include "comum/fontes.h"
 #include "comum/maskedit.h"
+#include "execucao/execucao_texto.h"
+#include "execucao/perfil_crime.h"
 #include "recursos.h"
 #include "shell.h"
 #include "vereda_config.h"
@@ -88,6 +90,14 @@ void TAboutBox::MontaPainel() {
     Label1 = Rotulo(Panel1, "Label1", QStringLiteral("        (para Linux e Windows)"), 24, 72);
     Copyright =
         Rotulo(Panel1, "Copyright", QStringLiteral("Copyright © o autor do Vereda"), 54, 93);
+    // Centred under the name: a later law may change what the calculators apply
+    // (perfil_crime.h).
+    const QString conferida = QString::fromStdString(
+        vereda::TextoData(std::chrono::sys_days{vereda::LegislacaoConferidaAte}));
+    Legislacao = Rotulo(Panel1, "Legislacao",
+                        QStringLiteral("Legislação conferida até ") + conferida, 0, 38);
+    Legislacao->move(ProductName->geometry().center().x() - Legislacao->width() / 2, 38);
+    Legislacao->setAccessibleName(Legislacao->text());
 }
 
 void TAboutBox::MontaBotoes() {

@@ -17,6 +17,7 @@ public:
 
     QFrame* Panel1;
     QLabel *ProgramIcon, *ProductName, *Version, *Label1, *Copyright;
+    QLabel* Legislacao; // the day up to which the law of the calculators was checked
     QPushButton *Button1, *Button3, *OKButton;
     TMaskEdit* MaskEdit1;
     QAction* BrowseURL1;

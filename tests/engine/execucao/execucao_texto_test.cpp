@@ -170,7 +170,7 @@ TEST(TextoExecucao, Opcoes) {
     EXPECT_EQ(OpcoesDivisao().front().Divisao, TDivisao::PelosRequisitos);
     // Only art. 112, VI, a (the primário), VI-A and VIII forbid the livramento; VI, b and c
     // and the reincidente genérico of Tema 1196 do not.
-    const char* vedam[] = {"VI, a — 50%: primário", "VI-A — 55%", "VIII — 70%"};
+    const char* vedam[] = {"VI, a — 50%: primário", "VI-A — 55%: primário", "VIII — 70%"};
     int seis = 0;
     for (const TOpcaoProgressao& o : OpcoesProgressao()) {
         TCondenacao linha;

@@ -19,74 +19,16 @@
 #include <functional>
 #include <memory>
 
-#include "../comum/ferramenta_qt.h"
 #include "comum/maskedit.h"
 #include "comum/memoria.h"
-#include "execucao/execucao_janela.h"
 #include "execucao/execucao_linhas.h"
-#include "execucao/remicao_dialogo.h"
+#include "janela_execucao.h"
 #include "principal/janela_principal.h"
 #include "shell.h"
 
 namespace {
 
 using namespace std::chrono;
-
-// The main window's fixture, with the execução window's clock held at a fixed day so that
-// the answers do not move with the calendar.
-class Execucao : public TComJanelaPrincipal {
-protected:
-    void SetUp() override {
-        TFormExecucao::DefineRelogio([] { return year{2025} / 12 / 31; });
-        TComJanelaPrincipal::SetUp();
-    }
-    void TearDown() override {
-        TComJanelaPrincipal::TearDown();
-        TFormExecucao::DefineRelogio(nullptr);
-    }
-
-    // A button's mnemonic clicks it once its pressed look has been shown.
-    void Alt(Qt::Key tecla) {
-        Tecla(tecla, Qt::AltModifier);
-        QTest::qWait(150);
-    }
-    // Runs `passos` in the remição dialog once it is up, inside its own event loop.
-    void NoDialogo(std::function<void(TDialogoRemicao*)> passos) {
-        auto* espera = new QTimer(execucao);
-        espera->setInterval(10);
-        QObject::connect(espera, &QTimer::timeout, espera, [espera, passos] {
-            if (auto* d = qobject_cast<TDialogoRemicao*>(QApplication::activeModalWidget())) {
-                espera->deleteLater();
-                espera->stop();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(d));
-                passos(d);
-                if (d->isVisible()) { // never leave the test waiting on the dialog
-                    ADD_FAILURE() << "the dialog stayed open";
-                    d->reject();
-                }
-            }
-        });
-        espera->start();
-    }
-    // The main window's ANOS, as the user types it before opening the window.
-    void AnosNaPrincipal(const char* anos) {
-        janela->MaskEdit1->setFocus();
-        Tecla(Qt::Key_Delete);
-        Digita(QString::fromUtf8(anos));
-    }
-    void AbreComCtrlE() { AbreComCtrl(Qt::Key_E, execucao); }
-    QStringList Linhas() const { return execucao->Resultado->toPlainText().split('\n'); }
-    // The line that begins with `inicio`; empty when none does.
-    QString LinhaQueComeca(const char* inicio) const {
-        for (const QString& linha : Linhas())
-            if (linha.startsWith(QString::fromUtf8(inicio)))
-                return linha;
-        return {};
-    }
-    QString Mensagem() const { return execucao->LinhaStatus()->currentMessage(); }
-
-    TFormExecucao* execucao = nullptr;
-};
 
 TEST_F(Execucao, FeitaNaPrimeiraAberturaPeloAtalhoOuPeloMenu) {
     QAction* acao =
@@ -263,7 +205,10 @@ TEST_F(Execucao, VedacaoSoEnquantoEscolhida) {
     EXPECT_TRUE(Mensagem().startsWith(QStringLiteral("Tráfico privilegiado")));
 
     linha->Livramento->setFocus();
-    Tecla(Qt::Key_End); // vedado by hand
+    Tecla(Qt::Key_Home);
+    for (int i = 0; i < 3; ++i)
+        Tecla(Qt::Key_Down); // vedado by hand, art. 83, V, CP
+    ASSERT_TRUE(linha->Livramento->currentText().startsWith(QStringLiteral("vedado")));
     linha->Progressao->setFocus();
     Tecla(Qt::Key_Down); // VI, a — 50%, the primário
     Tecla(Qt::Key_Home); // I — 16%
@@ -292,8 +237,12 @@ TEST_F(Execucao, DezLinhasETabNaOrdem) {
     QList<QWidget*> ordem{execucao->DataBase,     execucao->Detracao, execucao->Remicao,
                           execucao->BotaoRemicao, execucao->Regime,   execucao->Requisitos,
                           execucao->Limite};
+    // The crime's circumstances that the natureza "não informada" cannot have are closed, and
+    // Tab passes them by.
     for (const TLinhaCondenacao* linha : execucao->Condenacoes)
-        ordem << linha->OrdemTab();
+        for (QWidget* w : linha->OrdemTab())
+            if (w->isEnabled())
+                ordem << w;
     ordem << execucao->BotaoAcrescentar << execucao->BotaoRetirar
           << execucao->Eventos[0]->OrdemTab() << execucao->BotaoAcrescentarEvento
           << execucao->BotaoRetirarEvento << execucao->Divisao << execucao->Posicao

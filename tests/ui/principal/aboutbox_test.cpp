@@ -91,6 +91,13 @@ TEST_F(AboutBox, ControlesNoLugarComSeusTextos) {
     EXPECT_EQ(box->Label1->text(), "        (para Linux e Windows)");
     EXPECT_FALSE(box->Copyright->text().isEmpty());
     EXPECT_FALSE(box->Copyright->text().contains('\n'));
+    // The day up to which the law was checked, whole inside the panel, between the name and
+    // the version.
+    EXPECT_EQ(box->Legislacao->text(), "Legislação conferida até 24/02/2026");
+    EXPECT_EQ(box->Legislacao->parentWidget(), box->Panel1);
+    EXPECT_TRUE(box->Panel1->rect().contains(box->Legislacao->geometry()));
+    EXPECT_GE(box->Legislacao->y(), box->ProductName->geometry().bottom());
+    EXPECT_LE(box->Legislacao->geometry().bottom(), box->Version->y());
     EXPECT_EQ(box->Button1->text(), "Site do Autor");
     EXPECT_TRUE(box->Button1->toolTip().isEmpty());
     EXPECT_EQ(box->Button3->text(), VEREDA_EMAIL);
