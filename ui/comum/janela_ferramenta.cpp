@@ -294,9 +294,28 @@ void TJanelaFerramenta::PoeFim(QVBoxLayout* tudo, QPushButton* calcula, QPushBut
     tudo->addWidget(LinhaStatus());
 }
 
+namespace {
+
+// A scroll area that asks for room to show its whole content, so that a window's first size
+// shows every row the screen has room for; the window's cap at the screen still holds, and
+// the area may shrink to its minimum. Qt's own hint stops at a few dozen lines of text.
+class TRolagem : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int moldura = 2 * frameWidth();
+        return widget()->sizeHint() +
+               QSize(verticalScrollBar()->sizeHint().width() + moldura, moldura);
+    }
+};
+
+} // namespace
+
 QScrollArea* TJanelaFerramenta::CriaRolagem(QWidget* conteudo, const QString& nomeAcessivel,
                                             int alturaMinima) {
-    auto* rolagem = new QScrollArea(this);
+    auto* rolagem = new TRolagem(this);
     rolagem->setWidget(conteudo);
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
