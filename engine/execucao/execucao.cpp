@@ -225,9 +225,10 @@ std::vector<int> EventosDaProgressao(const TMarcha& m, int progressao) {
     return eventos;
 }
 
-// The progressões from the marcha carried to its end. A date that leaves the calendar is
-// refused even after the término, except the 2ª after a 1ª that is already after it.
-std::optional<TRecusa> Progressoes(const TMarcha& m, sys_days termino, TResultadoExecucao& r) {
+// The progressões from the marcha carried to its end. The término is within the calendar, so
+// a date that leaves it is after the término: that progressão is not reached, and has no
+// date, like the 2ª after a 1ª that is already after it.
+void Progressoes(const TMarcha& m, sys_days termino, TResultadoExecucao& r) {
     TMarcoExecucao* marcos[] = {&r.Progressao1, &r.Progressao2};
     bool depois = false;
     for (int k = 1; k <= 2; ++k) {
@@ -241,9 +242,11 @@ std::optional<TRecusa> Progressoes(const TMarcha& m, sys_days termino, TResultad
             continue;
         }
         const TContagem* c = UltimaContagem(m, k);
-        if (!c || c->Seguinte >= AlemDoCalendario)
-            return TRecusa{"A data da " + std::to_string(k) + "ª progressão passa de 31/12/9999.",
-                           {TCampoExecucao::CondenacaoProgressao, 0}};
+        if (!c || c->Seguinte >= AlemDoCalendario) {
+            marco.Situacao = TSituacao::AposOTermino;
+            depois = true;
+            continue;
+        }
         marco.Data = year_month_day{c->Data};
         // Reached only by serving its last day whole: one whose last day is the término's is
         // after it.
@@ -252,7 +255,6 @@ std::optional<TRecusa> Progressoes(const TMarcha& m, sys_days termino, TResultad
     }
     r.Progressao1MovidaPor = EventosDaProgressao(m, 1);
     r.Progressao2MovidaPor = EventosDaProgressao(m, 2);
-    return std::nullopt;
 }
 
 // Convention: the livramento needs the sum of floor(row × its fraction) (arts. 83 and 84
@@ -361,8 +363,7 @@ TResultadoExecucao Calcula(const TExecucao& e) {
     r.RemicaoPerdida = c.Perdida;
     r.DiasForaDaPena = c.Fora;
     const TMarcha projecao = Projeta(c.Marcha);
-    if (auto recusa = Progressoes(projecao, termino, r))
-        return Recusa(*recusa);
+    Progressoes(projecao, termino, r);
     if (auto recusa = Livramento(e, *inicio, c, termino, r))
         return Recusa(*recusa);
     r.Contagens = projecao.Contagens;

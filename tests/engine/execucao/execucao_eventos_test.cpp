@@ -267,6 +267,36 @@ TEST(Eventos, EventoNuncaAntecipaData) {
     EXPECT_GT(aceitos, 1500);
 }
 
+// Near the calendar's end the escapes put the 1ª after the término; without the last event
+// the 1ª comes before it and the 2ª's date would leave the calendar. Both are answered: a
+// progressão past 31/12/9999 is after the término, never a refusal of the whole execução.
+TEST(Eventos, ProgressaoForaDoCalendarioDepoisDoTermino) {
+    TExecucao e;
+    e.DataBase = Dia(26, 7, 9948);
+    e.Regime = TRegime::Fechado;
+    e.LimiteAnos = 40;
+    e.Divisao = TDivisao::NaOrdem;
+    e.Condenacoes = {Linha(9, {1, 3}, {2, 4}), Linha(17, {2, 3}, {3, 3}), Linha(19, {8, 8}, {1, 2})};
+    e.Condenacoes[0].Meses = 11;
+    e.Condenacoes[0].Dias = 20;
+    e.Condenacoes[1].Meses = 2;
+    e.Condenacoes[1].Dias = 29;
+    e.Condenacoes[2].Meses = 10;
+    e.Condenacoes[2].Dias = 27;
+    e.Eventos = {Fuga(Dia(2, 7, 9949), Dia(23, 5, 9950)), Fuga(Dia(23, 9, 9950), Dia(27, 1, 9956)),
+                 Fuga(Dia(16, 8, 9962), Dia(23, 8, 9965)), Falta(Dia(21, 3, 9967))};
+    const TResultadoExecucao com = CalculaExecucao(e);
+    ASSERT_TRUE(com.Sucesso) << com.Erro;
+    EXPECT_EQ(com.Progressao1.Situacao, TSituacao::AposOTermino);
+    e.Eventos.pop_back();
+    const TResultadoExecucao sem = CalculaExecucao(e);
+    ASSERT_TRUE(sem.Sucesso) << sem.Erro;
+    EXPECT_EQ(sem.Progressao1.Situacao, TSituacao::Calculada);
+    EXPECT_EQ(sem.Progressao2.Situacao, TSituacao::AposOTermino);
+    EXPECT_FALSE(sem.Progressao2.Data.ok());
+    EXPECT_LE(sys_days{sem.Termino}, sys_days{com.Termino});
+}
+
 TEST(Eventos, PosicaoAoLongoDoTempo) {
     Sorteio s{std::mt19937(124)};
     for (int i = 0; i < 300; ++i) {

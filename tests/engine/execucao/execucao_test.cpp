@@ -222,13 +222,6 @@ TEST(Execucao, Recusas) {
         {mexe([](TExecucao& e) { e.DataBase = Dia(1, 1, 9995); }),
          "O término da pena passa de 31/12/9999.",
          {C::DataBase, -1}},
-        // The 1ª after the término must still lie in the calendar; the 2ª after it need not.
-        {mexe([](TExecucao& e) {
-             e.DataBase = Dia(1, 1, 9500);
-             e.Condenacoes = {Linha(999, P70, Terco, true)};
-         }),
-         "A data da 1ª progressão passa de 31/12/9999.",
-         {C::CondenacaoProgressao, 0}},
         {mexe([](TExecucao& e) {
              e.DataBase = Dia(1, 1, 9960);
              e.LimiteAnos = 30;
@@ -268,6 +261,13 @@ TEST(Execucao, AceitaOQueNaoECalculado) {
     e.Regime = TRegime::Fechado;
     EXPECT_EQ(TextoResultado(CalculaExecucao(e)),
               "01/01/9000 | após o término | após o término | vedado | 31/12/9000");
+    // A progressão whose date would leave the calendar while the término lies in it is
+    // after the término, not a refusal.
+    e.DataBase = Dia(1, 1, 9500);
+    e.LimiteAnos = 40;
+    e.Condenacoes = {Linha(999, P70, Terco, true)};
+    EXPECT_EQ(TextoResultado(CalculaExecucao(e)),
+              "01/01/9500 | após o término | após o término | vedado | 31/12/9539");
 }
 
 // No date of the calendar stands for "no date": 01/01/1970 is a day like any other.
