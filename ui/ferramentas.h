@@ -15,6 +15,9 @@ class QAction;
 class TForm1;
 class TJanelaFerramenta;
 struct QMetaObject;
+namespace vereda {
+struct TJanelasCaso;
+}
 
 // One tool window: its menu entry and how it is made. The factory may connect the window's
 // own signals to the main window (the inverse calculation's Usar, for one).
@@ -24,6 +27,9 @@ struct TFerramenta {
     const char* Dica; // the menu item's tooltip; empty for the toolkit's own
     const QMetaObject* Tipo;
     std::function<TJanelaFerramenta*(TForm1&)> Fabrica;
+    // Whether a case holds this window's inputs, so that opening it makes the window to put
+    // them back; null for a window without inputs.
+    std::function<bool(const vereda::TJanelasCaso&)> NoCaso = nullptr;
 };
 
 // The registrations, in menu order.

@@ -41,7 +41,8 @@ class QStatusBar;
 
 namespace vereda {
 class TMemoria;
-}
+struct TJanelasCaso;
+} // namespace vereda
 
 // A region of the main window that a window opening over it would hide, in screen
 // coordinates, and how much hiding it costs (OPERAÇÃO and the result cost most).
@@ -91,6 +92,14 @@ public:
 
     // The line for messages at the window's bottom, made on first use; the window lays it out.
     QStatusBar* LinhaStatus();
+
+    // The window's inputs in a case file, written once per window: GuardaNoCaso writes its
+    // own part of `janelas` (as typed, answers not included); RestauraDoCaso puts that part
+    // back, or empties the window as if just made when `janelas` has none. Neither
+    // calculates, writes to the memória or moves the focus. A window without inputs keeps
+    // both empty, and its registration says which part is its own (TFerramenta::NoCaso).
+    virtual void GuardaNoCaso(vereda::TJanelasCaso&) const {}
+    virtual void RestauraDoCaso(const vereda::TJanelasCaso&) {}
 
 signals:
     // The window closed (Fechar, Escape or its close box), hidden by then.

@@ -21,6 +21,9 @@ class TForm3;
 struct TAbertura;
 struct TTextosPena;
 class QStatusBar;
+namespace vereda {
+struct TJanelasCaso;
+}
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -41,6 +44,15 @@ public:
     // else null; and its menu item.
     template <typename T> T* Ferramenta() const { return ferramentas.Janela<T>(); }
     template <typename T> QAction* AcaoFerramenta() const { return ferramentas.Acao<T>(); }
+
+    // Every tool window's holder, for the case file, which saves and restores them all.
+    TFerramentas& JanelasDeFerramenta() { return ferramentas; }
+
+    // The inputs of this window (its fields and the chain) and of the calendar in a case;
+    // as TJanelaFerramenta::GuardaNoCaso and RestauraDoCaso. Restoring a calendar part
+    // makes the calendar, hidden, when it was not made yet.
+    void GuardaNoCaso(vereda::TJanelasCaso& janelas) const;
+    void RestauraDoCaso(const vereda::TJanelasCaso& janelas);
 
     vereda::TCalculo Calculo; // the one record, for the life of the program
     vereda::TMemoria Memoria; // every step of the session, told by this window and the calendar
