@@ -1,6 +1,7 @@
 #include "caso_memoria.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -129,10 +130,20 @@ TItemMemoria RecalculaItem(const TEntradaItem& entrada) {
     return std::visit(TRecalcula{}, entrada);
 }
 
-std::vector<TGrupoMemoria> GruposDoCaso(const std::vector<TItemCaso>& itens) {
+namespace {
+
+// Where an item of the file went: its cálculo and place there, or nowhere when refused.
+struct TLugar {
+    std::size_t Grupo = 0, Posicao = 0;
+};
+
+std::vector<TGrupoMemoria> Grupos(const std::vector<TItemCaso>& itens,
+                                  std::vector<std::optional<TLugar>>& lugares) {
     std::vector<TGrupoMemoria> grupos;
+    lugares.assign(itens.size(), std::nullopt);
     int calculo = 0;
-    for (const TItemCaso& caso : itens) {
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        const TItemCaso& caso = itens[i];
         if (caso.Calculo != calculo || grupos.empty()) {
             calculo = caso.Calculo;
             if (grupos.empty() || !grupos.back().Itens.empty())
@@ -144,11 +155,36 @@ std::vector<TGrupoMemoria> GruposDoCaso(const std::vector<TItemCaso>& itens) {
         TGrupoMemoria& grupo = grupos.back();
         if (const auto* passo = std::get_if<TPassoMemoria>(&item); passo && !grupo.Inicial)
             grupo.Inicial = EntradaDe(passo->Calculo);
+        lugares[i] = TLugar{grupos.size() - 1, grupo.Itens.size()};
         grupo.Itens.push_back(std::move(item));
     }
     if (!grupos.empty() && grupos.back().Itens.empty())
         grupos.pop_back();
     return grupos;
+}
+
+} // namespace
+
+std::vector<TGrupoMemoria> GruposDoCaso(const std::vector<TItemCaso>& itens) {
+    std::vector<std::optional<TLugar>> lugares;
+    return Grupos(itens, lugares);
+}
+
+TMemoriaDoCaso MemoriaDoCaso(const std::vector<TItemCaso>& itens) {
+    std::vector<std::optional<TLugar>> lugares;
+    TMemoriaDoCaso m{Grupos(itens, lugares), {}};
+    for (const TDiferencaItem& diferenca : ComparaComOArquivo(itens)) {
+        std::vector<std::string> textos;
+        for (const TLinhaDiferente& linha : diferenca.Linhas)
+            textos.push_back(TextoDaDiferenca(linha));
+        if (const std::optional<TLugar>& lugar = lugares[diferenca.Item]) {
+            m.Grupos[lugar->Grupo].Notas[lugar->Posicao] = std::move(textos);
+        } else {
+            m.Recusados.push_back("Cálculo " + std::to_string(itens[diferenca.Item].Calculo) +
+                                  " do arquivo: esta versão recusa um item; " + textos.front());
+        }
+    }
+    return m;
 }
 
 std::vector<TDiferencaItem> ComparaComOArquivo(const std::vector<TItemCaso>& itens) {

@@ -29,6 +29,16 @@ TItemMemoria RecalculaItem(const TEntradaItem& entrada);
 // with no item; a cálculo's "Pena inicial" is the entered pena of its first sentence step.
 std::vector<TGrupoMemoria> GruposDoCaso(const std::vector<TItemCaso>& itens);
 
+// The memória of a case as opening puts it back: GruposDoCaso, with the differences from the
+// file (TextoDaDiferenca) as notes under each item that the memória shows, prints and copies.
+// An item this version refuses has no place there: its cálculo and first difference are told
+// apart, for the status line.
+struct TMemoriaDoCaso {
+    std::vector<TGrupoMemoria> Grupos;
+    std::vector<std::string> Recusados;
+};
+TMemoriaDoCaso MemoriaDoCaso(const std::vector<TItemCaso>& itens);
+
 // A line that the recomputation writes otherwise: the two texts, either empty when one side
 // has fewer lines.
 struct TLinhaDiferente {

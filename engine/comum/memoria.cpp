@@ -103,13 +103,23 @@ std::optional<std::size_t> PosicaoDeMesmaEntrada(const TGrupoMemoria& grupo,
     return std::nullopt;
 }
 
+// The item at `i` goes, with its notes; the notes of the items after it move with them.
+void Tira(TGrupoMemoria& grupo, std::size_t i) {
+    grupo.Itens.erase(grupo.Itens.begin() + static_cast<std::ptrdiff_t>(i));
+    std::map<std::size_t, std::vector<std::string>> notas;
+    for (auto& [lugar, linhas] : grupo.Notas)
+        if (lugar != i)
+            notas.emplace(lugar > i ? lugar - 1 : lugar, std::move(linhas));
+    grupo.Notas = std::move(notas);
+}
+
 // After a step is replaced, the lines that no longer belong to the cálculo go.
 void TiraOrfaos(TGrupoMemoria& grupo, std::size_t depois) {
     for (std::size_t i = depois + 1; i < grupo.Itens.size();) {
         if (JuntaSe(grupo.Itens[i], Vista(grupo, i)))
             ++i;
         else
-            grupo.Itens.erase(grupo.Itens.begin() + static_cast<std::ptrdiff_t>(i));
+            Tira(grupo, i);
     }
 }
 
@@ -120,9 +130,12 @@ TSecaoMemoria SecaoDoGrupo(std::string titulo, const TGrupoMemoria& grupo) {
     if (grupo.Inicial)
         secao.Linhas.push_back(std::string(Frases.PenaInicial) + FrasePena(*grupo.Inicial));
     int passos = 0;
-    for (const TItemMemoria& item : grupo.Itens) {
-        for (std::string& linha : Visita(item, [&](const auto& i) { return i.Linhas(passos); }))
+    for (std::size_t k = 0; k < grupo.Itens.size(); ++k) {
+        for (std::string& linha :
+             Visita(grupo.Itens[k], [&](const auto& i) { return i.Linhas(passos); }))
             secao.Linhas.push_back(std::move(linha));
+        if (const auto nota = grupo.Notas.find(k); nota != grupo.Notas.end())
+            secao.Linhas.insert(secao.Linhas.end(), nota->second.begin(), nota->second.end());
     }
     return secao;
 }
@@ -246,11 +259,12 @@ void TMemoria::Acrescenta(std::size_t grupo, TItemMemoria item) {
 
 void TMemoria::Substitui(std::size_t grupo, std::size_t posicao, TItemMemoria item) {
     Grupos_[grupo].Itens[posicao] = std::move(item);
+    Grupos_[grupo].Notas.erase(posicao); // a note told of the item replaced
     UltimoGrupo_ = grupo;
 }
 
 void TMemoria::NovoGrupo(std::optional<TPena> inicial, TItemMemoria item) {
-    Grupos_.push_back({inicial, {std::move(item)}});
+    Grupos_.push_back({inicial, {std::move(item)}, {}});
     UltimoGrupo_ = Grupos_.size() - 1;
 }
 
@@ -267,6 +281,14 @@ void TMemoria::Restaura(std::vector<TGrupoMemoria> grupos) {
             GrupoAtual_ = g;
             break;
         }
+    Avisa();
+}
+
+void TMemoria::DefineIdentificacao(std::string processo, std::string nome) {
+    if (processo == Processo_ && nome == Nome_)
+        return;
+    Processo_ = std::move(processo);
+    Nome_ = std::move(nome);
     Avisa();
 }
 

@@ -33,6 +33,9 @@ namespace vereda {
 struct TGrupoMemoria {
     std::optional<TPena> Inicial; // the entered pena of a cálculo's first sentence step
     std::vector<TItemMemoria> Itens;
+    // Lines written under an item (by its place in Itens), not part of its answer: what
+    // opening a case found this version computing otherwise. They go with their item.
+    std::map<std::size_t, std::vector<std::string>> Notas;
 };
 
 // One section of the written memory: a heading and its lines, the same for both formats.
@@ -65,6 +68,12 @@ public:
     bool PodeDesfazerRemocao() const { return !Removidos_.empty(); }
     // The removals can no longer be undone (the window that made them closed).
     void EsqueceRemocoes() { Removidos_.clear(); }
+
+    // The case the memory belongs to, "Processo nº" and "Nome", which head its printed page;
+    // either may be empty. Emptying the memory keeps them.
+    void DefineIdentificacao(std::string processo, std::string nome);
+    const std::string& Processo() const { return Processo_; }
+    const std::string& Nome() const { return Nome_; }
 
     bool Vazia() const { return Grupos_.empty(); }
     const std::vector<TGrupoMemoria>& Grupos() const { return Grupos_; }
@@ -105,6 +114,7 @@ private:
         bool EraAtual, EraUltimo;
     };
     std::vector<TRemovido> Removidos_;
+    std::string Processo_, Nome_;
 };
 
 // The memory's two formats, from the same sections.

@@ -165,5 +165,55 @@ TEST(CasoComparacao, ItemRecusadoFicaForaDaMemoriaRestaurada) {
     EXPECT_EQ(m.TextoPlano().find("Prescrição"), std::string::npos);
 }
 
+// Opening shows each difference under its item in the memória's text, and the item's own
+// lines are this version's; a step typed next that replaces the item takes its note away.
+TEST(CasoComparacao, NotaDaDiferencaFicaSobSeuItem) {
+    TCaso caso = CasoDaExecucao();
+    std::vector<std::string>& linhas = caso.Memoria[0].Linhas;
+    const std::size_t i = LinhaCom(linhas, "1ª progressão: 15/12/2025 (");
+    ASSERT_LT(i, linhas.size());
+    linhas[i].replace(linhas[i].find("15/12/2025"), 10, "16/12/2025");
+    const TMemoriaDoCaso m = MemoriaDoCaso(caso.Memoria);
+    EXPECT_TRUE(m.Recusados.empty());
+    TMemoria memoria;
+    memoria.Restaura(m.Grupos);
+    const std::string nota =
+        "Recalculado nesta versão: 1ª progressão: 15/12/2025 (no arquivo: 16/12/2025)";
+    const std::string texto = memoria.TextoPlano();
+    const std::size_t onde = texto.find(nota);
+    ASSERT_NE(onde, std::string::npos) << texto;
+    // Under the item: after its last line, before the conventions.
+    EXPECT_LT(texto.find(caso.Memoria[0].Linhas.back()), onde);
+    EXPECT_LT(onde, texto.find("Convenções"));
+    // The record keeps this version's lines, not the note.
+    EXPECT_EQ(ItensDaMemoria(memoria)[0].Linhas.size(), caso.Memoria[0].Linhas.size());
+
+    const auto& e = std::get<TEntradaExecucao>(caso.Memoria[0].Entrada).Entrada;
+    memoria.Registra(TExecucaoMemoria{{}, e, CalculaExecucao(e)});
+    EXPECT_EQ(memoria.TextoPlano().find(nota), std::string::npos);
+}
+
+// An item this version refuses has no place in the memória: its difference is told apart,
+// with its cálculo's number in the file.
+TEST(CasoComparacao, ItemRecusadoTemADiferencaAParte) {
+    TCaso caso = Completo();
+    int calculo = 0;
+    for (TItemCaso& item : caso.Memoria)
+        if (auto* p = std::get_if<TEntradaPrescricao>(&item.Entrada)) {
+            p->Entrada.Anos = p->Entrada.Meses = p->Entrada.Dias = 0;
+            calculo = item.Calculo;
+        }
+    const TMemoriaDoCaso m = MemoriaDoCaso(caso.Memoria);
+    ASSERT_EQ(m.Recusados.size(), 1u);
+    EXPECT_EQ(m.Recusados[0].rfind("Cálculo " + std::to_string(calculo) +
+                                       " do arquivo: esta versão recusa um item; Recalculado "
+                                       "nesta versão: sem esta linha (no arquivo: ",
+                                   0),
+              0u)
+        << m.Recusados[0];
+    for (const TGrupoMemoria& g : m.Grupos)
+        EXPECT_TRUE(g.Notas.empty());
+}
+
 } // namespace
 } // namespace vereda
