@@ -1,6 +1,7 @@
 #include "ferramentas.h"
 
 #include <QAction>
+#include <QPointer>
 
 #include "cabimento/cabimento_janela.h"
 #include "execucao/execucao_janela.h"
@@ -56,19 +57,52 @@ TFerramentas::TFerramentas(TForm1& principal) {
                          })});
 }
 
+namespace {
+
+// `janela`'s own action for the key of `original`, which triggers it: a shortcut belongs to
+// one window, so each window answers the key itself.
+void Repete(QWidget& janela, QKeySequence tecla, std::function<void()> dispara) {
+    auto* atalho = new QAction(&janela);
+    atalho->setShortcut(tecla);
+    janela.addAction(atalho);
+    QObject::connect(atalho, &QAction::triggered, &janela, std::move(dispara));
+}
+
+void RepeteAcao(QWidget& janela, QAction* acao) {
+    Repete(janela, acao->shortcut(), [acao = QPointer<QAction>(acao)] {
+        if (acao)
+            acao->trigger();
+    });
+}
+
+} // namespace
+
 // The menu's shortcut belongs to the main window alone; each tool window has its own action
 // for the same key, which triggers the menu's. One key press is seen by one window's action
 // only, so it opens its window once, and a window registered later gets the keys as well.
 void TFerramentas::DaAtalhos(TJanelaFerramenta& janela) {
-    for (TItem& item : itens) {
-        auto* atalho = new QAction(&janela);
-        atalho->setShortcut(QKeySequence(item.Registro->Atalho));
-        janela.addAction(atalho);
-        QObject::connect(atalho, &QAction::triggered, &janela, [&item] {
+    for (TItem& item : itens)
+        Repete(janela, QKeySequence(item.Registro->Atalho), [&item] {
             if (item.Acao)
                 item.Acao->trigger();
         });
-    }
+    DaAtalhosGerais(janela);
+}
+
+void TFerramentas::DaAtalhosGerais(QWidget& janela) {
+    for (QAction* acao : gerais)
+        RepeteAcao(janela, acao);
+    if (!qobject_cast<TJanelaFerramenta*>(&janela))
+        outras.push_back(&janela);
+}
+
+void TFerramentas::RepeteEmCadaJanela(QAction* acao) {
+    gerais.push_back(acao);
+    for (TItem& item : itens)
+        if (TJanelaFerramenta* janela = item.Janela.Existente())
+            RepeteAcao(*janela, acao);
+    for (QWidget* janela : outras)
+        RepeteAcao(*janela, acao);
 }
 
 TFerramentas::~TFerramentas() = default;

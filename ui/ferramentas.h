@@ -12,6 +12,7 @@
 #include "comum/sob_demanda.h"
 
 class QAction;
+class QWidget;
 class TForm1;
 class TJanelaFerramenta;
 struct QMetaObject;
@@ -51,6 +52,12 @@ public:
 
     std::vector<TItem>& Itens() { return itens; }
 
+    // An action of the main window (a case command) whose shortcut every other window of
+    // Vereda repeats: the tool windows made already and later, and the calendar.
+    void RepeteEmCadaJanela(QAction* acao);
+    // The repeated shortcuts, for a window that is not a tool window (the calendar).
+    void DaAtalhosGerais(QWidget& janela);
+
     // The window of type T once it is made, else null; its menu action.
     template <typename T> T* Janela() const {
         const TItem* item = ItemDe(&T::staticMetaObject);
@@ -63,6 +70,8 @@ public:
 
 private:
     std::vector<TItem> itens;
+    std::vector<QAction*> gerais;
+    std::vector<QWidget*> outras; // the windows that are not tool windows, given the shortcuts
     const TItem* ItemDe(const QMetaObject* tipo) const;
     void DaAtalhos(TJanelaFerramenta& janela);
 };

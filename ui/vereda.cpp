@@ -4,9 +4,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QStyle>
+#include <QTimer>
 #include <memory>
 
+#include "caso/sessao_caso.h"
 #include "ferramentas.h"
 #include "principal/calendario.h"
 #include "principal/janela_principal.h"
@@ -54,7 +58,14 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(Form1.get(), &TForm1::Fechada, &app, &QApplication::quit);
 
+    // The session as a case file, its recovery file in the user's data folder.
+    TSessaoCaso sessao(*Form1, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+
     CentraNaTela(Form1.get());
     Form1->show();
+    // `vereda ARQUIVO` opens that case, once a session left by a crash was offered back.
+    const QStringList argumentos = QApplication::arguments();
+    const QString arquivo = argumentos.size() > 1 ? argumentos.at(1) : QString();
+    QTimer::singleShot(0, &sessao, [&sessao, arquivo] { sessao.Inicia(arquivo); });
     return app.exec();
 }

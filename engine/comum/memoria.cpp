@@ -285,11 +285,8 @@ void TMemoria::Restaura(std::vector<TGrupoMemoria> grupos) {
 }
 
 void TMemoria::DefineIdentificacao(std::string processo, std::string nome) {
-    if (processo == Processo_ && nome == Nome_)
-        return;
     Processo_ = std::move(processo);
     Nome_ = std::move(nome);
-    Avisa();
 }
 
 void TMemoria::NovoCalculo() {

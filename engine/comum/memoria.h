@@ -70,7 +70,9 @@ public:
     void EsqueceRemocoes() { Removidos_.clear(); }
 
     // The case the memory belongs to, "Processo nº" and "Nome", which head its printed page;
-    // either may be empty. Emptying the memory keeps them.
+    // either may be empty. Emptying the memory keeps them. Not part of the written memory,
+    // so setting them tells no listener: one typed letter does not redraw the memory. A
+    // window that shows them reads them again on the next change (Restaura puts a case's).
     void DefineIdentificacao(std::string processo, std::string nome);
     const std::string& Processo() const { return Processo_; }
     const std::string& Nome() const { return Nome_; }

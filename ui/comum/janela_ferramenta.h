@@ -92,6 +92,8 @@ public:
 
     // The line for messages at the window's bottom, made on first use; the window lays it out.
     QStatusBar* LinhaStatus();
+    // A message on the status line, told to screen readers; nothing else changes.
+    void Informa(const QString& mensagem);
 
     // The window's inputs in a case file, written once per window: GuardaNoCaso writes its
     // own part of `janelas` (as typed, answers not included); RestauraDoCaso puts that part
@@ -134,8 +136,6 @@ protected:
     // An answer: into the answer area, onto the clipboard, and told to screen readers even
     // when it repeats the one shown.
     void MostraResposta(const QString& texto);
-    // A message on the status line, told to screen readers; nothing else changes.
-    void Informa(const QString& mensagem);
     // A refusal, as in the main window: the message on the status line and the clipboard, the
     // focus on the field at fault with its text selected; no field's text changes.
     void Recusa(const QString& mensagem, QWidget* campo);

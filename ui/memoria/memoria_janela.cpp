@@ -7,7 +7,9 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "caso/limites_caso.h"
 #include "comum/acessivel.h"
 #include "comum/aplicacao.h"
 #include "comum/area_transferencia.h"
@@ -95,6 +98,13 @@ void MontaDocumento(QTextDocument& documento, const vereda::TMemoria& memoria,
     QTextCursor cursor(&documento);
     Acrescenta(cursor, Titulo, fonteTitulo, 0);
     Acrescenta(cursor, MomentoDaImpressao(momento), fonteMomento, 0);
+    // The case the memory belongs to, when named, under the title of every printed copy.
+    const QFont fonteCaso(QStringLiteral("Sans Serif"), 11);
+    if (!memoria.Processo().empty())
+        Acrescenta(cursor, QStringLiteral("Processo nº ") + ParaQString(memoria.Processo()),
+                   fonteCaso, 0);
+    if (!memoria.Nome().empty())
+        Acrescenta(cursor, QStringLiteral("Nome: ") + ParaQString(memoria.Nome()), fonteCaso, 0);
     // The layout scales a block's margins from 96 dots an inch to the paper's resolution: the
     // blank line before each section is given in those units, so that a 1200-dpi printer and
     // a 300-dpi file leave the same gap.
@@ -234,9 +244,46 @@ void TFormMemoria::CriaControles() {
     botoes->addWidget(BotaoFechar);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(11, 11, 11, 2);
+    layout->addLayout(CriaIdentificacao());
     layout->addWidget(Texto, 1);
     layout->addLayout(botoes);
     layout->addWidget(LinhaStatus());
+}
+
+// "Processo nº" and "Nome": the case's, kept by the memory and saved with the case.
+QLayout* TFormMemoria::CriaIdentificacao() {
+    const auto campo = [this](const QString& nome) {
+        auto* c = new QLineEdit(this);
+        c->setMaxLength(int(vereda::MaximoTextoCaso));
+        c->setAccessibleName(nome);
+        connect(c, &QLineEdit::textChanged, this, [this] {
+            memoria.DefineIdentificacao(CampoProcesso->text().toStdString(),
+                                        CampoNome->text().toStdString());
+        });
+        return c;
+    };
+    CampoProcesso = campo(QStringLiteral("Processo nº"));
+    CampoNome = campo(QStringLiteral("Nome"));
+    auto* linha = new QHBoxLayout;
+    const auto rotulo = [this, linha](const QString& texto, QLineEdit* c, int peso) {
+        auto* r = new QLabel(texto, this);
+        r->setBuddy(c);
+        linha->addWidget(r);
+        linha->addWidget(c, peso);
+    };
+    rotulo(QStringLiteral("Pr&ocesso nº"), CampoProcesso, 2);
+    rotulo(QStringLiteral("&Nome"), CampoNome, 3);
+    return linha;
+}
+
+// The fields follow the memory when a case puts its own; what the user types stays.
+void TFormMemoria::MostraIdentificacao() {
+    const QString processo = QString::fromStdString(memoria.Processo());
+    const QString nome = QString::fromStdString(memoria.Nome());
+    if (CampoProcesso->text() != processo)
+        CampoProcesso->setText(processo);
+    if (CampoNome->text() != nome)
+        CampoNome->setText(nome);
 }
 
 void TFormMemoria::LigaEventos() {
@@ -275,6 +322,7 @@ void TFormMemoria::PrimeiroFoco() {
 // latest cálculo, the one a trial run just wrote, with the text's end in view when it fits.
 // A hidden window is brought up to date when it is shown again.
 void TFormMemoria::Atualiza() {
+    MostraIdentificacao();
     for (QPushButton* botao : {BotaoCopiar, BotaoImprimir, BotaoPdf, BotaoRemover, BotaoLimpar})
         botao->setEnabled(!memoria.Vazia());
     desatualizada = !isVisible();

@@ -12,8 +12,10 @@
 #include "comum/janela_ferramenta.h"
 
 class QPagedPaintDevice;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QLayout;
 
 namespace vereda {
 class TMemoria;
@@ -28,6 +30,8 @@ public:
     explicit TFormMemoria(vereda::TMemoria& memoria);
     ~TFormMemoria() override;
 
+    QLineEdit* CampoProcesso; // "Processo nº", heading the printed page
+    QLineEdit* CampoNome;     // "Nome"
     QPlainTextEdit* Texto;
     QPushButton* BotaoCopiar;   // "&Copiar"
     QPushButton* BotaoImprimir; // "&Imprimir..."
@@ -55,6 +59,8 @@ private:
     bool desatualizada = true; // the model changed while the window was hidden
 
     void CriaControles();
+    QLayout* CriaIdentificacao();
+    void MostraIdentificacao();
     void LigaEventos();
     void Atualiza();
     void DestacaTitulos(const std::vector<vereda::TSecaoMemoria>& secoes);

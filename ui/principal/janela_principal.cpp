@@ -277,6 +277,7 @@ TForm3* TForm1::Calendario() {
     if (!form3)
         return form3;
     form3->DefineMemoria(&Memoria);
+    ferramentas.DaAtalhosGerais(*form3);
     connect(form3, &TForm3::Saiu, this, [this] {
         activateWindow();
         MaskEdit1->setFocus();
@@ -354,6 +355,10 @@ void TForm1::keyPressEvent(QKeyEvent* evento) {
 }
 
 void TForm1::closeEvent(QCloseEvent* evento) {
+    if (AntesDeFechar && !AntesDeFechar()) {
+        evento->ignore();
+        return;
+    }
     QMainWindow::closeEvent(evento);
     if (evento->isAccepted())
         emit Fechada();

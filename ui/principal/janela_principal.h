@@ -54,6 +54,10 @@ public:
     void GuardaNoCaso(vereda::TJanelasCaso& janelas) const;
     void RestauraDoCaso(const vereda::TJanelasCaso& janelas);
 
+    // Asked before the window closes (the program ends); false keeps it open. The open case
+    // asks here whether to save it.
+    std::function<bool()> AntesDeFechar;
+
     vereda::TCalculo Calculo; // the one record, for the life of the program
     vereda::TMemoria Memoria; // every step of the session, told by this window and the calendar
 

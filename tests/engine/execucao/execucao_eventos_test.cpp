@@ -276,7 +276,8 @@ TEST(Eventos, ProgressaoForaDoCalendarioDepoisDoTermino) {
     e.Regime = TRegime::Fechado;
     e.LimiteAnos = 40;
     e.Divisao = TDivisao::NaOrdem;
-    e.Condenacoes = {Linha(9, {1, 3}, {2, 4}), Linha(17, {2, 3}, {3, 3}), Linha(19, {8, 8}, {1, 2})};
+    e.Condenacoes = {Linha(9, {1, 3}, {2, 4}), Linha(17, {2, 3}, {3, 3}),
+                     Linha(19, {8, 8}, {1, 2})};
     e.Condenacoes[0].Meses = 11;
     e.Condenacoes[0].Dias = 20;
     e.Condenacoes[1].Meses = 2;
