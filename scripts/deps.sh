@@ -9,7 +9,7 @@ VEREDA_PACKAGES=(
   xvfb xdotool xclip x11-utils desktop-file-utils python3 poppler-utils imagemagick
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev clang-format git
-  dpkg-dev file lintian appstream man-db
+  dpkg-dev file lintian appstream man-db shared-mime-info
 )
 
 # The Windows cross build of the engine and its tests, run under Wine (scripts/windows.sh).

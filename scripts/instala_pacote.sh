@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as a user meets it: builds it, has lintian check it, installs it with
-# apt-get, starts `vereda` from PATH on an Xvfb of its own, checks that the window maps and
-# that F1 hands the installed manual to the desktop (a recording stand-in for xdg-open on
-# PATH), then purges the package and checks that nothing of it is left under /usr.
+# apt-get, checks that the system's databases know the case file's type, starts `vereda` from
+# PATH on an Xvfb of its own, checks that the window maps and that F1 hands the installed
+# manual to the desktop (a recording stand-in for xdg-open on PATH), then purges the package
+# and checks that nothing of it is left under /usr, nor in those databases.
 # Needs root for apt-get; leaves the machine as it found it.
 #   scripts/instala_pacote.sh [configure preset, default release]
 set -euo pipefail
@@ -73,6 +74,16 @@ instalado || falha "o pacote não ficou instalado"
 [ "$(command -v vereda)" = /usr/bin/vereda ] || falha "vereda no PATH: '$(command -v vereda)'"
 pagina=$(dpkg -L vereda | grep '/index\.html$')
 [ -f "$pagina" ] || falha "o manual não foi instalado"
+# The case file's type: the package declares it, the triggers of shared-mime-info and of
+# desktop-file-utils compile it into the system's databases, and the menu entry opens it.
+tipo=application/x-vereda-caso
+[ -f /usr/share/mime/packages/vereda.xml ] || falha "o tipo do caso não foi instalado"
+grep -qx "MimeType=$tipo;" /usr/share/applications/vereda.desktop ||
+  falha "a entrada de menu não abre $tipo"
+grep -qx "50:$tipo:\*\.vereda" /usr/share/mime/globs2 ||
+  falha "o banco de tipos do sistema não liga *.vereda a $tipo"
+grep -qx "$tipo=vereda.desktop;" /usr/share/applications/mimeinfo.cache ||
+  falha "o banco das entradas de menu não abre $tipo com o Vereda"
 
 inicia_xvfb
 
@@ -105,6 +116,8 @@ instalado && falha "o pacote continua instalado"
 while read -r arquivo; do
   [ ! -e "$arquivo" ] || falha "ficou $arquivo"
 done <"$trabalho/arquivos"
+! grep -qs "$tipo" /usr/share/mime/globs2 /usr/share/applications/mimeinfo.cache ||
+  falha "os bancos de tipos do sistema ainda conhecem $tipo"
 restos=$(find /usr -path /usr/local -prune -o -iname '*vereda*' -print)
 [ -z "$restos" ] || falha "ficou em /usr: $restos"
 # Other work on the machine may install packages meanwhile: their files have an owner.
