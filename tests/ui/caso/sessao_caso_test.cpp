@@ -1,0 +1,247 @@
+// The session as a case file, driven from the windows with real keys: Ctrl+S from a tool
+// window through the save dialog, the title's name and mark, opening a case back, a refused
+// file that changes nothing, the question before unsaved work goes, and the recovery file
+// with its "Sessão interrompida".
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+#include "../comum/ferramenta_qt.h"
+#include "caso/arquivo_caso.h"
+#include "caso/recuperacao.h"
+#include "caso/sessao_caso.h"
+#include "memoria/memoria_janela.h"
+
+namespace {
+
+// What a modal dialog shown next gets: `faz` runs on it once it is up.
+void NaProximaCaixa(std::function<void(QWidget*)> faz) {
+    auto* tentativas = new int(0);
+    auto* relogio = new QTimer;
+    relogio->setInterval(20);
+    QObject::connect(relogio, &QTimer::timeout, [relogio, tentativas, faz] {
+        QWidget* caixa = QApplication::activeModalWidget();
+        if (!caixa && ++*tentativas < 250)
+            return;
+        relogio->stop();
+        relogio->deleteLater();
+        delete tentativas;
+        if (caixa)
+            faz(caixa);
+    });
+    relogio->start();
+}
+
+class SessaoCaso : public TComJanelaPrincipal {
+protected:
+    void SetUp() override {
+        TComJanelaPrincipal::SetUp();
+        ASSERT_TRUE(pasta.isValid());
+        sessao = std::make_unique<TSessaoCaso>(*janela, pasta.filePath(QStringLiteral("dados")));
+        sessao->Inicia(QString());
+    }
+    void TearDown() override {
+        sessao.reset();
+        TComJanelaPrincipal::TearDown();
+    }
+
+    // 9 anos and 100 dias-multa + 1/6 in the main window, Enter.
+    void Calcula() {
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        janela->MaskEdit1->setFocus();
+        Digita(QStringLiteral("9"));
+        janela->MaskEdit4->setFocus();
+        Digita(QStringLiteral("100"));
+        janela->MaskEdit5->setFocus();
+        Digita(QStringLiteral("+1/6"));
+        Tecla(Qt::Key_Return);
+        ASSERT_FALSE(janela->Memoria.Vazia());
+    }
+    QString Caminho(const QString& nome) const { return pasta.filePath(nome); }
+    // The save dialog: its caption, then the name typed into its field and Enter.
+    void SalvaPeloDialogo(const QString& caminho, QString& legenda) {
+        NaProximaCaixa([caminho, &legenda](QWidget* caixa) {
+            legenda = caixa->windowTitle();
+            auto* nome = caixa->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QWidget* alvo = nome ? static_cast<QWidget*>(nome) : caixa;
+            QTest::keyClick(alvo, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(alvo, caminho);
+            QTest::keyClick(alvo, Qt::Key_Return);
+        });
+    }
+    QString StatusPrincipal() const { return janela->StatusBar1->currentMessage(); }
+
+    QTemporaryDir pasta;
+    std::unique_ptr<TSessaoCaso> sessao;
+};
+
+// Ctrl+S from the memória window, with "Processo nº" typed: the dialog's caption begins with
+// "Salvar caso", the name without extension gets ".vereda", the title names the file with no
+// mark until a field changes. A new session opening the file has the same memória and number.
+TEST_F(SessaoCaso, SalvaPeloCtrlSDeOutraJanelaEAbreDeNovo) {
+    Calcula();
+    TFormMemoria* memoria = nullptr;
+    AbreComCtrl(Qt::Key_M, memoria);
+    QTest::keyClicks(memoria->CampoProcesso, QStringLiteral("0001234-56.2024.8.26.0050"));
+    QString legenda;
+    SalvaPeloDialogo(Caminho(QStringLiteral("execucao")), legenda);
+    Tecla(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(legenda.startsWith(QStringLiteral("Salvar caso"))) << legenda.toStdString();
+    const QString arquivo = Caminho(QStringLiteral("execucao.vereda"));
+    ASSERT_TRUE(QFile::exists(arquivo));
+    EXPECT_EQ(sessao->Arquivo(), arquivo);
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("execucao.vereda[*] — Vereda"));
+    EXPECT_FALSE(janela->isWindowModified());
+
+    QTest::keyClicks(memoria->CampoNome, QStringLiteral("Fulano"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return janela->isWindowModified(); }, 2000));
+    const std::string texto = janela->Memoria.TextoPlano();
+
+    TForm1 outra;
+    TSessaoCaso outraSessao(outra, QString());
+    ASSERT_TRUE(outraSessao.AbreArquivo(arquivo));
+    EXPECT_EQ(outra.Memoria.TextoPlano(), texto);
+    EXPECT_EQ(outra.Memoria.Processo(), "0001234-56.2024.8.26.0050");
+    EXPECT_EQ(outra.Memoria.Nome(), "");
+    EXPECT_EQ(outra.windowTitle(), QStringLiteral("execucao.vereda[*] — Vereda"));
+    EXPECT_EQ(outraSessao.Recentes().value(0), arquivo);
+}
+
+// A file that is not a case is refused with its reason, and nothing on the screen changes.
+TEST_F(SessaoCaso, ArquivoRecusadoNaoMudaNada) {
+    Calcula();
+    const std::string antes = janela->Memoria.TextoPlano();
+    const QString arquivo = Caminho(QStringLiteral("truncado.vereda"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\"formato\": \"vereda-caso\", \"versao\": 1, \"janelas\": {");
+    f.close();
+    QString pergunta, mensagem;
+    // A session never saved asks first whether its work may go: this one answers "Não salvar";
+    // then the refusal's message, closed with Enter.
+    NaProximaCaixa([&](QWidget* caixa) {
+        pergunta = static_cast<QMessageBox*>(caixa)->text();
+        NaProximaCaixa([&](QWidget* recusa) {
+            mensagem = static_cast<QMessageBox*>(recusa)->text();
+            QTest::keyClick(recusa, Qt::Key_Return);
+        });
+        for (QAbstractButton* b : static_cast<QMessageBox*>(caixa)->buttons())
+            if (b->text() == QStringLiteral("&Não salvar"))
+                b->click();
+    });
+    EXPECT_FALSE(sessao->AbreArquivo(arquivo));
+    EXPECT_EQ(pergunta, QStringLiteral("Os cálculos desta sessão não foram salvos em um caso."));
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("O caso truncado.vereda não foi aberto.")))
+        << mensagem.toStdString();
+    EXPECT_EQ(janela->Memoria.TextoPlano(), antes);
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("Vereda"));
+}
+
+// A save that fails says why on the status line, and the case open stays the one saved.
+TEST_F(SessaoCaso, SalvarQueFalhaDizPorQue) {
+    Calcula();
+    const QString bom = Caminho(QStringLiteral("bom.vereda"));
+    ASSERT_TRUE(sessao->SalvaEm(bom));
+    QFile bloqueio(Caminho(QStringLiteral("nao-e-pasta")));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    const QByteArray conteudo = [&] {
+        QFile f(bom);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    janela->Memoria.DefineIdentificacao("123", "");
+    EXPECT_FALSE(sessao->SalvaEm(Caminho(QStringLiteral("nao-e-pasta/caso.vereda"))));
+    EXPECT_TRUE(StatusPrincipal().startsWith(QStringLiteral("O caso não foi salvo em ")))
+        << StatusPrincipal().toStdString();
+    EXPECT_EQ(sessao->Arquivo(), bom);
+    QFile f(bom);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), conteudo);
+}
+
+// Closing with unsaved changes to an open case asks; Escape (Cancelar) keeps the window open.
+// A session never saved closes without a question.
+TEST_F(SessaoCaso, FecharComAlteracoesPergunta) {
+    janela->close();
+    EXPECT_FALSE(janela->isVisible());
+    janela->show();
+    Calcula();
+    ASSERT_TRUE(sessao->SalvaEm(Caminho(QStringLiteral("c.vereda"))));
+    janela->Memoria.DefineIdentificacao("42", "");
+    QString legenda;
+    NaProximaCaixa([&](QWidget* caixa) {
+        legenda = caixa->windowTitle();
+        QTest::keyClick(caixa, Qt::Key_Escape);
+    });
+    janela->close();
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(legenda, QStringLiteral("Vereda"));
+}
+
+// While the program runs the recovery file follows the session within a second; a second
+// process (here a second holder) takes another file; a normal end removes it.
+TEST_F(SessaoCaso, RecuperacaoSegueASessaoESaiNoFim) {
+    const QString dados = Caminho(QStringLiteral("dados"));
+    const QString arquivo = QDir(dados).filePath(QStringLiteral("recuperacao.vereda"));
+    EXPECT_FALSE(QFile::exists(arquivo)); // nothing done, nothing kept
+    Calcula();
+    const auto temItem = [&] {
+        const TArquivoLido lido = LeArquivoCaso(arquivo);
+        return lido.Sucesso && lido.Caso.Memoria.size() == 1;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(temItem, 1000));
+    {
+        TRecuperacao outra(dados);
+        EXPECT_EQ(outra.Caminho(), QDir(dados).filePath(QStringLiteral("recuperacao-2.vereda")));
+        EXPECT_FALSE(outra.Deixada());
+    }
+    sessao.reset();
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+// A file left by a session that died: "Sessão interrompida", Recuperar the default, Enter
+// puts the work back; Escape discards it, and the file goes.
+TEST_F(SessaoCaso, SessaoInterrompidaEnterRecuperaEscapeDescarta) {
+    Calcula();
+    const std::string bytes = vereda::EscreveCaso(sessao->Coleta());
+    const std::string texto = janela->Memoria.TextoPlano();
+    sessao.reset();
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(tecla == Qt::Key_Return ? "Enter" : "Escape");
+        const QString dados = Caminho(QStringLiteral("dados"));
+        const QString arquivo = QDir(dados).filePath(QStringLiteral("recuperacao.vereda"));
+        ASSERT_TRUE(GravaArquivoCaso(arquivo, bytes).isEmpty());
+        janela->Memoria.Limpa();
+        QString legenda, padrao;
+        NaProximaCaixa([&, tecla](QWidget* caixa) {
+            legenda = caixa->windowTitle();
+            if (auto* b = static_cast<QMessageBox*>(caixa)->defaultButton())
+                padrao = b->text();
+            QTest::keyClick(caixa, tecla);
+        });
+        sessao = std::make_unique<TSessaoCaso>(*janela, dados);
+        sessao->Inicia(QString());
+        EXPECT_EQ(legenda, QStringLiteral("Sessão interrompida"));
+        EXPECT_EQ(padrao, QStringLiteral("&Recuperar"));
+        if (tecla == Qt::Key_Return) {
+            EXPECT_EQ(janela->Memoria.TextoPlano(), texto);
+        } else {
+            EXPECT_TRUE(janela->Memoria.Vazia());
+            EXPECT_FALSE(QFile::exists(arquivo));
+        }
+        sessao.reset();
+    }
+}
+
+} // namespace
