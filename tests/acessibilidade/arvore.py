@@ -180,7 +180,10 @@ def inicia_programa(processos, trabalho, programa):
         f.write(f'#!/bin/sh\necho "$@" >>"{trabalho}/lancados"\n')
     os.chmod(lancador, 0o755)
     ambiente = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                    PATH=binarios + os.pathsep + os.environ.get("PATH", ""))
+                    PATH=binarios + os.pathsep + os.environ.get("PATH", ""),
+                    # The recovery file and the recent cases in this run's own folders.
+                    XDG_DATA_HOME=os.path.join(trabalho, "dados"),
+                    XDG_CONFIG_HOME=os.path.join(trabalho, "config"))
     for nome in ("QT_QPA_PLATFORM", "XDG_CURRENT_DESKTOP", "NO_AT_BRIDGE"):
         ambiente.pop(nome, None)
     log = open(os.path.join(trabalho, "vereda.log"), "ab")

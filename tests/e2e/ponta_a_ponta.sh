@@ -25,6 +25,8 @@ inicia_xvfb 1280x800
 # The launcher stand-in records what the program hands to the desktop.
 cria_lancador_gravador
 
+# The recovery file and the recent cases in this run's own folders.
+export XDG_DATA_HOME="$trabalho/dados" XDG_CONFIG_HOME="$trabalho/config"
 env -u XDG_CURRENT_DESKTOP -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM \
   PATH="$trabalho/bin:$PATH" "$programa" >"$trabalho/vereda.log" 2>&1 &
 pids+=($!)
