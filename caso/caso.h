@@ -14,6 +14,7 @@
 
 #include "cabimento/cabimento.h"
 #include "execucao/execucao.h"
+#include "execucao/perfil_crime.h"
 #include "prescricao/prescricao.h"
 #include "sentenca/calculo.h"
 
@@ -56,11 +57,28 @@ struct TInversoCaso {
     TCamposPenaCaso De, Para;
 };
 
+// A condenação's crime profile as its area holds it: the natureza is absent while "não
+// informada", and the date of the fact while its field is blank (the art. 75 limit reads the
+// date even without a natureza).
+struct TPerfilCaso {
+    std::optional<TNatureza> Natureza;
+    TReincidencia Reincidencia = TReincidencia::Primario;
+    TAntecedentes Antecedentes = TAntecedentes::Bons;
+    std::optional<TData> DataDoFato;
+    bool Violencia = false, ResultadoMorte = false, AnteriorComMorte = false, Paragrafo3 = false;
+    bool operator==(const TPerfilCaso&) const = default;
+};
+
 struct TCondenacaoCaso {
     TCamposPenaCaso Pena; // DiasMulta unused
     TFracao Progressao, Livramento;
     bool LivramentoVedado = false;
     TVedacao Vedacao = TVedacao::PelaFracao;
+    // The places of the options chosen in the row's lists (OpcoesProgressao, OpcoesLivramento),
+    // which tell apart the options that share a fraction (VI, b and VI, c); absent, the first
+    // option that says the fraction.
+    std::optional<int> OpcaoProgressao, OpcaoLivramento;
+    std::optional<TPerfilCaso> Perfil; // absent: the area as a new row has it
 };
 
 struct TEventoCaso {
@@ -74,6 +92,8 @@ struct TExecucaoCaso {
     std::optional<int> Detracao, Remicao;
     TRegime Regime = TRegime::Fechado;
     int LimiteAnos = 40;
+    // The limit was chosen by hand; otherwise LimiteAnos is what the dates of the facts gave.
+    bool LimiteAMao = false;
     std::optional<TData> RequisitosProgressao1;
     std::vector<TCondenacaoCaso> Condenacoes;
     std::vector<TEventoCaso> Eventos;

@@ -83,12 +83,31 @@ Json Inverso(const TInversoCaso& i) {
     return Json{{"de", Pena(i.De, true)}, {"para", Pena(i.Para, true)}};
 }
 
+Json Perfil(const TPerfilCaso& p) {
+    Json j = Json::object();
+    if (p.Natureza)
+        j["natureza"] = nomes::Nome(nomes::Naturezas, *p.Natureza);
+    j["reincidencia"] = nomes::Nome(nomes::ReincidenciasPerfil, p.Reincidencia);
+    j["antecedentes"] = nomes::Nome(nomes::Antecedentes, p.Antecedentes);
+    Opcional(j, "dataDoFato", p.DataDoFato);
+    j["violencia"] = p.Violencia;
+    j["resultadoMorte"] = p.ResultadoMorte;
+    j["anteriorComMorte"] = p.AnteriorComMorte;
+    j["paragrafo3"] = p.Paragrafo3;
+    return j;
+}
+
 Json Condenacao(const TCondenacaoCaso& c) {
-    return Json{{"pena", Pena(c.Pena, false)},
-                {"progressao", Fracao(c.Progressao)},
-                {"livramento", Fracao(c.Livramento)},
-                {"livramentoVedado", c.LivramentoVedado},
-                {"vedacao", nomes::Nome(nomes::Vedacoes, c.Vedacao)}};
+    Json j{{"pena", Pena(c.Pena, false)},
+           {"progressao", Fracao(c.Progressao)},
+           {"livramento", Fracao(c.Livramento)},
+           {"livramentoVedado", c.LivramentoVedado},
+           {"vedacao", nomes::Nome(nomes::Vedacoes, c.Vedacao)}};
+    Opcional(j, "opcaoProgressao", c.OpcaoProgressao);
+    Opcional(j, "opcaoLivramento", c.OpcaoLivramento);
+    if (c.Perfil)
+        j["perfil"] = Perfil(*c.Perfil);
+    return j;
 }
 
 Json Evento(const TEventoCaso& e) {
@@ -106,6 +125,8 @@ Json Execucao(const TExecucaoCaso& e) {
     Opcional(j, "remicao", e.Remicao);
     j["regime"] = nomes::Nome(nomes::Regimes, e.Regime);
     j["limiteAnos"] = e.LimiteAnos;
+    if (e.LimiteAMao)
+        j["limiteAMao"] = true;
     Opcional(j, "requisitosProgressao1", e.RequisitosProgressao1);
     j["condenacoes"] = Json::array();
     for (const TCondenacaoCaso& c : e.Condenacoes)

@@ -3,6 +3,7 @@
 // message that names the field by its path in the file ("janelas.execucao.eventos[2].data").
 #include "caso.h"
 #include "caso_nomes.h"
+#include "execucao/execucao_texto.h"
 #include "limites_caso.h"
 
 #include <limits>
@@ -257,6 +258,41 @@ TInversoCaso Inverso(const Json& v, const std::string& onde) {
     return i;
 }
 
+// The marks the profile's area sets and closes by the natureza (a feminicídio is violent, an
+// associação para o tráfico is not; only a hediondo or a feminicídio has a resultado morte,
+// and only a reincidente específico in them an earlier one) cannot come otherwise.
+void ConfereMarcas(const TPerfilCaso& p, TObjeto& o) {
+    const bool comMorte = p.Natureza == TNatureza::Hediondo || p.Natureza == TNatureza::Feminicidio;
+    if (p.Natureza == TNatureza::Feminicidio && !p.Violencia)
+        Recusa(o.De("violencia"), "o feminicídio é sempre com violência.");
+    if (p.Natureza == TNatureza::AssociacaoTrafico && p.Violencia)
+        Recusa(o.De("violencia"), "a associação para o tráfico não é com violência.");
+    if (p.ResultadoMorte && !comMorte)
+        Recusa(o.De("resultadoMorte"),
+               "só o hediondo e o feminicídio têm resultado morte nesta natureza.");
+    if (p.AnteriorComMorte && !(comMorte && p.Reincidencia == TReincidencia::Especifico))
+        Recusa(o.De("anteriorComMorte"),
+               "só o reincidente específico em hediondo ou feminicídio tem crime anterior com "
+               "resultado morte.");
+}
+
+TPerfilCaso Perfil(const Json& v, const std::string& onde) {
+    TObjeto o(v, onde);
+    TPerfilCaso p;
+    if (o.Opcional("natureza"))
+        p.Natureza = Escolha(o, "natureza", nomes::Naturezas);
+    p.Reincidencia = Escolha(o, "reincidencia", nomes::ReincidenciasPerfil);
+    p.Antecedentes = Escolha(o, "antecedentes", nomes::Antecedentes);
+    p.DataDoFato = DataOpcional(o, "dataDoFato");
+    p.Violencia = Booleano(o, "violencia");
+    p.ResultadoMorte = Booleano(o, "resultadoMorte");
+    p.AnteriorComMorte = Booleano(o, "anteriorComMorte");
+    p.Paragrafo3 = Booleano(o, "paragrafo3");
+    ConfereMarcas(p, o);
+    o.Fim();
+    return p;
+}
+
 TCondenacaoCaso Condenacao(const Json& v, const std::string& onde) {
     TObjeto o(v, onde);
     TCondenacaoCaso c;
@@ -265,6 +301,11 @@ TCondenacaoCaso Condenacao(const Json& v, const std::string& onde) {
     c.Livramento = Fracao(o, "livramento", MaximoDenominadorCaso);
     c.LivramentoVedado = Booleano(o, "livramentoVedado");
     c.Vedacao = Escolha(o, "vedacao", nomes::Vedacoes);
+    // A place in the lists this version shows.
+    c.OpcaoProgressao = IntOpcional(o, "opcaoProgressao", 0, int(OpcoesProgressao().size()) - 1);
+    c.OpcaoLivramento = IntOpcional(o, "opcaoLivramento", 0, int(OpcoesLivramento().size()) - 1);
+    if (const Json* p = o.Opcional("perfil"))
+        c.Perfil = Perfil(*p, o.De("perfil"));
     o.Fim();
     return c;
 }
@@ -293,6 +334,8 @@ TExecucaoCaso Execucao(const Json& v, const std::string& onde) {
     if (e.LimiteAnos != 30 && e.LimiteAnos != 40)
         Recusa(o.De("limiteAnos"),
                "o limite é de 40 ou de 30 anos, não de " + std::to_string(e.LimiteAnos) + ".");
+    if (o.Opcional("limiteAMao"))
+        e.LimiteAMao = Booleano(o, "limiteAMao");
     e.RequisitosProgressao1 = DataOpcional(o, "requisitosProgressao1");
     Lista(o, "condenacoes", MaximoCondenacoesCaso, [&](const Json& c, const std::string& em) {
         e.Condenacoes.push_back(Condenacao(c, em));

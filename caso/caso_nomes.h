@@ -64,6 +64,18 @@ inline constexpr TTabela<TCausasDeAumento, 2> CausasDeAumento{
 inline constexpr TTabela<TMultaAlternativaNoConcurso, 2> MultasNoConcurso{
     {{TMultaAlternativaNoConcurso::SoCrimeUnico, "so-crime-unico"},
      {TMultaAlternativaNoConcurso::TambemNoConcurso, "tambem-no-concurso"}}};
+inline constexpr TTabela<TNatureza, 5> Naturezas{
+    {{TNatureza::Comum, "comum"},
+     {TNatureza::Hediondo, "hediondo"},
+     {TNatureza::Feminicidio, "feminicidio"},
+     {TNatureza::AssociacaoTrafico, "associacao-trafico"},
+     {TNatureza::Milicia, "milicia"}}};
+inline constexpr TTabela<TReincidencia, 3> ReincidenciasPerfil{
+    {{TReincidencia::Primario, "primario"},
+     {TReincidencia::Generico, "generico"},
+     {TReincidencia::Especifico, "especifico"}}};
+inline constexpr TTabela<TAntecedentes, 2> Antecedentes{
+    {{TAntecedentes::Bons, "bons"}, {TAntecedentes::Maus, "maus"}}};
 
 // The kinds of memória item, in the order of TEntradaItem.
 inline constexpr std::array<std::string_view, 6> TiposItem{"calculo",  "termino",    "inverso",

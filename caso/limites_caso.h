@@ -17,7 +17,7 @@ inline constexpr std::size_t MaximoTextoCampo = 32; // a free-text field of the 
 // digits number, far beyond any real execução.
 inline constexpr std::size_t MaximoCondenacoesCaso = 99;
 inline constexpr std::size_t MaximoEventosCaso = 99; // faltas and fugas
-inline constexpr std::size_t MaximoMarcosCaso = 8;   // TFormPrescricao::MaximoMarcos
+inline constexpr std::size_t MaximoMarcosCaso = 8;   // TFormPrescricao::MaximoMarcos is this
 // The cabimento's engine refuses more.
 inline constexpr std::size_t MaximoCrimesCaso = MaximoDeCrimes;
 inline constexpr std::size_t MaximoCausasCaso = MaximoDeCausas; // the tentativa as one

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "cabimento/cabimento_janela.h"
+#include "caso/caso.h"
 #include "execucao/execucao_janela.h"
 #include "inverso/inverso_janela.h"
 #include "memoria/memoria_janela.h"
@@ -12,10 +13,17 @@
 
 namespace {
 
+using TNoCaso = std::function<bool(const vereda::TJanelasCaso&)>;
+
 template <typename T>
 TFerramenta Registra(const char* legenda, QKeyCombination atalho, const char* dica,
-                     std::function<T*(TForm1&)> fabrica) {
-    return {legenda, atalho, dica, &T::staticMetaObject, std::move(fabrica)};
+                     std::function<T*(TForm1&)> fabrica, TNoCaso noCaso = nullptr) {
+    return {legenda, atalho, dica, &T::staticMetaObject, std::move(fabrica), std::move(noCaso)};
+}
+
+// Whether a case holds the part `parte` of the windows.
+template <auto parte> TNoCaso Parte() {
+    return [](const vereda::TJanelasCaso& janelas) { return (janelas.*parte).has_value(); };
 }
 
 } // namespace
@@ -26,21 +34,25 @@ const std::vector<TFerramenta>& FerramentasRegistradas() {
         Registra<TFormMemoria>("&Memória de cálculo", Qt::CTRL | Qt::Key_M,
                                "Mostra a memória de cálculo (Ctrl M)",
                                [](TForm1& p) { return new TFormMemoria(p.Memoria); }),
-        Registra<TFormInverso>("Cálculo &inverso", Qt::CTRL | Qt::Key_I, "",
-                               [](TForm1& p) {
-                                   auto* janela = new TFormInverso;
-                                   QObject::connect(janela, &TFormInverso::Usou, &p,
-                                                    &TForm1::UsaOperacao);
-                                   return janela;
-                               }),
-        Registra<TFormExecucao>("&Execução da pena", Qt::CTRL | Qt::Key_E,
-                                "Progressões, livramento e término da pena (Ctrl E)",
-                                [](TForm1&) { return new TFormExecucao; }),
-        Registra<TFormPrescricao>("&Prescrição", Qt::CTRL | Qt::Key_P, "",
-                                  [](TForm1&) { return new TFormPrescricao; }),
-        Registra<TFormCabimento>("Ca&bimento", Qt::CTRL | Qt::Key_B,
-                                 "Medidas despenalizadoras, substituição, sursis e regime (Ctrl B)",
-                                 [](TForm1&) { return new TFormCabimento; }),
+        Registra<TFormInverso>(
+            "Cálculo &inverso", Qt::CTRL | Qt::Key_I, "",
+            [](TForm1& p) {
+                auto* janela = new TFormInverso;
+                QObject::connect(janela, &TFormInverso::Usou, &p, &TForm1::UsaOperacao);
+                return janela;
+            },
+            Parte<&vereda::TJanelasCaso::Inverso>()),
+        Registra<TFormExecucao>(
+            "&Execução da pena", Qt::CTRL | Qt::Key_E,
+            "Progressões, livramento e término da pena (Ctrl E)",
+            [](TForm1&) { return new TFormExecucao; }, Parte<&vereda::TJanelasCaso::Execucao>()),
+        Registra<TFormPrescricao>(
+            "&Prescrição", Qt::CTRL | Qt::Key_P, "", [](TForm1&) { return new TFormPrescricao; },
+            Parte<&vereda::TJanelasCaso::Prescricao>()),
+        Registra<TFormCabimento>(
+            "Ca&bimento", Qt::CTRL | Qt::Key_B,
+            "Medidas despenalizadoras, substituição, sursis e regime (Ctrl B)",
+            [](TForm1&) { return new TFormCabimento; }, Parte<&vereda::TJanelasCaso::Cabimento>()),
     };
     return registro;
 }

@@ -95,8 +95,30 @@ inline TJanelasCaso Janelas() {
     e.Regime = TRegime::Semiaberto;
     e.LimiteAnos = 30;
     e.RequisitosProgressao1 = Dia(31, 12, 2024);
-    e.Condenacoes = {{{6, 0, std::nullopt, std::nullopt}, {1, 6}, {1, 3}, false, {}},
-                     {{5, 4, 0, std::nullopt}, {2, 5}, {1, 2}, true, TVedacao::Art112VIII}};
+    e.Condenacoes.resize(2);
+    e.Condenacoes[0].Pena = {6, 0, std::nullopt, std::nullopt};
+    e.Condenacoes[0].Progressao = {1, 6};
+    e.Condenacoes[0].Livramento = {1, 3};
+    e.Condenacoes[1].Pena = {5, 4, 0, std::nullopt};
+    e.Condenacoes[1].Progressao = {2, 5};
+    e.Condenacoes[1].Livramento = {1, 2};
+    e.Condenacoes[1].LivramentoVedado = true;
+    e.Condenacoes[1].Vedacao = TVedacao::Art112VIII;
+    // The first row filled by its profile, with the progressão's place in the list; the second
+    // with only the date of the fact, which the art. 75 limit reads.
+    e.Condenacoes[0].OpcaoProgressao = 14;
+    e.Condenacoes[0].OpcaoLivramento = 0;
+    e.Condenacoes[0].Perfil = TPerfilCaso{TNatureza::Hediondo,
+                                          TReincidencia::Generico,
+                                          TAntecedentes::Maus,
+                                          Dia(5, 5, 2004),
+                                          true,
+                                          true,
+                                          false,
+                                          true};
+    e.Condenacoes[1].Perfil = TPerfilCaso{};
+    e.Condenacoes[1].Perfil->DataDoFato = Dia(1, 2, 2019);
+    e.LimiteAMao = true;
     e.Eventos = {{TTipoEvento::FaltaGrave, Dia(3, 3, 2025), std::nullopt, 10},
                  {TTipoEvento::Fuga, Dia(1, 7, 2025), std::nullopt, std::nullopt}};
     e.Divisao = TDivisao::MaisGravePrimeiro;

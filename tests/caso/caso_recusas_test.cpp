@@ -154,6 +154,53 @@ const TRecusaArvore Recusas[] = {
      "Caso não aberto. Em memoria[7].entrada: falta o campo \"dataBase\"."},
     {"linha que não é texto", [](Json& j) { j["memoria"][0]["linhas"][1] = Json::array(); },
      "Caso não aberto. Em memoria[1].linhas[2]: era esperado um texto."},
+    {"natureza desconhecida",
+     [](Json& j) { Execucao(j)["condenacoes"][0]["perfil"]["natureza"] = "furto"; },
+     "Caso não aberto. Em janelas.execucao.condenacoes[1].perfil.natureza: valor desconhecido "
+     "\"furto\"."},
+    {"reincidência do perfil fora da lista",
+     [](Json& j) { Execucao(j)["condenacoes"][0]["perfil"]["reincidencia"] = "nenhuma"; },
+     "Caso não aberto. Em janelas.execucao.condenacoes[1].perfil.reincidencia: valor "
+     "desconhecido \"nenhuma\"."},
+    {"data do fato impossível",
+     [](Json& j) { Execucao(j)["condenacoes"][1]["perfil"]["dataDoFato"] = "2019-02-29"; },
+     "Caso não aberto. Em janelas.execucao.condenacoes[2].perfil.dataDoFato: a data "
+     "\"2019-02-29\" não existe."},
+    {"perfil com campo desconhecido",
+     [](Json& j) { Execucao(j)["condenacoes"][0]["perfil"]["tentado"] = true; },
+     "Caso não aberto. Em janelas.execucao.condenacoes[1].perfil: campo desconhecido "
+     "\"tentado\"."},
+    {"feminicídio sem violência",
+     [](Json& j) {
+         auto& p = Execucao(j)["condenacoes"][0]["perfil"];
+         p["natureza"] = "feminicidio";
+         p["violencia"] = false;
+     },
+     "Caso não aberto. Em janelas.execucao.condenacoes[1].perfil.violencia: o feminicídio é "
+     "sempre com violência."},
+    {"associação com violência",
+     [](Json& j) { Execucao(j)["condenacoes"][0]["perfil"]["natureza"] = "associacao-trafico"; },
+     "Caso não aberto. Em janelas.execucao.condenacoes[1].perfil.violencia: a associação para "
+     "o tráfico não é com violência."},
+    {"resultado morte num crime comum",
+     [](Json& j) { Execucao(j)["condenacoes"][0]["perfil"]["natureza"] = "comum"; },
+     "Caso não aberto. Em janelas.execucao.condenacoes[1].perfil.resultadoMorte: só o hediondo "
+     "e o feminicídio têm resultado morte nesta natureza."},
+    {"anterior com morte sem reincidência específica",
+     [](Json& j) { Execucao(j)["condenacoes"][0]["perfil"]["anteriorComMorte"] = true; },
+     "Caso não aberto. Em janelas.execucao.condenacoes[1].perfil.anteriorComMorte: só o "
+     "reincidente específico em hediondo ou feminicídio tem crime anterior com resultado "
+     "morte."},
+    {"opção da progressão além da lista",
+     [](Json& j) { Execucao(j)["condenacoes"][0]["opcaoProgressao"] = 17; },
+     "Caso não aberto. Em janelas.execucao.condenacoes[1].opcaoProgressao: o valor 17 está "
+     "fora do intervalo de 0 a 16."},
+    {"opção do livramento negativa",
+     [](Json& j) { Execucao(j)["condenacoes"][0]["opcaoLivramento"] = -1; },
+     "Caso não aberto. Em janelas.execucao.condenacoes[1].opcaoLivramento: o valor -1 está "
+     "fora do intervalo de 0 a 6."},
+    {"limite à mão que não é booleano", [](Json& j) { Execucao(j)["limiteAMao"] = 1; },
+     "Caso não aberto. Em janelas.execucao.limiteAMao: era esperado true ou false."},
     {"fuga sem recaptura no item",
      [](Json& j) { j["memoria"][6]["entrada"]["eventos"][1].erase("recaptura"); },
      "Caso não aberto. Em memoria[7].entrada.eventos[2]: falta o campo \"recaptura\"."},

@@ -280,6 +280,15 @@ void TFormCabimento::PrimeiroFoco() {
     campo->SelectAll();
 }
 
+// A row after the last, numbered; the focus stays where it is.
+TLinhaCrime* TFormCabimento::CriaCrime() {
+    auto* linha = new TLinhaCrime(Rolagem->widget());
+    Crimes << linha;
+    linha->Numera(int(Crimes.size()));
+    caixaCrimes->addWidget(linha);
+    return linha;
+}
+
 void TFormCabimento::AcrescentaCrime() {
     if (Crimes.size() >= MaximoDeCrimes) {
         Recusa(QStringLiteral("No máximo %1 crimes: junte os iguais em \"%2\".")
@@ -288,10 +297,7 @@ void TFormCabimento::AcrescentaCrime() {
                Crimes.back()->Quantidade);
         return;
     }
-    auto* linha = new TLinhaCrime(Rolagem->widget());
-    Crimes << linha;
-    linha->Numera(int(Crimes.size()));
-    caixaCrimes->addWidget(linha);
+    TLinhaCrime* linha = CriaCrime();
     if (Crimes.size() > 1) {
         DefineOrdemTab();
         linha->Minima[0]->setFocus();

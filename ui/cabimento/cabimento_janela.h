@@ -30,6 +30,9 @@ public:
 
     TFormCabimento();
 
+    void GuardaNoCaso(vereda::TJanelasCaso& janelas) const override;
+    void RestauraDoCaso(const vereda::TJanelasCaso& janelas) override;
+
     QList<TLinhaCrime*> Crimes;
     QPushButton* BotaoNovoCrime;    // "&Acrescentar crime"
     QPushButton* BotaoRetirarCrime; // "Re&tirar crime"
@@ -63,6 +66,7 @@ private:
     QLabel *rotuloConcurso, *rotuloReincidencia, *rotuloEspecie, *rotuloDetracao;
     std::array<QLabel*, 4> rotulosLeituras{};
 
+    TLinhaCrime* CriaCrime();
     void CriaCaso();
     void CriaSentenca();
     void CriaLeituras();

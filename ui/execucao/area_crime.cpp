@@ -173,6 +173,28 @@ vereda::TPerfilDaCondenacao TAreaCrime::Le() const {
     return p;
 }
 
+void TAreaCrime::Define(const vereda::TPerfilDaCondenacao& p) {
+    const QSignalBlocker semData(DataDoFato);
+    Natureza->setCurrentIndex(p.ComNatureza ? int(p.Perfil.Natureza) + 1 : 0);
+    Reincidencia->setCurrentIndex(int(p.Perfil.Reincidencia));
+    Antecedentes->setCurrentIndex(int(p.Perfil.Antecedentes));
+    for (QCheckBox* marca : {Violencia, ResultadoMorte, AnteriorComMorte, Paragrafo3})
+        marca->setChecked(false);
+    AjustaMarcas();
+    const std::pair<QCheckBox*, bool> marcas[] = {{Violencia, p.Perfil.Violencia},
+                                                  {ResultadoMorte, p.Perfil.ResultadoMorte},
+                                                  {AnteriorComMorte, p.Perfil.AnteriorComMorte},
+                                                  {Paragrafo3, p.Perfil.Paragrafo3}};
+    for (const auto& [marca, valor] : marcas)
+        if (marca->isEnabled())
+            marca->setChecked(valor);
+    if (p.DataEmBranco || !p.Perfil.DataDoFato.ok())
+        DataDoFato->Clear();
+    else
+        EscreveData(DataDoFato, p.Perfil.DataDoFato);
+    emit Alterado();
+}
+
 bool TAreaCrime::Completo() const {
     return Natureza->currentIndex() > 0 && DataCompleta(DataDoFato);
 }

@@ -23,6 +23,9 @@ public:
 
     // The profile as the controls hold it; no hand choice is known here.
     vereda::TPerfilDaCondenacao Le() const;
+    // Puts a profile back (from a case): the controls as `perfil` holds them, the marks the
+    // natureza fixes fixed again, and Alterado once, so that the row fills from it.
+    void Define(const vereda::TPerfilDaCondenacao& perfil);
     // The natureza chosen and the date typed whole: the profile can be asked for.
     bool Completo() const;
     // The control a refusal blames.

@@ -68,12 +68,16 @@ TFormExecucao::TFormExecucao()
     RetiraEvento();
     LigaEventos();
     DefineOrdemTab();
-    EscreveData(Posicao, Relogio()());
+    EscreveData(Posicao, Hoje());
     DefineCalcula(BotaoCalcular); // Enter from any field calculates
 }
 
 void TFormExecucao::DefineRelogio(std::function<std::chrono::year_month_day()> hoje) {
     Relogio() = hoje ? std::move(hoje) : HojeDoSistema;
+}
+
+std::chrono::year_month_day TFormExecucao::Hoje() {
+    return Relogio()();
 }
 
 void TFormExecucao::CriaCampos() {
@@ -269,13 +273,19 @@ void TFormExecucao::PrimeiroFoco() {
     DataBase->SelectAll();
 }
 
-void TFormExecucao::AcrescentaCondenacao() {
+// A row after the last, numbered; the focus stays where it is.
+TLinhaCondenacao* TFormExecucao::CriaCondenacao() {
     auto* linha = new TLinhaCondenacao(Rolagem->widget());
     Condenacoes << linha;
     linha->Numera(int(Condenacoes.size()));
     caixaCondenacoes->addWidget(linha);
     connect(linha, &TLinhaCondenacao::PerfilMudou, this, &TFormExecucao::AtualizaLimite);
     AtualizaLimite();
+    return linha;
+}
+
+void TFormExecucao::AcrescentaCondenacao() {
+    TLinhaCondenacao* linha = CriaCondenacao();
     if (Condenacoes.size() > 1) {
         DefineOrdemTab();
         linha->Pena[0]->setFocus();
@@ -351,11 +361,16 @@ void TFormExecucao::AtualizaLimite() {
                : QStringLiteral("Sem as datas dos fatos: 40 anos"));
 }
 
-void TFormExecucao::AcrescentaEvento() {
+TLinhaEvento* TFormExecucao::CriaEvento() {
     auto* linha = new TLinhaEvento(BotaoAcrescentarEvento->parentWidget());
     Eventos << linha;
     linha->Numera(int(Eventos.size()));
     caixaEventos->addWidget(linha);
+    return linha;
+}
+
+void TFormExecucao::AcrescentaEvento() {
+    TLinhaEvento* linha = CriaEvento();
     DefineOrdemTab();
     linha->Tipo->setFocus();
     if (isVisible()) // the constructor's trial event says nothing

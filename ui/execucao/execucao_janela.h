@@ -31,8 +31,12 @@ class TFormExecucao : public TJanelaFerramenta {
 public:
     TFormExecucao();
 
+    void GuardaNoCaso(vereda::TJanelasCaso& janelas) const override;
+    void RestauraDoCaso(const vereda::TJanelasCaso& janelas) override;
+
     // Today's local date, the default of Posição em; tests pin it.
     static void DefineRelogio(std::function<std::chrono::year_month_day()> hoje);
+    static std::chrono::year_month_day Hoje();
 
     // The art. 75 limit as the fields give it: the dates of the facts, or the hand's.
     vereda::TLimiteArt75 LimiteDoArt75() const;
@@ -78,6 +82,8 @@ private:
     // The numbers the remição dialog was last given, which it shows again.
     std::optional<vereda::TRemicaoInformada> remicaoInformada;
 
+    TLinhaCondenacao* CriaCondenacao();
+    TLinhaEvento* CriaEvento();
     void CriaCampos();
     void CriaBotoes();
     void Monta();

@@ -221,6 +221,28 @@ vereda::TPerfilDaCondenacao TLinhaCondenacao::PerfilLido() const {
     return p;
 }
 
+void TLinhaCondenacao::DefineEscolhas(const vereda::TCondenacao& c,
+                                      std::optional<int> opcaoProgressao,
+                                      std::optional<int> opcaoLivramento) {
+    escolha.Progressao = c.Progressao;
+    escolha.Livramento = c.Livramento;
+    escolha.LivramentoVedado = c.LivramentoVedado;
+    escolha.Vedacao = c.Vedacao;
+    const auto& progressoes = vereda::OpcoesProgressao();
+    const auto diz = [&](std::size_t i) {
+        return i < progressoes.size() && progressoes[i].Fracao.Num == c.Progressao.Num &&
+               progressoes[i].Fracao.Den == c.Progressao.Den;
+    };
+    std::size_t progressao = std::size_t(std::max(0, opcaoProgressao.value_or(0)));
+    if (!diz(progressao))
+        for (progressao = 0; progressao < progressoes.size() && !diz(progressao); ++progressao) {
+        }
+    Progressao->setCurrentIndex(progressao < progressoes.size() ? int(progressao) : 0);
+    Livramento->setCurrentIndex(int(
+        vereda::IndiceLivramento(escolha, std::size_t(std::max(0, opcaoLivramento.value_or(0))))));
+    MostraMarca();
+}
+
 vereda::TEscolhaAMao TLinhaCondenacao::AMao() const {
     if (!aplicado)
         return {};

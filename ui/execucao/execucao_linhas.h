@@ -78,6 +78,11 @@ public:
     vereda::TCondenacao Le() const;
     // The profile as it stands, with the hand choices that depart from it.
     vereda::TPerfilDaCondenacao PerfilLido() const;
+    // Puts the row's choices back (from a case) after its profile: the fractions and the ban
+    // as `c` holds them, each list at the option in place `opcao*` while it says them, else at
+    // the first that does; a choice that departs from the profile is marked again.
+    void DefineEscolhas(const vereda::TCondenacao& c, std::optional<int> opcaoProgressao,
+                        std::optional<int> opcaoLivramento);
 
     TLinhaPena Pena; // anos, meses, dias
     TEscolhaLonga* Progressao;

@@ -17,6 +17,9 @@ class TFormInverso : public TJanelaFerramenta {
 public:
     TFormInverso();
 
+    void GuardaNoCaso(vereda::TJanelasCaso& janelas) const override;
+    void RestauraDoCaso(const vereda::TJanelasCaso& janelas) override;
+
     TLinhaPena De, Para;
     QLabel *Titulo, *RotuloDe, *RotuloPara, *RotuloResultado;
     QPushButton* BotaoCalcular; // "&Calcula"

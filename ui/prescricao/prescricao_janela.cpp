@@ -202,6 +202,10 @@ void TFormPrescricao::OfereceTipos() {
     }
 }
 
+int TFormPrescricao::TipoInicialDaLinha(int linha) const {
+    return int(TipoInicial(oferecida, linha));
+}
+
 void TFormPrescricao::MostraResto(int linha) {
     const bool fuga = TipoDaLinha(linha) == vereda::TTipoMarco::Fuga;
     RotulosRestos[linha]->setVisible(fuga);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 
+#include "caso/limites_caso.h"
 #include "comum/escolha_longa.h"
 #include "comum/janela_ferramenta.h"
 #include "comum/linha_pena.h"
@@ -28,9 +29,13 @@ class TMaskEdit;
 class TFormPrescricao : public TJanelaFerramenta {
     Q_OBJECT
 public:
-    static constexpr int MaximoMarcos = 8;
+    // The rows a case holds are the rows the window has.
+    static constexpr int MaximoMarcos = int(vereda::MaximoMarcosCaso);
 
     TFormPrescricao();
+
+    void GuardaNoCaso(vereda::TJanelasCaso& janelas) const override;
+    void RestauraDoCaso(const vereda::TJanelasCaso& janelas) override;
 
     TMaskEdit* DataDoFato;
     TMaskEdit* TermoInicial; // empty when it is the fact's date (art. 111, I)
@@ -85,6 +90,8 @@ private:
     // A row's pena restante shows while its kind is a fuga.
     void MostraResto(int linha);
     void PoeTipo(int linha);
+    // The place of the kind a row first offers under the pretensão whose kinds it holds.
+    int TipoInicialDaLinha(int linha) const;
     void AtualizaAvisos();
     vereda::TMarco LeMarco(int linha) const;
 
