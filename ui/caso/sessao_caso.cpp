@@ -100,11 +100,15 @@ vereda::TCaso TSessaoCaso::Coleta() const {
 void TSessaoCaso::Aplica(const vereda::TCaso& caso) {
     principal.RestauraDoCaso(caso.Janelas);
     for (TFerramentas::TItem& item : principal.JanelasDeFerramenta().Itens()) {
+        const bool temParte = item.Registro->NoCaso && item.Registro->NoCaso(caso.Janelas);
         TJanelaFerramenta* janela = item.Janela.Existente();
-        if (!janela && item.Registro->NoCaso && item.Registro->NoCaso(caso.Janelas))
+        if (!janela && temParte)
             janela = item.Janela.Obtem();
-        if (janela)
-            janela->RestauraDoCaso(caso.Janelas);
+        if (!janela)
+            continue;
+        janela->RestauraDoCaso(caso.Janelas);
+        if (temParte)
+            janela->MantemEntradasNaProximaAbertura();
     }
     vereda::TMemoriaDoCaso memoria = vereda::MemoriaDoCaso(caso.Memoria);
     const int notas = ItensComNota(memoria.Grupos);

@@ -187,7 +187,9 @@ void TJanelaFerramenta::Abre(const TAbertura& abertura) {
     QWidget* foco = abertura.Origem ? abertura.Origem : QApplication::focusWidget();
     if (foco && foco->window() != this)
         origem = foco->window();
-    Prepara(abertura);
+    if (!mantemEntradas)
+        Prepara(abertura);
+    mantemEntradas = false;
     if (!jaMostrada)
         Posiciona(abertura);
     else

@@ -102,6 +102,9 @@ public:
     // both empty, and its registration says which part is its own (TFerramenta::NoCaso).
     virtual void GuardaNoCaso(vereda::TJanelasCaso&) const {}
     virtual void RestauraDoCaso(const vereda::TJanelasCaso&) {}
+    // The inputs a case just put back stay on the next opening, which then takes nothing from
+    // the main window (Prepara is skipped once): opening a case shows what was saved.
+    void MantemEntradasNaProximaAbertura() { mantemEntradas = true; }
 
 signals:
     // The window closed (Fechar, Escape or its close box), hidden by then.
@@ -153,7 +156,8 @@ private:
     QStatusBar* linhaStatus = nullptr;
     QPointer<QWidget> origem; // the window that gets the focus back
     bool jaMostrada = false;
-    bool escapeNaLista = false; // the Escape being handled closed a list of this window
+    bool mantemEntradas = false; // a case put the inputs back: the next opening keeps them
+    bool escapeNaLista = false;  // the Escape being handled closed a list of this window
 
     void Posiciona(const TAbertura& abertura);
     void MantemNaTela();

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include "caso/recuperacao.h"
 #include "caso/sessao_caso.h"
 #include "memoria/memoria_janela.h"
+#include "prescricao/prescricao_janela.h"
 
 namespace {
 
@@ -30,8 +32,12 @@ void NaProximaCaixa(std::function<void(QWidget*)> faz) {
     auto* relogio = new QTimer;
     relogio->setInterval(20);
     QObject::connect(relogio, &QTimer::timeout, [relogio, tentativas, faz] {
+        // Up, and active, as a dialog is before the user types into it.
         QWidget* caixa = QApplication::activeModalWidget();
-        if (!caixa && ++*tentativas < 250)
+        if (caixa && QApplication::activeWindow() != caixa)
+            caixa->activateWindow();
+        const bool pronta = caixa && QApplication::activeWindow() == caixa;
+        if (!pronta && ++*tentativas < 1000)
             return;
         relogio->stop();
         relogio->deleteLater();
@@ -69,15 +75,26 @@ protected:
         ASSERT_FALSE(janela->Memoria.Vazia());
     }
     QString Caminho(const QString& nome) const { return pasta.filePath(nome); }
-    // The save dialog: its caption, then the name typed into its field and Enter.
+    // The save dialog: its caption, then the name typed into its field and Enter; again while
+    // the dialog stays up (its folder's listing, still loading, may take the first keys).
     void SalvaPeloDialogo(const QString& caminho, QString& legenda) {
         NaProximaCaixa([caminho, &legenda](QWidget* caixa) {
             legenda = caixa->windowTitle();
-            auto* nome = caixa->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QWidget* alvo = nome ? static_cast<QWidget*>(nome) : caixa;
-            QTest::keyClick(alvo, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(alvo, caminho);
-            QTest::keyClick(alvo, Qt::Key_Return);
+            DigitaNome(caixa, caminho, 20);
+        });
+    }
+    static void DigitaNome(QWidget* caixa, const QString& caminho, int vezes) {
+        auto* nome = caixa->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QWidget* alvo = nome ? static_cast<QWidget*>(nome) : caixa;
+        QTest::keyClick(alvo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(alvo, caminho);
+        // The name's completion list, when the dialog's history offers one, closes first.
+        if (QWidget* lista = QApplication::activePopupWidget())
+            QTest::keyClick(lista, Qt::Key_Escape);
+        QTest::keyClick(alvo, Qt::Key_Return);
+        QTimer::singleShot(300, [caixa = QPointer<QWidget>(caixa), caminho, vezes] {
+            if (caixa && caixa->isVisible() && vezes > 1)
+                DigitaNome(caixa, caminho, vezes - 1);
         });
     }
     QString StatusPrincipal() const { return janela->StatusBar1->currentMessage(); }
@@ -116,6 +133,42 @@ TEST_F(SessaoCaso, SalvaPeloCtrlSDeOutraJanelaEAbreDeNovo) {
     EXPECT_EQ(outra.Memoria.Nome(), "");
     EXPECT_EQ(outra.windowTitle(), QStringLiteral("execucao.vereda[*] — Vereda"));
     EXPECT_EQ(outraSessao.Recentes().value(0), arquivo);
+}
+
+// A window that a case put back shows the case's inputs on its next opening, though it takes
+// the main window's pena on every other: the prescrição's own 7 anos, not the main window's 4.
+TEST_F(SessaoCaso, JanelaRestauradaMostraOCasoNaProximaAbertura) {
+    janela->MaskEdit1->setFocus();
+    Digita(QStringLiteral("4"));
+    TFormPrescricao* prescricao = nullptr;
+    AbreComCtrl(Qt::Key_P, prescricao);
+    ASSERT_EQ(prescricao->Pena.Textos().Anos.trimmed(), QStringLiteral("4"));
+    prescricao->Pena[0]->setFocus();
+    prescricao->Pena[0]->SelectAll();
+    Digita(QStringLiteral("7"));
+    Tecla(Qt::Key_Escape);
+    const QString arquivo = Caminho(QStringLiteral("prescricao.vereda"));
+    ASSERT_TRUE(sessao->SalvaEm(arquivo));
+
+    TForm1 outra;
+    TSessaoCaso outraSessao(outra, QString());
+    outra.show();
+    outra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+    ASSERT_TRUE(outraSessao.AbreArquivo(arquivo));
+    const auto anosAoAbrir = [&] {
+        QTest::keyClick(outra.MaskEdit1, Qt::Key_P, Qt::ControlModifier);
+        TFormPrescricao* aberta = outra.Ferramenta<TFormPrescricao>();
+        EXPECT_TRUE(aberta && QTest::qWaitForWindowActive(aberta));
+        const QString anos = aberta ? aberta->Pena.Textos().Anos.trimmed() : QString();
+        if (aberta)
+            QTest::keyClick(aberta, Qt::Key_Escape);
+        outra.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&outra));
+        return anos;
+    };
+    EXPECT_EQ(anosAoAbrir(), QStringLiteral("7"));
+    EXPECT_EQ(anosAoAbrir(), QStringLiteral("4"));
 }
 
 // A file that is not a case is refused with its reason, and nothing on the screen changes.
