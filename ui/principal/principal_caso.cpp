@@ -28,6 +28,9 @@ void PoeCalendario(TForm3& calendario, const vereda::TCalendarioCaso& c) {
     calendario.Edit2->setText(QString::fromStdString(c.Meses));
     calendario.Edit3->setText(QString::fromStdString(c.Dias));
     calendario.MaskEdit2->Clear(); // an end date is an answer, never an input
+    // Inputs with no end date yet: Enter calculates, as after an opening, and does not close
+    // the window as it would after a Calcula.
+    calendario.CalculaPadrao();
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The execução's inputs through a case file: typed, saved, read back into a new window, and
 // the same file and the same answer come out of it.
 
+#include <QCheckBox>
+#include <QLabel>
+
 #include "caso/caso.h"
 #include "execucao/area_crime.h"
 #include "execucao/execucao_linhas.h"
@@ -118,6 +121,56 @@ TEST_F(ExecucaoNoCaso, LinhaPeloPerfilVoltaSemMarca) {
               linha->Progressao->currentIndex());
     EXPECT_EQ(nova.Condenacoes.front()->Livramento->currentIndex(),
               linha->Livramento->currentIndex());
+}
+
+// The remição dialog's numbers, typed in it, go with the case: the new window's dialog shows
+// them again and its answer is the same.
+TEST_F(ExecucaoNoCaso, NumerosDaRemicaoVoltamNoDialogo) {
+    AnosNaPrincipal("6");
+    AbreComCtrlE();
+    Digita("01012025");
+    NoDialogo([&](TDialogoRemicao* dialogo) {
+        QTest::keyClicks(dialogo->Trabalhados, "90");
+        QTest::keyClicks(dialogo->HorasEstudo, "36");
+        QTest::keyClick(dialogo->Conclusao, Qt::Key_Space);
+        QTest::keyClicks(dialogo->Obras, "2");
+        QTest::keyClick(dialogo->Obras, Qt::Key_Return);
+    });
+    Alt(Qt::Key_L);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Foco() == execucao->Remicao; }));
+    const QString remicao = execucao->Remicao->Text();
+    const QString resposta = Calcula(*execucao);
+    ASSERT_TRUE(resposta.startsWith(QStringLiteral("Início"))) << Mensagem().toStdString();
+    const std::string escrito = Guardado(*execucao);
+    const vereda::TLeituraCaso lido = vereda::LeCaso(escrito);
+    ASSERT_TRUE(lido.Sucesso) << lido.Erro;
+    EXPECT_EQ(lido.Caso.Janelas.Execucao->RemicaoInformada,
+              (vereda::TRemicaoInformada{90, 36, true, 2}))
+        << escrito;
+
+    const std::string memoria = janela->Memoria.TextoPlano();
+    TFormExecucao nova;
+    nova.DefineMemoria(&janela->Memoria);
+    nova.RestauraDoCaso(lido.Caso.Janelas);
+    EXPECT_EQ(janela->Memoria.TextoPlano(), memoria);
+    EXPECT_EQ(Guardado(nova), escrito);
+    EXPECT_EQ(nova.Remicao->Text(), remicao);
+    nova.show();
+    nova.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&nova));
+    EXPECT_EQ(Calcula(nova), resposta);
+    QStringList vistos;
+    NoDialogo([&](TDialogoRemicao* dialogo) {
+        vistos << dialogo->Trabalhados->Text().trimmed() << dialogo->HorasEstudo->Text().trimmed()
+               << (dialogo->Conclusao->isChecked() ? "concluiu" : "-")
+               << dialogo->Obras->Text().trimmed() << dialogo->Resultado->text();
+        QTest::keyClick(dialogo->Trabalhados, Qt::Key_Escape);
+    });
+    nova.DataBase->setFocus();
+    QTest::keyClick(nova.DataBase, Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vistos.isEmpty(); }));
+    EXPECT_EQ(vistos, (QStringList{"90", "36", "concluiu", "2",
+                                   QStringLiteral("Dias remidos: %1").arg(remicao.trimmed())}));
 }
 
 // Without its part the window is as just made; restoring writes nothing to the memória.
