@@ -76,11 +76,22 @@ bool Contem(std::string_view texto, std::string_view parte) {
     return texto.find(parte) != std::string_view::npos;
 }
 
+// The days on which the laws compared, the art. 75 limit and the warnings change.
+constexpr year_month_day Mudancas[] = {
+    year{1985} / 1 / 13, year{1990} / 7 / 26,  year{2006} / 10 / 8,  year{2007} / 3 / 29,
+    year{2012} / 9 / 28, year{2015} / 3 / 10,  year{2018} / 12 / 20, year{2020} / 1 / 23,
+    year{2024} / 4 / 11, year{2024} / 10 / 10, year{2026} / 2 / 24,
+};
+
 year_month_day Data(FuzzedDataProvider& d) {
-    switch (d.ConsumeIntegralInRange(0, 3)) {
+    switch (d.ConsumeIntegralInRange(0, 4)) {
     case 0: // any three numbers, impossible dates included
         return year{d.ConsumeIntegralInRange(-40000, 40000)} /
                month{d.ConsumeIntegralInRange(0u, 14u)} / day{d.ConsumeIntegralInRange(0u, 33u)};
+    case 1: { // a few days either side of a change
+        const year_month_day mudanca = d.PickValueInArray(Mudancas);
+        return year_month_day{sys_days{mudanca} + days{d.ConsumeIntegralInRange(-3, 3)}};
+    }
     default: { // a real day from 1984 on, most of them around the laws' changes
         const bool perto = d.ConsumeBool();
         const int dias = d.ConsumeIntegralInRange(0, perto ? 16'000 : 3'000'000);
