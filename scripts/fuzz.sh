@@ -11,7 +11,7 @@ vereda_install_deps
 
 segundos=${FUZZ_SEGUNDOS:-30}
 alvos=("$@")
-[ ${#alvos[@]} -gt 0 ] || alvos=(calcula termino execucao mascara prescricao perfil_crime cabimento caso)
+[ ${#alvos[@]} -gt 0 ] || alvos=(calcula termino execucao mascara prescricao perfil_crime perfil_linha cabimento caso)
 
 # A build-fuzz/ configured by hand from fuzz/ itself is configured afresh from the top, as
 # the preset wants, instead of stopping at the mismatch of source directories.

@@ -22,6 +22,8 @@
 
 #include "casos_perfil.h"
 #include "execucao/perfil_crime.h"
+#include "execucao/perfil_linha.h"
+#include "execucao/perfil_texto.h"
 
 #include <algorithm>
 #include <charconv>
@@ -452,6 +454,202 @@ vereda::TPerfilCrime PerfilSorteado(std::mt19937& g) {
     return p;
 }
 
+// ---- the crime profile in the execução's rows ----------------------------------------
+
+std::string Numero(long long valor) {
+    return std::to_string(valor);
+}
+
+std::string TextoDaFracao(vereda::TFracao f) {
+    return Numero(f.Num) + "/" + Numero(f.Den);
+}
+
+// A row's fields in a fixed order: the term, the fractions, the ban and the article cited.
+std::string TextoDaLinha(const vereda::TCondenacao& c) {
+    return Numero(c.Anos) + "a" + Numero(c.Meses) + "m" + Numero(c.Dias) + "d " +
+           TextoDaFracao(c.Progressao) + " " + TextoDaFracao(c.Livramento) +
+           " vedado=" + Numero(c.LivramentoVedado) +
+           " vedacao=" + Numero(static_cast<int>(c.Vedacao)) + " (" + vereda::ArtigoDaVedacao(c) +
+           ")";
+}
+
+std::string TextoDaMao(const vereda::TEscolhaAMao& mao) {
+    return "mao=" + Numero(mao.Progressao) + Numero(mao.Livramento);
+}
+
+// A profile on a row: the options of its rules, the row it sets over the row given, which the
+// livramento list shows, whether the same and other options read as hand choices, and the
+// texts of the answer and, `comMemoria`, the memória's, by the profile and with both choices
+// by hand.
+void ConfereLinhaDoPerfil(std::string_view nome, const vereda::TPerfilCrime& perfil,
+                          const vereda::TCondenacao& antes, bool comMemoria = true) {
+    const vereda::TFracoesDoCrime f = vereda::FracoesDoCrime(perfil);
+    vereda::TPerfilDaCondenacao daLinha;
+    daLinha.ComNatureza = true;
+    daLinha.Perfil = perfil;
+    daLinha.DataEmBranco = false;
+    std::string resposta = "antes " + TextoDaLinha(antes);
+    std::vector<std::string> textos;
+    if (f.Sucesso) {
+        const std::size_t p = vereda::OpcaoDaProgressao(f.Progressao);
+        const std::size_t l = vereda::OpcaoDoLivramento(f.Livramento);
+        vereda::TCondenacao linha = antes;
+        vereda::AplicaPerfil(linha, f);
+        resposta += " | opcoes " + Numero(static_cast<long long>(p)) + " " +
+                    Numero(static_cast<long long>(l)) + " vedacao_da_regra=" +
+                    Numero(static_cast<int>(vereda::VedacaoDaRegra(f.Livramento))) + " | depois " +
+                    TextoDaLinha(linha) + " | lista " +
+                    Numero(static_cast<long long>(vereda::IndiceLivramento(linha, l))) + " | " +
+                    TextoDaMao(vereda::EscolhaAMao(f, p, l, linha)) + " " +
+                    TextoDaMao(vereda::EscolhaAMao(f, p + 1, l + 1, linha)) + " " +
+                    TextoDaMao(vereda::EscolhaAMao(f, p, l, antes));
+        textos = {vereda::TextoProgressaoDoPerfil(perfil, f),
+                  vereda::TextoLivramentoDoPerfil(perfil, f), vereda::ResumoDoPerfil(f)};
+        for (const vereda::TAvisoPerfil a : f.Avisos)
+            textos.push_back(vereda::TextoAvisoCurto(a));
+        if (comMemoria) {
+            const std::vector<std::string> m = vereda::MemoriaDoPerfil(daLinha, linha);
+            textos.insert(textos.end(), m.begin(), m.end());
+        }
+        daLinha.ProgressaoAMao = daLinha.LivramentoAMao = true;
+    } else {
+        resposta += " | recusa campo=" + Numero(static_cast<int>(f.Campo));
+        textos.push_back(vereda::DicaDoCampo(f.Campo));
+    }
+    if (comMemoria) {
+        const std::vector<std::string> m = vereda::MemoriaDoPerfil(daLinha, antes);
+        textos.insert(textos.end(), m.begin(), m.end());
+    }
+    EscreveCaso("L ", nome, resposta);
+    EscreveLinhas(textos);
+    Escreve("\n");
+}
+
+// The row the worked profiles are set over: a choice made before, 1/2, kept under a ban.
+vereda::TCondenacao LinhaDosCasos() {
+    vereda::TCondenacao c;
+    c.Anos = 6;
+    vereda::EscolheLivramento(c, vereda::OpcoesLivramento()[1]);
+    return c;
+}
+
+// An execução's rows with their profiles, each row's profile list as the window reads it:
+// the first refusal, the art. 75 limit by the dates (and by hand) with its reason, the
+// answer's lines and the memória's notes.
+void ConferePerfis(std::string_view nome, const std::vector<vereda::TPerfilDaCondenacao>& perfis,
+                   const vereda::TExecucao& e, std::optional<int> aMao) {
+    std::string resposta;
+    if (const auto recusa = vereda::RecusaDosPerfis(perfis))
+        resposta = "recusa " + Numero(recusa->Indice) +
+                   " campo=" + Numero(static_cast<int>(recusa->Campo)) + " [" + recusa->Erro + "]";
+    else
+        resposta = "sem recusa";
+    std::vector<std::chrono::year_month_day> datas;
+    for (const vereda::TPerfilDaCondenacao& p : perfis)
+        datas.push_back(p.Perfil.DataDoFato);
+    const vereda::TLimiteArt75 limite = vereda::LimiteArt75(datas, aMao);
+    resposta += " | limite " + Numero(limite.Anos) +
+                " origem=" + Numero(static_cast<int>(limite.Origem)) +
+                " pelas_datas=" + (limite.PelasDatas ? Numero(*limite.PelasDatas) : "-");
+    EscreveCaso("R ", nome, resposta);
+    std::vector<std::string> textos = {vereda::TextoLimiteArt75(limite)};
+    for (const std::string& linha : vereda::LinhasDosPerfis(e, perfis))
+        textos.push_back(linha);
+    const vereda::TNotasMemoria notas = vereda::NotasDosPerfis(e, perfis, limite);
+    for (std::size_t i = 0; i < notas.SobCondenacao.size(); ++i) {
+        textos.push_back("notas " + Numero(static_cast<long long>(i + 1)) + ":");
+        textos.insert(textos.end(), notas.SobCondenacao[i].begin(), notas.SobCondenacao[i].end());
+    }
+    textos.push_back(notas.Limite);
+    EscreveLinhas(textos);
+    Escreve("\n");
+}
+
+// The worked profiles together: every one in a row of its own, then the refusals after them,
+// so that the first refusal, the limit and every row's lines are compared in one execução.
+void ConferePerfisDosCasos() {
+    std::vector<vereda::TPerfilDaCondenacao> perfis;
+    vereda::TExecucao e;
+    const auto junta = [&](const vereda::TPerfilCrime& perfil) {
+        vereda::TPerfilDaCondenacao p;
+        p.ComNatureza = true;
+        p.Perfil = perfil;
+        p.DataEmBranco = false;
+        perfis.push_back(p);
+        e.Condenacoes.push_back(LinhaDosCasos());
+    };
+    for (const vereda::casos::TCasoPerfil& caso : vereda::casos::CasosPerfil())
+        junta(caso.Entrada);
+    ConferePerfis("casos", perfis, e, std::nullopt);
+    for (const vereda::casos::TRecusaPerfilCaso& caso : vereda::casos::RecusasPerfil())
+        junta(caso.Entrada);
+    ConferePerfis("casos e recusas", perfis, e, 30);
+}
+
+// A row as the user may leave it: options of the lists, or any fraction in range.
+vereda::TCondenacao LinhaSorteada(std::mt19937& g) {
+    vereda::TCondenacao c;
+    c.Anos = static_cast<int>(Sorteia(g, Chance(g, 80) ? 30 : 1000));
+    c.Meses = static_cast<int>(Sorteia(g, 12));
+    c.Dias = static_cast<int>(Sorteia(g, 30));
+    if (Chance(g, 70)) {
+        const auto& progressoes = vereda::OpcoesProgressao();
+        const auto& livramentos = vereda::OpcoesLivramento();
+        const std::uint32_t l = Sorteia(g, static_cast<std::uint32_t>(livramentos.size()));
+        const std::uint32_t p = Sorteia(g, static_cast<std::uint32_t>(progressoes.size()));
+        vereda::EscolheLivramento(c, livramentos[l]);
+        vereda::EscolheProgressao(c, progressoes[p]);
+    } else {
+        const int den = 1 + static_cast<int>(Sorteia(g, 999));
+        c.Progressao = {1 + static_cast<int>(Sorteia(g, static_cast<std::uint32_t>(den))), den};
+        c.Livramento = {1 + static_cast<int>(Sorteia(g, static_cast<std::uint32_t>(den))), den};
+        c.LivramentoVedado = Chance(g, 30);
+        if (c.LivramentoVedado)
+            c.Vedacao = static_cast<vereda::TVedacao>(Sorteia(g, 6));
+    }
+    return c;
+}
+
+// A row's profile as the window reads it: mostly with a natureza; else a date alone, or
+// nothing; sometimes marked as chosen by hand.
+vereda::TPerfilDaCondenacao PerfilDaLinhaSorteado(std::mt19937& g) {
+    vereda::TPerfilDaCondenacao p;
+    p.Perfil = PerfilSorteado(g);
+    p.ComNatureza = Chance(g, 70);
+    p.DataEmBranco = Chance(g, 15);
+    if (p.DataEmBranco && Chance(g, 80))
+        p.Perfil.DataDoFato = {};
+    p.ProgressaoAMao = Chance(g, 20);
+    p.LivramentoAMao = Chance(g, 20);
+    return p;
+}
+
+std::string DescrevePerfilDaLinha(const vereda::TPerfilDaCondenacao& p) {
+    return DescrevePerfil(p.Perfil) + " n" + Numero(p.ComNatureza) + " b" + Numero(p.DataEmBranco) +
+           " m" + Numero(p.ProgressaoAMao) + Numero(p.LivramentoAMao);
+}
+
+// An execução of one to four rows, each with its profile; its inputs as the line's name. The
+// rows' memória is compared once, in the execução's notes.
+void ConferePerfisSorteados(std::mt19937& g) {
+    std::vector<vereda::TPerfilDaCondenacao> perfis;
+    vereda::TExecucao e;
+    std::string nome;
+    for (std::uint32_t n = 1 + Sorteia(g, 4); n > 0; --n) {
+        perfis.push_back(PerfilDaLinhaSorteado(g));
+        e.Condenacoes.push_back(LinhaSorteada(g));
+        nome += "(" + DescrevePerfilDaLinha(perfis.back()) + " | " +
+                TextoDaLinha(e.Condenacoes.back()) + ")";
+        ConfereLinhaDoPerfil(DescrevePerfil(perfis.back().Perfil), perfis.back().Perfil,
+                             e.Condenacoes.back(), false);
+    }
+    std::optional<int> aMao;
+    if (Chance(g, 20))
+        aMao = Chance(g, 50) ? 30 : 40;
+    nome += aMao ? " limite " + Numero(*aMao) : "";
+    ConferePerfis(nome, perfis, e, aMao);
+}
+
 // ---- the cabimento -----------------------------------------------------------------
 
 // A cabimento: every field of the answer, the window's lines and the memória's, so that the
@@ -598,6 +796,11 @@ int main(int argc, char** argv) {
         ConferePerfil(caso.Nome, caso.Entrada);
     for (const vereda::casos::TRecusaPerfilCaso& caso : vereda::casos::RecusasPerfil())
         ConferePerfil(caso.Nome, caso.Entrada);
+    for (const vereda::casos::TCasoPerfil& caso : vereda::casos::CasosPerfil())
+        ConfereLinhaDoPerfil(caso.Nome, caso.Entrada, LinhaDosCasos());
+    for (const vereda::casos::TRecusaPerfilCaso& caso : vereda::casos::RecusasPerfil())
+        ConfereLinhaDoPerfil(caso.Nome, caso.Entrada, LinhaDosCasos());
+    ConferePerfisDosCasos();
     for (const vereda::casos::TCasoCabimentoResolvido& caso : vereda::casos::CasosCabimento())
         ConfereCabimento(caso.Nome, caso.Entrada);
     std::mt19937 gerador(20240617);
@@ -617,6 +820,11 @@ int main(int argc, char** argv) {
         const vereda::TCasoCabimento caso = CabimentoSorteado(cabimentos);
         ConfereCabimento(TextoDoCaso(caso), caso);
     }
+    // The profiles in the execução's rows: a generator of their own, so that the cases drawn
+    // above stay the same; a quarter as many, each one to four rows with all their texts.
+    std::mt19937 linhas(20260301);
+    for (long i = 0; i < sorteados / 4; ++i)
+        ConferePerfisSorteados(linhas);
     std::fwrite(saida.data(), 1, saida.size(), stdout);
     std::fprintf(stderr, "%ld casos\n", contados);
     return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
