@@ -7,6 +7,7 @@
 // number of steps; a failure prints both, the step and the steps that led to it.
 
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -44,6 +45,9 @@ TEST(Soak, MilharesDeAcoesAoAcasoMantemAsJanelasSas) {
         }
     }
     std::cout << passos << " passos, semente " << semente << ": " << sessao.Resumo() << '\n';
+    // A date typed into the calendar's grid shows in a label of Qt's own for 1,5 s; Qt leaks
+    // it when the calendar goes while it shows. The session ends as a user's would, later.
+    QTest::qWait(2000);
 }
 
 int main(int argc, char** argv) {
