@@ -402,7 +402,8 @@ TCrimeImputado Crime(const Json& v, const std::string& onde) {
     c.Contravencao = Booleano(o, "contravencao");
     c.MariaDaPenha = Booleano(o, "mariaDaPenha");
     c.ViolenciaDomesticaOuGenero = Booleano(o, "violenciaDomesticaOuGenero");
-    c.Quantidade = Int(o, "quantidade", 1, 999);
+    // 0: "quantas vezes" left blank in the window, which the engine refuses there and here.
+    c.Quantidade = Int(o, "quantidade", 0, 999);
     o.Fim();
     return c;
 }

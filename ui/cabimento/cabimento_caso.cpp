@@ -38,7 +38,8 @@ void PoeCrime(TLinhaCrime& linha, const vereda::TCrimeImputado& c) {
         {linha.Maxima[0], c.MaxAnos}, {linha.Maxima[1], c.MaxMeses}, {linha.Maxima[2], c.MaxDias}};
     for (const auto& [campo, valor] : numeros)
         PoeValor(campo, valor);
-    PoeNumeroDoCaso(linha.Quantidade, c.Quantidade);
+    PoeNumeroDoCaso(linha.Quantidade,
+                    c.Quantidade > 0 ? std::optional<int>(c.Quantidade) : std::nullopt);
     for (std::size_t k = 0; k < linha.Causas.size(); ++k) {
         const bool tem = k < c.Causas.size();
         const bool diminuicao = tem && c.Causas[k].Tipo == vereda::TTipoCausa::Diminuicao;
@@ -59,12 +60,12 @@ void PoeCrime(TLinhaCrime& linha, const vereda::TCrimeImputado& c) {
 
 } // namespace
 
-// The case holds what the engine reads. A blank "quantas vezes" is kept as once, the least a
-// case file holds.
+// The case holds what the engine reads. A blank "quantas vezes" is kept as 0 and comes back
+// blank, refused as before.
 void TFormCabimento::GuardaNoCaso(vereda::TJanelasCaso& janelas) const {
     vereda::TCasoCabimento caso = Le();
     for (vereda::TCrimeImputado& crime : caso.Crimes)
-        crime.Quantidade = std::clamp(crime.Quantidade, 1, 999);
+        crime.Quantidade = std::clamp(crime.Quantidade, 0, 999);
     janelas.Cabimento = caso;
 }
 

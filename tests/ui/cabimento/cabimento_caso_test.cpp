@@ -159,6 +159,23 @@ TEST_F(CabimentoNoCaso, NovaJanelaEJanelaUsadaDaoOMesmoArquivoEAMesmaResposta) {
     }
 }
 
+// "Quantas vezes" left blank comes back blank, and is refused as before.
+TEST_F(CabimentoNoCaso, QuantasVezesEmBrancoVoltaEmBranco) {
+    AbreComCtrl(Qt::Key_B, cabimento);
+    Em(Linha(0)->Minima[0], "2");
+    Em(Linha(0)->Maxima[0], "8");
+    Em(Linha(0)->Quantidade, "");
+    const QString recusa = Calcula(*cabimento);
+    ASSERT_FALSE(cabimento->LinhaStatus()->currentMessage().isEmpty());
+    const vereda::TLeituraCaso lido = vereda::LeCaso(Guardado(*cabimento));
+    ASSERT_TRUE(lido.Sucesso) << lido.Erro;
+    TFormCabimento nova;
+    nova.DefineMemoria(&janela->Memoria);
+    nova.RestauraDoCaso(lido.Caso.Janelas);
+    EXPECT_TRUE(nova.Crimes.front()->Quantidade->Text().trimmed().isEmpty());
+    EXPECT_EQ(Calcula(nova), recusa);
+}
+
 // Without its part the window is as just made: one empty row, no sentença, the readings'
 // defaults.
 TEST_F(CabimentoNoCaso, CasoSemAParteEsvazia) {
