@@ -2,7 +2,8 @@
 # Draws the screenshots of docs/ from the built program on Xvfb, driven with real X events:
 #   docs/janela-principal.png     the main window after a calculation, at its design size;
 #   docs/janela-principal@2x.png  the same at scale factor 2;
-#   docs/memoria.png              the memória after the typical chain of two steps;
+#   docs/memoria.png              the memória after the typical chain of two steps, with
+#                                 the case's Processo nº and Nome;
 #   docs/inverso.png              the cálculo inverso from the typical calculation's pena
 #                                 to its result;
 #   docs/execucao.png             the execução window after the worked example (6 anos from
@@ -31,6 +32,8 @@ programa=$(readlink -f "${1:-build/ui/vereda}")
 command -v import >/dev/null || { echo "falta o import do ImageMagick (pacote imagemagick)" >&2; exit 1; }
 source scripts/x_comum.sh
 inicia_trabalho
+# The recovery file and the settings in this run's own folders.
+export XDG_DATA_HOME="$trabalho/dados" XDG_CONFIG_HOME="$trabalho/config"
 
 falha() { echo "$*" >&2; exit 1; }
 inicia_xvfb 1600x1200
@@ -51,7 +54,12 @@ abre() {
   principal=$(janela "Vereda")
   xdotool windowfocus --sync "$principal"
 }
-fecha() { kill "$vereda"; wait "$vereda" 2>/dev/null || true; }
+# A run ended by a signal leaves its recovery file, which the next run would offer back.
+fecha() {
+  kill "$vereda"
+  wait "$vereda" 2>/dev/null || true
+  rm -rf "$XDG_DATA_HOME"
+}
 
 # The main window after the typical calculation, at its design size and at scale factor 2.
 for escala in 1 2; do
@@ -80,6 +88,8 @@ sleep 0.3; tecla Return; digita "-1/3"; tecla Return
 sleep 0.3; tecla ctrl+m
 espera 10 visivel "Memória de cálculo"
 memoria=$(janela "Memória de cálculo")
+xdotool windowfocus --sync "$memoria"
+tecla alt+o; digita "0001234-56.2024.8.26.0050"; tecla alt+n; digita "João da Silva"
 sleep 0.5
 import -window "$memoria" docs/memoria.png
 fecha
