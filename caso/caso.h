@@ -139,10 +139,17 @@ struct TEntradaTermino {
 struct TEntradaInverso {
     TPena De, Para; // whole numbers
 };
+// A row's crime profile as the execução's item keeps it, with the choices made by hand.
+struct TPerfilItemCaso {
+    TPerfilCaso Perfil;
+    bool ProgressaoAMao = false, LivramentoAMao = false;
+};
 struct TEntradaExecucao {
     TExecucao Entrada;
     std::optional<TData> Posicao;
     std::optional<TRemicaoInformada> Remicao;
+    std::vector<TPerfilItemCaso> Perfis{}; // one per row; none in an item made without them
+    bool LimiteAMao = false;               // the art. 75 limit was chosen by hand
 };
 struct TEntradaPrescricao {
     TPrescricao Entrada;

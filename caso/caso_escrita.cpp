@@ -282,6 +282,15 @@ struct TEscreveEntrada {
     }
     Json operator()(const TEntradaExecucao& e) const {
         Json j = EntradaExecucao(e.Entrada);
+        // Each row's profile beside the row, and whether the limit was chosen by hand.
+        for (std::size_t i = 0; i < e.Perfis.size() && i < j["condenacoes"].size(); ++i) {
+            Json& linha = j["condenacoes"][i];
+            linha["perfil"] = Perfil(e.Perfis[i].Perfil);
+            linha["progressaoAMao"] = e.Perfis[i].ProgressaoAMao;
+            linha["livramentoAMao"] = e.Perfis[i].LivramentoAMao;
+        }
+        if (!e.Perfis.empty())
+            j["limiteAMao"] = e.LimiteAMao;
         Opcional(j, "posicaoEm", e.Posicao);
         if (e.Remicao)
             j["remicaoInformada"] = Remicao(*e.Remicao);

@@ -467,7 +467,8 @@ TJanelasCaso Janelas(const Json& v, const std::string& onde) {
 
 // ---- the memória's inputs --------------------------------------------------------
 
-TExecucao EntradaExecucao(TObjeto& o) {
+// `perfis`, for a memória item: each row's profile, all rows or none.
+TExecucao EntradaExecucao(TObjeto& o, std::vector<TPerfilItemCaso>* perfis = nullptr) {
     TExecucao e;
     e.DataBase = Data(o, "dataBase");
     e.Detracao = Int(o, "detracao", 0, MaximoDiasCredito);
@@ -484,6 +485,15 @@ TExecucao EntradaExecucao(TObjeto& o) {
         cond.Livramento = Fracao(c, "livramento", MaximoDenominadorCaso);
         cond.LivramentoVedado = Booleano(c, "livramentoVedado");
         cond.Vedacao = Escolha(c, "vedacao", nomes::Vedacoes);
+        if (const Json* p = perfis ? c.Opcional("perfil") : nullptr) {
+            if (perfis->size() != e.Condenacoes.size())
+                Recusa(c.De("perfil"),
+                       "o perfil do crime vale para todas as condenações ou nenhuma.");
+            perfis->push_back({Perfil(*p, c.De("perfil")), Booleano(c, "progressaoAMao"),
+                               Booleano(c, "livramentoAMao")});
+        } else if (perfis && !perfis->empty()) {
+            Recusa(c.De("perfil"), "o perfil do crime vale para todas as condenações ou nenhuma.");
+        }
         c.Fim();
         e.Condenacoes.push_back(cond);
     });
@@ -553,7 +563,10 @@ TEntradaTermino EntradaTermino(TObjeto& o) {
 }
 
 TEntradaExecucao EntradaDaExecucao(TObjeto& o) {
-    TEntradaExecucao e{EntradaExecucao(o), std::nullopt, std::nullopt};
+    TEntradaExecucao e;
+    e.Entrada = EntradaExecucao(o, &e.Perfis);
+    if (!e.Perfis.empty())
+        e.LimiteAMao = Booleano(o, "limiteAMao");
     e.Posicao = DataOpcional(o, "posicaoEm");
     if (const Json* r = o.Opcional("remicaoInformada"))
         e.Remicao = Remicao(*r, o.De("remicaoInformada"));

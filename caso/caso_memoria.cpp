@@ -15,6 +15,42 @@ std::string Inteiro(double valor) {
     return std::to_string(static_cast<long long>(valor));
 }
 
+// A row's profile as the window read it, and back: a natureza not chosen and a blank date
+// are absent.
+TPerfilItemCaso PerfilDoItem(const TPerfilDaCondenacao& p) {
+    TPerfilItemCaso c;
+    if (p.ComNatureza)
+        c.Perfil.Natureza = p.Perfil.Natureza;
+    c.Perfil.Reincidencia = p.Perfil.Reincidencia;
+    c.Perfil.Antecedentes = p.Perfil.Antecedentes;
+    if (!p.DataEmBranco && p.Perfil.DataDoFato.ok())
+        c.Perfil.DataDoFato = p.Perfil.DataDoFato;
+    c.Perfil.Violencia = p.Perfil.Violencia;
+    c.Perfil.ResultadoMorte = p.Perfil.ResultadoMorte;
+    c.Perfil.AnteriorComMorte = p.Perfil.AnteriorComMorte;
+    c.Perfil.Paragrafo3 = p.Perfil.Paragrafo3;
+    c.ProgressaoAMao = p.ProgressaoAMao;
+    c.LivramentoAMao = p.LivramentoAMao;
+    return c;
+}
+
+TPerfilDaCondenacao PerfilDaLinha(const TPerfilItemCaso& c) {
+    TPerfilDaCondenacao p;
+    p.ComNatureza = c.Perfil.Natureza.has_value();
+    p.Perfil.Natureza = c.Perfil.Natureza.value_or(TNatureza::Comum);
+    p.Perfil.Reincidencia = c.Perfil.Reincidencia;
+    p.Perfil.Antecedentes = c.Perfil.Antecedentes;
+    p.DataEmBranco = !c.Perfil.DataDoFato.has_value();
+    p.Perfil.DataDoFato = c.Perfil.DataDoFato.value_or(std::chrono::year_month_day{});
+    p.Perfil.Violencia = c.Perfil.Violencia;
+    p.Perfil.ResultadoMorte = c.Perfil.ResultadoMorte;
+    p.Perfil.AnteriorComMorte = c.Perfil.AnteriorComMorte;
+    p.Perfil.Paragrafo3 = c.Perfil.Paragrafo3;
+    p.ProgressaoAMao = c.ProgressaoAMao;
+    p.LivramentoAMao = c.LivramentoAMao;
+    return p;
+}
+
 // What each item keeps of its inputs.
 struct TEntradaDe {
     TEntradaItem operator()(const TPassoMemoria& p) const {
@@ -28,7 +64,11 @@ struct TEntradaDe {
         return TEntradaInverso{i.De, i.Para};
     }
     TEntradaItem operator()(const TExecucaoMemoria& e) const {
-        return TEntradaExecucao{e.Entrada, e.Posicao, e.Remicao};
+        TEntradaExecucao entrada{e.Entrada, e.Posicao, e.Remicao};
+        for (const TPerfilDaCondenacao& p : e.Perfis)
+            entrada.Perfis.push_back(PerfilDoItem(p));
+        entrada.LimiteAMao = e.Limite && e.Limite->Origem == TOrigemLimite::AMao;
+        return entrada;
     }
     TEntradaItem operator()(const TPrescricaoMemoria& p) const {
         return TEntradaPrescricao{p.Entrada, p.Hoje};
@@ -66,6 +106,15 @@ struct TRecalcula {
         item.Resposta = CalculaExecucao(e.Entrada);
         item.Posicao = e.Posicao;
         item.Remicao = e.Remicao;
+        if (!e.Perfis.empty()) {
+            std::vector<std::chrono::year_month_day> datas;
+            for (const TPerfilItemCaso& p : e.Perfis) {
+                item.Perfis.push_back(PerfilDaLinha(p));
+                datas.push_back(item.Perfis.back().Perfil.DataDoFato);
+            }
+            item.Limite = LimiteArt75(datas, e.LimiteAMao ? std::optional<int>(e.Entrada.LimiteAnos)
+                                                          : std::nullopt);
+        }
         return item;
     }
     TItemMemoria operator()(const TEntradaPrescricao& e) const {
@@ -112,6 +161,20 @@ TTextosCalculo TextosDoRegistro(const TCalculo& c) {
                               : c.ModoComplemento ? " "
                                                   : "-";
     return {c.TextoAnos, c.TextoMeses, c.TextoDias, c.TextoDiasMulta, sinal + c.TextoOperacao};
+}
+
+void RefazRegistro(TCalculo& c, const TTextosCalculo& t) {
+    c = TCalculo{};
+    Calcula(c, t.Anos, t.Meses, t.Dias, t.DiasMulta, t.Operacao);
+    c.TextoAnos = t.Anos;
+    c.TextoMeses = t.Meses;
+    c.TextoDias = t.Dias;
+    c.TextoDiasMulta = t.DiasMulta;
+    const char sinal = t.Operacao.empty() ? '-' : t.Operacao.front();
+    c.ModoMultiplicacao = sinal == 'x';
+    c.ModoSoma = sinal == '+';
+    c.ModoComplemento = sinal == ' ';
+    c.TextoOperacao = t.Operacao.empty() ? std::string() : t.Operacao.substr(1);
 }
 
 std::vector<TItemCaso> ItensDaMemoria(const TMemoria& memoria) {

@@ -17,6 +17,10 @@ namespace vereda {
 // operation with its sign taken off and the mode it gave; the sign goes back in front, one of
 // each mode's. A complement keeps a blank, since a fraction that starts with 0 would not be one.
 TTextosCalculo TextosDoRegistro(const TCalculo& calculo);
+// The record made again from its texts: Calcula on them, then the texts and the mode put back
+// as they were kept. A blank field is "0" to a Calcula and "" in a record whose field held
+// only spaces, so running it again alone would not give the record back.
+void RefazRegistro(TCalculo& calculo, const TTextosCalculo& textos);
 
 // Every item of the memória, in order, with the lines it prints there.
 std::vector<TItemCaso> ItensDaMemoria(const TMemoria& memoria);

@@ -77,6 +77,20 @@ inline TMemoria Memoria() {
     TExecucaoMemoria execucao{{}, Execucao(), CalculaExecucao(Execucao())};
     execucao.Posicao = Dia(1, 1, 2026);
     execucao.Remicao = TRemicaoInformada{90, 120, true, 2};
+    // The first row by its crime profile, its livramento chosen by hand; the second with the
+    // date of the fact alone, which the art. 75 limit reads.
+    TPerfilDaCondenacao hediondo;
+    hediondo.ComNatureza = true;
+    hediondo.Perfil.Natureza = TNatureza::Hediondo;
+    hediondo.Perfil.Reincidencia = TReincidencia::Generico;
+    hediondo.Perfil.DataDoFato = Dia(10, 5, 2015);
+    hediondo.DataEmBranco = false;
+    hediondo.LivramentoAMao = true;
+    TPerfilDaCondenacao soData;
+    soData.Perfil.DataDoFato = Dia(2, 2, 2021);
+    soData.DataEmBranco = false;
+    execucao.Perfis = {hediondo, soData};
+    execucao.Limite = LimiteArt75({Dia(10, 5, 2015), Dia(2, 2, 2021)});
     m.Registra(execucao);
     m.Registra(ItemDaPrescricao(Prescricao(), Dia(13, 12, 2026)));
     m.Registra(ItemDoCabimento(Cabimento()));

@@ -157,6 +157,34 @@ TEST(CasoIdaEVolta, CadaFormaDaOperacaoRecalculaOMesmoPasso) {
 
 // A file from elsewhere may write null for an empty field, or other spacing: once read, it
 // is written in the one form, and that form reads back to itself.
+// The main window's record comes back from its texts with the same texts and mode, for every
+// sign and for calculations refused on the way: Volta then gives the fields it gave.
+TEST(CasoIdaEVolta, RegistroRefeitoTemOsMesmosTextos) {
+    const TTextosCalculo casos[] = {
+        {"9", "0", "0", "100", "+1/6"}, {"9", "", "", "", "-1/3"}, {"2", "6", "", "", "x2/1"},
+        {"10", "", "", "", " 1/3"},     {"", "", "", "", " /"},    {"", "", "", "", "+/"},
+        {"3", "13", "40", "5", "+1/6"}, {"", "", "", "", "-"},     {"1", "", "", "9", "+0/0"},
+    };
+    for (const TTextosCalculo& textos : casos) {
+        SCOPED_TRACE(textos.Operacao);
+        TCalculo c;
+        RefazRegistro(c, textos);
+        const TTextosCalculo volta = TextosDoRegistro(c);
+        EXPECT_EQ(volta.Anos, textos.Anos);
+        EXPECT_EQ(volta.Meses, textos.Meses);
+        EXPECT_EQ(volta.Dias, textos.Dias);
+        EXPECT_EQ(volta.DiasMulta, textos.DiasMulta);
+        EXPECT_EQ(volta.Operacao, textos.Operacao);
+    }
+    // A record that Calcula fills whole is the one Calcula gives.
+    TCalculo feito, refeito;
+    Calcula(feito, "9", "0", "0", "100", "+1/6");
+    RefazRegistro(refeito, TextosDoRegistro(feito));
+    EXPECT_EQ(refeito.ResultadoDias, feito.ResultadoDias);
+    EXPECT_EQ(refeito.ResultadoMulta, feito.ResultadoMulta);
+    EXPECT_EQ(TextosDoRegistro(refeito).Operacao, TextosDoRegistro(feito).Operacao);
+}
+
 TEST(CasoIdaEVolta, OutraGrafiaSeFixaNaPrimeiraLeitura) {
     const std::string outro =
         R"({"versao":1,"formato":"vereda-caso","processo":"","nome":"",)"

@@ -73,6 +73,10 @@ const TRecusaArvore Recusas[] = {
     {"limite que a janela não oferece", [](Json& j) { Execucao(j)["limiteAnos"] = 35; },
      "Caso não aberto. Em janelas.execucao.limiteAnos: o limite é de 40 ou de 30 anos, não de "
      "35."},
+    {"perfil em só uma condenação do item",
+     [](Json& j) { j["memoria"][6]["entrada"]["condenacoes"][1].erase("perfil"); },
+     "Caso não aberto. Em memoria[7].entrada.condenacoes[2].perfil: o perfil do crime vale para "
+     "todas as condenações ou nenhuma."},
     {"limite do item fora do motor", [](Json& j) { j["memoria"][6]["entrada"]["limiteAnos"] = 0; },
      "Caso não aberto. Em memoria[7].entrada.limiteAnos: o valor 0 está fora do intervalo de 1 a "
      "999."},

@@ -222,6 +222,7 @@ void TSessao::AcoesDeJanelas() {
     acoes.push_back({2, sempre, [this] { return AgeNaExecucao(); }});
     acoes.push_back({2, sempre, [this] { return AgeNaPrescricao(); }});
     acoes.push_back({2, sempre, [this] { return AgeNoCabimento(); }});
+    acoes.push_back({1, sempre, [this] { return SalvaEAbreOCaso(); }});
     acoes.push_back({1, aberto, [this] {
                          form3->close();
                          return std::string("calendário: caixa de fechar");

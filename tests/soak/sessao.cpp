@@ -368,7 +368,7 @@ std::string TSessao::Resumo() const {
       << form1->Memoria.Grupos().size() << " cálculos no fim; execução: " << aberturasExecucao
       << " aberturas, " << respostasExecucao << " respostas, " << perfisExecucao
       << " perfis do crime; cabimento: " << aberturasCabimento << " aberturas, "
-      << respostasCabimento << " respostas";
+      << respostasCabimento << " respostas; casos: " << casosAbertos << " salvos e abertos";
     return s.str();
 }
 

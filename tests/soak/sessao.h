@@ -147,6 +147,10 @@ private:
     // The cabimento: opened, every row and choice typed anew from a drawn case, answered and
     // closed in one step.
     std::string AgeNoCabimento();
+    // The session saved as a case and opened in a second main window: the same case and the
+    // same memória, whatever the steps left in the windows.
+    std::string SalvaEAbreOCaso();
+    int casosAbertos = 0;
     void AjustaLinhas(TFormCabimento& janela);
     void DigitaPena(const TLinhaPena& campos, int& anos, int& meses, int& dias);
     vereda::TCrimeImputado DigitaCrime(TLinhaCrime& linha, int& ilegivel);

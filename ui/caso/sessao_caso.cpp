@@ -84,6 +84,10 @@ void TSessaoCaso::Inicia(const QString& caminho) {
 // ---- the case and the screen ------------------------------------------------------
 
 vereda::TCaso TSessaoCaso::Coleta() const {
+    return CasoDaSessao(principal);
+}
+
+vereda::TCaso CasoDaSessao(TForm1& principal) {
     vereda::TCaso caso;
     caso.Processo = principal.Memoria.Processo();
     caso.Nome = principal.Memoria.Nome();

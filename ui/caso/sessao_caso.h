@@ -20,6 +20,10 @@ class QWidget;
 class TForm1;
 class TRecuperacao;
 
+// The whole session of `principal` as a case: every window's inputs, Processo nº and Nome,
+// and the memória item by item.
+vereda::TCaso CasoDaSessao(TForm1& principal);
+
 class TSessaoCaso : public QObject {
     Q_OBJECT
 public:

@@ -62,7 +62,7 @@ void TForm1::RestauraDoCaso(const vereda::TJanelasCaso& janelas) {
     Edit2->clear();
     Calculo = vereda::TCalculo{};
     if (const auto& c = principal.Cadeia)
-        vereda::Calcula(Calculo, c->Anos, c->Meses, c->Dias, c->DiasMulta, c->Operacao);
+        vereda::RefazRegistro(Calculo, *c);
     PoliticaEnter(TMomentoEnter::Abertura);
 
     if (janelas.Calendario) {
