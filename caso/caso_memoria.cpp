@@ -15,37 +15,13 @@ std::string Inteiro(double valor) {
     return std::to_string(static_cast<long long>(valor));
 }
 
-// A row's profile as the window read it, and back: a natureza not chosen and a blank date
-// are absent.
+// The item keeps the profile as the window's part does, with the choices made by hand.
 TPerfilItemCaso PerfilDoItem(const TPerfilDaCondenacao& p) {
-    TPerfilItemCaso c;
-    if (p.ComNatureza)
-        c.Perfil.Natureza = p.Perfil.Natureza;
-    c.Perfil.Reincidencia = p.Perfil.Reincidencia;
-    c.Perfil.Antecedentes = p.Perfil.Antecedentes;
-    if (!p.DataEmBranco && p.Perfil.DataDoFato.ok())
-        c.Perfil.DataDoFato = p.Perfil.DataDoFato;
-    c.Perfil.Violencia = p.Perfil.Violencia;
-    c.Perfil.ResultadoMorte = p.Perfil.ResultadoMorte;
-    c.Perfil.AnteriorComMorte = p.Perfil.AnteriorComMorte;
-    c.Perfil.Paragrafo3 = p.Perfil.Paragrafo3;
-    c.ProgressaoAMao = p.ProgressaoAMao;
-    c.LivramentoAMao = p.LivramentoAMao;
-    return c;
+    return {PerfilDoCaso(p), p.ProgressaoAMao, p.LivramentoAMao};
 }
 
 TPerfilDaCondenacao PerfilDaLinha(const TPerfilItemCaso& c) {
-    TPerfilDaCondenacao p;
-    p.ComNatureza = c.Perfil.Natureza.has_value();
-    p.Perfil.Natureza = c.Perfil.Natureza.value_or(TNatureza::Comum);
-    p.Perfil.Reincidencia = c.Perfil.Reincidencia;
-    p.Perfil.Antecedentes = c.Perfil.Antecedentes;
-    p.DataEmBranco = !c.Perfil.DataDoFato.has_value();
-    p.Perfil.DataDoFato = c.Perfil.DataDoFato.value_or(std::chrono::year_month_day{});
-    p.Perfil.Violencia = c.Perfil.Violencia;
-    p.Perfil.ResultadoMorte = c.Perfil.ResultadoMorte;
-    p.Perfil.AnteriorComMorte = c.Perfil.AnteriorComMorte;
-    p.Perfil.Paragrafo3 = c.Perfil.Paragrafo3;
+    TPerfilDaCondenacao p = PerfilDaCondenacao(c.Perfil);
     p.ProgressaoAMao = c.ProgressaoAMao;
     p.LivramentoAMao = c.LivramentoAMao;
     return p;
@@ -154,6 +130,37 @@ std::string OuSemLinha(const std::string& linha) {
 }
 
 } // namespace
+
+TPerfilCaso PerfilDoCaso(const TPerfilDaCondenacao& p) {
+    TPerfilCaso perfil;
+    if (p.ComNatureza)
+        perfil.Natureza = p.Perfil.Natureza;
+    perfil.Reincidencia = p.Perfil.Reincidencia;
+    perfil.Antecedentes = p.Perfil.Antecedentes;
+    if (p.Perfil.DataDoFato.ok())
+        perfil.DataDoFato = p.Perfil.DataDoFato;
+    perfil.Violencia = p.Perfil.Violencia;
+    perfil.ResultadoMorte = p.Perfil.ResultadoMorte;
+    perfil.AnteriorComMorte = p.Perfil.AnteriorComMorte;
+    perfil.Paragrafo3 = p.Perfil.Paragrafo3;
+    return perfil;
+}
+
+TPerfilDaCondenacao PerfilDaCondenacao(const TPerfilCaso& perfil) {
+    TPerfilDaCondenacao p;
+    p.ComNatureza = perfil.Natureza.has_value();
+    p.Perfil.Natureza = perfil.Natureza.value_or(TNatureza::Comum);
+    p.Perfil.Reincidencia = perfil.Reincidencia;
+    p.Perfil.Antecedentes = perfil.Antecedentes;
+    p.DataEmBranco = !perfil.DataDoFato;
+    if (perfil.DataDoFato)
+        p.Perfil.DataDoFato = *perfil.DataDoFato;
+    p.Perfil.Violencia = perfil.Violencia;
+    p.Perfil.ResultadoMorte = perfil.ResultadoMorte;
+    p.Perfil.AnteriorComMorte = perfil.AnteriorComMorte;
+    p.Perfil.Paragrafo3 = perfil.Paragrafo3;
+    return p;
+}
 
 TTextosCalculo TextosDoRegistro(const TCalculo& c) {
     const std::string sinal = c.ModoMultiplicacao ? "x"

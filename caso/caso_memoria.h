@@ -22,6 +22,12 @@ TTextosCalculo TextosDoRegistro(const TCalculo& calculo);
 // only spaces, so running it again alone would not give the record back.
 void RefazRegistro(TCalculo& calculo, const TTextosCalculo& textos);
 
+// A row's crime profile as the execução window reads it, and as a case keeps it (in the
+// window's part and in the memória's items): a natureza not chosen and a date not given, or
+// typed only in part, are absent; the hand choices are not part of it.
+TPerfilCaso PerfilDoCaso(const TPerfilDaCondenacao& perfil);
+TPerfilDaCondenacao PerfilDaCondenacao(const TPerfilCaso& perfil);
+
 // Every item of the memória, in order, with the lines it prints there.
 std::vector<TItemCaso> ItensDaMemoria(const TMemoria& memoria);
 

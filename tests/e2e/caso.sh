@@ -6,14 +6,8 @@
 # "Sessão interrompida" answered with Enter, which gives the work back.
 set -euo pipefail
 programa=$(readlink -f "$1")
-trabalho=$(mktemp -d)
-pids=()
 source "$(dirname "$0")/../../scripts/x_comum.sh"
-limpa() {
-  encerra_processos
-  rm -rf "$trabalho"
-}
-trap limpa EXIT
+inicia_trabalho
 falha() { echo "FALHOU: $*" >&2; exit 1; }
 
 inicia_xvfb 1280x800

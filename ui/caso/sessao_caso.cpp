@@ -48,7 +48,7 @@ TSessaoCaso::TSessaoCaso(TForm1& principal, const QString& pastaRecuperacao)
         recuperacao = std::make_unique<TRecuperacao>(pastaRecuperacao);
     principal.AntesDeFechar = [this] { return PodeDescartar(true); };
     relogio.setInterval(kIntervaloMs);
-    connect(&relogio, &QTimer::timeout, this, &TSessaoCaso::Observa);
+    connect(&relogio, &QTimer::timeout, this, [this] { Observa(); });
 }
 
 // The recovery file goes with `recuperacao`: this is a normal end.
@@ -211,16 +211,15 @@ void TSessaoCaso::Nomeia(const QString& caminho) {
 
 // Run every half second: the unsaved mark, and the recovery file, which holds nothing while
 // nothing was done and no case is open.
-void TSessaoCaso::Observa() {
-    const std::string agora = Bytes();
+std::string TSessaoCaso::Observa() {
+    std::string agora = Bytes();
     modificado = !arquivo.isEmpty() && agora != salvo;
     AtualizaTitulo();
-    if (!recuperacao)
-        return;
-    if (agora == pristina && arquivo.isEmpty())
+    if (recuperacao && agora == pristina && arquivo.isEmpty())
         recuperacao->Descarta();
-    else
+    else if (recuperacao)
         recuperacao->Grava(agora, arquivo);
+    return agora;
 }
 
 void TSessaoCaso::AtualizaTitulo() {
@@ -235,9 +234,9 @@ void TSessaoCaso::AtualizaTitulo() {
 // the main window's closing ends a session never saved without a question; opening another
 // case over unsaved work asks in both cases, since the work would be gone.
 bool TSessaoCaso::PodeDescartar(bool aoFechar) {
-    Observa();
+    const std::string agora = Observa();
     const bool semCaso = arquivo.isEmpty();
-    if (semCaso ? aoFechar || Bytes() == pristina : !modificado)
+    if (semCaso ? aoFechar || agora == pristina : !modificado)
         return true;
     const QString texto =
         semCaso

@@ -69,7 +69,7 @@ private:
     QList<QAction*> recentes;
 
     void CriaAcoes();
-    void Observa();
+    std::string Observa(); // the session as it stands now
     std::string Bytes() const;
     void Nomeia(const QString& caminho);
     void AtualizaTitulo();

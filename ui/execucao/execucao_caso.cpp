@@ -9,43 +9,13 @@
 
 #include "area_crime.h"
 #include "caso/caso.h"
+#include "caso/caso_memoria.h"
 #include "comum/campos_caso.h"
 #include "comum/maskedit.h"
 #include "execucao/execucao_texto.h"
 #include "execucao_linhas.h"
 
 namespace {
-
-vereda::TPerfilCaso PerfilDoCaso(const vereda::TPerfilDaCondenacao& p) {
-    vereda::TPerfilCaso perfil;
-    if (p.ComNatureza)
-        perfil.Natureza = p.Perfil.Natureza;
-    perfil.Reincidencia = p.Perfil.Reincidencia;
-    perfil.Antecedentes = p.Perfil.Antecedentes;
-    if (p.Perfil.DataDoFato.ok())
-        perfil.DataDoFato = p.Perfil.DataDoFato;
-    perfil.Violencia = p.Perfil.Violencia;
-    perfil.ResultadoMorte = p.Perfil.ResultadoMorte;
-    perfil.AnteriorComMorte = p.Perfil.AnteriorComMorte;
-    perfil.Paragrafo3 = p.Perfil.Paragrafo3;
-    return perfil;
-}
-
-vereda::TPerfilDaCondenacao PerfilDaLinha(const vereda::TPerfilCaso& perfil) {
-    vereda::TPerfilDaCondenacao p;
-    p.ComNatureza = perfil.Natureza.has_value();
-    p.Perfil.Natureza = perfil.Natureza.value_or(vereda::TNatureza::Comum);
-    p.Perfil.Reincidencia = perfil.Reincidencia;
-    p.Perfil.Antecedentes = perfil.Antecedentes;
-    p.DataEmBranco = !perfil.DataDoFato;
-    if (perfil.DataDoFato)
-        p.Perfil.DataDoFato = *perfil.DataDoFato;
-    p.Perfil.Violencia = perfil.Violencia;
-    p.Perfil.ResultadoMorte = perfil.ResultadoMorte;
-    p.Perfil.AnteriorComMorte = perfil.AnteriorComMorte;
-    p.Perfil.Paragrafo3 = perfil.Paragrafo3;
-    return p;
-}
 
 vereda::TCondenacaoCaso CondenacaoDoCaso(const TLinhaCondenacao& linha) {
     const vereda::TCondenacao lida = linha.Le();
@@ -58,7 +28,7 @@ vereda::TCondenacaoCaso CondenacaoDoCaso(const TLinhaCondenacao& linha) {
     c.OpcaoProgressao = std::max(0, linha.Progressao->currentIndex());
     c.OpcaoLivramento = std::max(0, linha.Livramento->currentIndex());
     // An area as a new row has it is left out of the file.
-    const vereda::TPerfilCaso perfil = PerfilDoCaso(linha.Crime->Le());
+    const vereda::TPerfilCaso perfil = vereda::PerfilDoCaso(linha.Crime->Le());
     if (perfil != vereda::TPerfilCaso{})
         c.Perfil = perfil;
     return c;
@@ -68,7 +38,7 @@ vereda::TCondenacaoCaso CondenacaoDoCaso(const TLinhaCondenacao& linha) {
 // a hand choice that departed from the profile is marked again.
 void PoeCondenacao(TLinhaCondenacao& linha, const vereda::TCondenacaoCaso& c) {
     PoePenaDoCaso(linha.Pena, c.Pena);
-    linha.Crime->Define(PerfilDaLinha(c.Perfil.value_or(vereda::TPerfilCaso{})));
+    linha.Crime->Define(vereda::PerfilDaCondenacao(c.Perfil.value_or(vereda::TPerfilCaso{})));
     vereda::TCondenacao escolhas;
     escolhas.Progressao = c.Progressao;
     escolhas.Livramento = c.Livramento;

@@ -6,29 +6,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "../comum/ferramenta_qt.h"
 #include "caso/caso.h"
 #include "comum/maskedit.h"
 #include "inverso/inverso_janela.h"
+#include "janela_inverso.h"
 
 namespace {
 
-// A term as typed: years, months, days, fine-days.
-struct TTermo {
-    const char *anos, *meses, *dias, *multa;
-};
-
-class InversoNoCaso : public TComJanelaPrincipal {
+class InversoNoCaso : public TComTermos {
 protected:
-    // Each field all selected as the focus enters it: Delete blanks it, the text is typed,
-    // then Tab.
-    void PreencheLinha(const TTermo& termo) {
-        for (const char* texto : {termo.anos, termo.meses, termo.dias, termo.multa}) {
-            Tecla(Qt::Key_Delete);
-            Digita(QString::fromUtf8(texto));
-            Tecla(Qt::Key_Tab);
-        }
-    }
     // Ctrl+I, both rows typed over what the window brought, Enter.
     void DigitaECalcula(const TTermo& de, const TTermo& para) {
         janela->activateWindow();

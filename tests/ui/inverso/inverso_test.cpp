@@ -12,11 +12,11 @@
 
 #include <memory>
 
-#include "../comum/ferramenta_qt.h"
 #include "../comum/impressao_qt.h"
 #include "comum/maskedit.h"
 #include "comum/memoria.h"
 #include "inverso/inverso_janela.h"
+#include "janela_inverso.h"
 #include "memoria/memoria_janela.h"
 #include "principal/janela_principal.h"
 #include "sentenca/calculo.h"
@@ -25,22 +25,8 @@
 
 namespace {
 
-// A term as typed: years, months, days, fine-days.
-struct TTermo {
-    const char *anos, *meses, *dias, *multa;
-};
-
-class Inverso : public TComJanelaPrincipal {
+class Inverso : public TComTermos {
 protected:
-    // Four fields from the focused one on, each all selected as the focus enters it: Delete
-    // blanks it, then the text is typed, then Tab.
-    void PreencheLinha(const TTermo& termo) {
-        for (const char* texto : {termo.anos, termo.meses, termo.dias, termo.multa}) {
-            Tecla(Qt::Key_Delete);
-            Digita(QString::fromUtf8(texto));
-            Tecla(Qt::Key_Tab);
-        }
-    }
     // The main window's calculation, typed and run with Enter.
     void CalculaNaPrincipal(const TTermo& termo, const char* operacao) {
         janela->activateWindow();
