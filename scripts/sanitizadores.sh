@@ -8,12 +8,7 @@ vereda_install_deps
 
 vereda_configure_and_build sanitizadores
 
-supressoes="$PWD/scripts/sanitizadores.supp"
-# No strict_string_checks: the X keyboard library hands strndup buffers without a final NUL,
-# which strndup allows, and the program on Xvfb would stop at start-up.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$supressoes:print_suppressions=0"
+source scripts/sanitizadores_ambiente.sh
 # The end-to-end test is included: the program it starts on Xvfb carries the sanitizers
 # too, and a report aborts it, so that the steps after it fail.
 ctest --test-dir build-san --output-on-failure -j "$(nproc)"

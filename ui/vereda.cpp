@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "caso/sessao_caso.h"
+#include "comum/acelerador.h"
 #include "ferramentas.h"
 #include "principal/calendario.h"
 #include "principal/janela_principal.h"
@@ -39,6 +40,7 @@ void CentraNaTela(QWidget* janela) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    InstalaAceleradoresImediatos();
     vereda::DefineArquivoAjuda(QString());
     // The title names the program on the desktop through its desktop entry; it is not
     // made the display name, which Qt would append to every window caption.

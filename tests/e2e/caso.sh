@@ -36,8 +36,8 @@ inicia
 foca "Vereda"
 digita 6; tecla ctrl+e
 foca "Execução da pena"
-digita 01012025; tecla alt+a; sleep 0.3; digita 2
-tecla alt+e; sleep 0.3; tecla Tab; digita 10062025; tecla Return
+digita 01012025; tecla alt+a; digita 2
+tecla alt+e; tecla Tab; digita 10062025; tecla Return
 espera 10 termino_na_area || falha "execução: '$(area)'"
 resposta=$(area)
 tecla ctrl+s
@@ -67,7 +67,7 @@ tecla Escape
 
 # 3. Unsaved work, 9 anos + 1/6 in the main window, then SIGKILL once the recovery file has it.
 foca "execucao.vereda.? — Vereda"
-tecla alt+n; sleep 0.5; digita 9; tecla Tab Tab Tab Tab; digita "+1/6"; tecla Return
+tecla alt+n; digita 9; tecla Tab Tab Tab Tab; digita "+1/6"; tecla Return
 espera 10 test -s "$recuperacao" || falha "nenhum arquivo de recuperação em $recuperacao"
 tem_o_passo() { grep -q '"+1/6"' "$recuperacao"; }
 espera 10 tem_o_passo || falha "o arquivo de recuperação não tem o cálculo"

@@ -112,7 +112,7 @@ espera 10 primeira_linha || falha "cálculo inverso: '$(area)' em vez de '+ 1/6'
 # data-base and Enter; then one falta grave on 10/06/2025, which restarts the progressões.
 tecla Escape
 xdotool windowfocus --sync "$principal"
-tecla alt+n; sleep 0.3; digita 6; tecla ctrl+e
+tecla alt+n; digita 6; tecla ctrl+e
 espera 10 visivel "Execução da pena" || falha "a execução da pena não abriu"
 execucao=$(janela "Execução da pena")
 xdotool windowfocus --sync "$execucao"
@@ -134,7 +134,7 @@ datas_na_area() {
 }
 espera 10 datas_na_area 15/12/2025 04/10/2026 01/01/2027 31/12/2030 ||
   falha "execução: '$(area)'"
-tecla alt+e; sleep 0.3; tecla Tab; digita 10062025; tecla Return
+tecla alt+e; tecla Tab; digita 10062025; tecla Return
 espera 10 datas_na_area 29/04/2026 27/01/2027 01/01/2027 31/12/2030 ||
   falha "execução com falta grave: '$(area)'"
 
@@ -177,8 +177,8 @@ tecla Escape
 # to the first marco, its date and Enter. 8 anos (art. 109, IV): the prescrição occurred
 # between the two dates, and the prazo from the marco ends on 09/03/2032.
 xdotool windowfocus --sync "$principal"
-# A button's accelerator clicks it only after its animation: the keys wait for it.
-tecla alt+n; sleep 0.5; digita 4; tecla ctrl+p
+# A button's accelerator clicks it while its key is handled: the keys after it need no pause.
+tecla alt+n; digita 4; tecla ctrl+p
 espera 10 visivel "Prescrição" || falha "a prescrição não abriu"
 xdotool windowfocus --sync "$(janela "Prescrição")"
 digita 10032015; tecla Tab Tab; digita 10032024; tecla Return

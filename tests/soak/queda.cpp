@@ -19,6 +19,7 @@
 #include "caso/caso_memoria.h"
 #include "caso/recuperacao.h"
 #include "caso/sessao_caso.h"
+#include "comum/acelerador.h"
 #include "principal/janela_principal.h"
 
 namespace {
@@ -70,6 +71,9 @@ TEST(Queda, SigkillNaoPerdeOQueTinhaUmSegundoAntes) {
         sessao.start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("--sessao"), pasta.path()});
         ASSERT_TRUE(sessao.waitForStarted());
+        // The random moment counts from the session's first calculation, not from the
+        // process's start, which a loaded machine makes slow.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sessao.canReadLine(); }, 120000));
         QTest::qWait(std::uniform_int_distribution<int>(1500, 4000)(sorteio));
         const qint64 morte = QDateTime::currentMSecsSinceEpoch();
         sessao.kill(); // SIGKILL: no destructor runs
@@ -91,6 +95,7 @@ TEST(Queda, SigkillNaoPerdeOQueTinhaUmSegundoAntes) {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    InstalaAceleradoresImediatos(); // as the program does
     if (argc == 3 && QByteArray(argv[1]) == "--sessao")
         return Sessao(QString::fromLocal8Bit(argv[2]));
     return RUN_ALL_TESTS();

@@ -7,6 +7,9 @@
 // number of steps; a failure prints both, the step and the steps that led to it.
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@
 #include <iostream>
 #include <string>
 
+#include "comum/acelerador.h"
 #include "sessao.h"
 
 namespace {
@@ -45,13 +49,23 @@ TEST(Soak, MilharesDeAcoesAoAcasoMantemAsJanelasSas) {
         }
     }
     std::cout << passos << " passos, semente " << semente << ": " << sessao.Resumo() << '\n';
-    // A date typed into the calendar's grid shows in a label of Qt's own for 1,5 s; Qt leaks
-    // it when the calendar goes while it shows. The session ends as a user's would, later.
-    QTest::qWait(2000);
+    // A date typed into the calendar's grid shows in a boxed label of Qt's own until Qt's
+    // timer takes it away; Qt leaks it when the calendar goes while it shows. The session
+    // ends as a user's would, once it has gone.
+    const auto rotuloNaGrade = [] {
+        for (const QWidget* janela : QApplication::topLevelWidgets())
+            for (const QCalendarWidget* grade : janela->findChildren<QCalendarWidget*>())
+                for (const QFrame* quadro : grade->findChildren<QFrame*>())
+                    if (quadro->frameShape() == QFrame::Box && quadro->findChild<QLabel*>())
+                        return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rotuloNaGrade(); }, 60000));
 }
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    InstalaAceleradoresImediatos(); // as the program does
     return RUN_ALL_TESTS();
 }

@@ -49,7 +49,8 @@ protected:
             EXPECT_EQ(disparos[i]->count(), Janelas()[i].Tecla == alvo.Tecla ? 1 : 0)
                 << Janelas()[i].Nome;
         ASSERT_NE(alvo.Janela(), nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == alvo.Janela(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == alvo.Janela(); },
+                                    EsperaLonga));
     }
 };
 
@@ -59,7 +60,7 @@ protected:
 TEST_F(Ferramentas, AtalhosDoMenuEmCadaJanela) {
     for (const TJanela& origem : Janelas()) {
         SCOPED_TRACE(origem.Nome);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
         CtrlAbre(origem);
         QWidget* foco = Foco();
         ASSERT_NE(foco, nullptr);
@@ -70,8 +71,8 @@ TEST_F(Ferramentas, AtalhosDoMenuEmCadaJanela) {
             CtrlAbre(alvo);
             Tecla(Qt::Key_Escape);
             EXPECT_FALSE(alvo.Janela()->isVisible());
-            EXPECT_TRUE(
-                QTest::qWaitFor([&] { return QApplication::activeWindow() == origem.Janela(); }));
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return QApplication::activeWindow() == origem.Janela(); }, EsperaLonga));
             EXPECT_EQ(Foco(), foco);
         }
         Tecla(Qt::Key_Escape);
@@ -89,13 +90,14 @@ TEST_F(Ferramentas, FechadaAOrigemOFocoVoltaAQuemAAbriu) {
     CtrlAbre(execucao);
     CtrlAbre(prescricao);
     execucao.Janela()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(execucao.Janela()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(execucao.Janela(), EsperaLonga));
     Tecla(Qt::Key_Escape);
     prescricao.Janela()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(prescricao.Janela()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(prescricao.Janela(), EsperaLonga));
     Tecla(Qt::Key_Escape);
     EXPECT_FALSE(prescricao.Janela()->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == janela.get(); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == janela.get(); },
+                                EsperaLonga));
     EXPECT_EQ(Foco(), campo);
 }
 
@@ -117,23 +119,26 @@ TEST_F(Ferramentas, EscapeNumaListaAbertaFechaSoALista) {
     };
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
         Tecla(caso.tecla, Qt::ControlModifier);
         QComboBox* lista = caso.lista();
         ASSERT_NE(lista, nullptr);
         QWidget* ferramenta = lista->window();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ferramenta));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ferramenta, EsperaLonga));
         lista->setFocus();
         const int escolha = lista->currentIndex();
         Tecla(Qt::Key_Down, Qt::AltModifier); // opens the list
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; },
+                                    EsperaLonga));
         ASSERT_TRUE(lista->view()->isVisible());
         QTest::keyClick(lista->view(), Qt::Key_Down); // moves in the list, chooses nothing
         QTest::keyClick(lista->view(), Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; },
+                                    EsperaLonga));
         EXPECT_TRUE(ferramenta->isVisible());
         EXPECT_EQ(lista->currentIndex(), escolha);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == ferramenta; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == ferramenta; },
+                                    EsperaLonga));
         EXPECT_EQ(Foco(), lista);
         Tecla(Qt::Key_Escape);
         EXPECT_FALSE(ferramenta->isVisible());

@@ -90,12 +90,12 @@ TEST_P(Telas, CadaJanelaCabeNaTelaComBotoesELinhaDeStatus) {
         SCOPED_TRACE(j.Nome);
         {
             janela->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
             QWidget* foco = janela->focusWidget();
             QTest::keyClick(foco ? foco : janela.get(), j.Tecla, Qt::ControlModifier);
             QWidget* ferramenta = j.Janela();
             ASSERT_NE(ferramenta, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(ferramenta));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(ferramenta, EsperaLonga));
             const QRect quadro = ferramenta->frameGeometry();
             EXPECT_TRUE(tela.contains(quadro)) << "quadro " << Texto(quadro);
             EsperaInteirosNaJanela(ferramenta);
@@ -113,7 +113,8 @@ TEST_P(Telas, CadaJanelaCabeNaTelaComBotoesELinhaDeStatus) {
                       << ferramenta->minimumSizeHint().width() << "x"
                       << ferramenta->minimumSizeHint().height() << '\n';
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            ASSERT_TRUE(QTest::qWaitFor([ferramenta] { return !ferramenta->isVisible(); }));
+            ASSERT_TRUE(
+                QTest::qWaitFor([ferramenta] { return !ferramenta->isVisible(); }, EsperaLonga));
         }
     }
 }

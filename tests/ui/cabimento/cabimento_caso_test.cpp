@@ -22,10 +22,6 @@ namespace {
 
 class CabimentoNoCaso : public TComJanelaPrincipal {
 protected:
-    void Alt(Qt::Key tecla) {
-        Tecla(tecla, Qt::AltModifier);
-        QTest::qWait(150);
-    }
     // Into `campo`: the focus there, what it holds blanked, `texto` typed.
     void Em(QWidget* campo, const char* texto) {
         campo->setFocus();
@@ -56,7 +52,7 @@ protected:
     static QString Calcula(TFormCabimento& c) {
         c.show();
         c.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&c));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&c, EsperaLonga));
         TMaskEdit* campo = c.Crimes.front()->Minima[0];
         campo->setFocus();
         QTest::keyClick(campo, Qt::Key_Return);
@@ -125,7 +121,7 @@ TEST_F(CabimentoNoCaso, NovaJanelaEJanelaUsadaDaoOMesmoArquivoEAMesmaResposta) {
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
         AbreComCtrl(Qt::Key_B, cabimento);
         caso.digita();
         const QString resposta = Calcula(*cabimento);

@@ -53,11 +53,6 @@ const vereda::TCasoCabimento& Exemplo(std::string_view nome) {
 class Cabimento : public TComJanelaPrincipal {
 protected:
     void AbreComCtrlB() { AbreComCtrl(Qt::Key_B, cabimento); }
-    // A button's or a box's accelerator clicks it once its pressed look has been shown.
-    void Alt(Qt::Key tecla) {
-        Tecla(tecla, Qt::AltModifier);
-        QTest::qWait(150);
-    }
     // Into `campo`: the focus there, what it holds blanked, `texto` typed.
     void Em(QWidget* campo, const QString& texto) {
         campo->setFocus();
@@ -94,13 +89,13 @@ TEST_F(Cabimento, FeitaNaPrimeiraAberturaPeloAtalhoOuPeloMenuEEscapeFecha) {
     EXPECT_EQ(Foco(), Linha(0)->Minima[0]);
     Tecla(Qt::Key_Escape);
     EXPECT_FALSE(cabimento->isVisible());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
     EXPECT_EQ(Foco(), janela->MaskEdit1);
 
     TFormCabimento* primeira = cabimento;
     acao->trigger(); // the menu item
     EXPECT_EQ(janela->Ferramenta<TFormCabimento>(), primeira);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(cabimento));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(cabimento, EsperaLonga));
     Alt(Qt::Key_F);
     EXPECT_FALSE(cabimento->isVisible());
 }
@@ -303,7 +298,7 @@ TEST_F(Cabimento, RecusaPoeOFocoNaLinhaENoCampoENadaSePerde) {
         janela = std::make_unique<TForm1>(); // a window of its own, every field blank
         janela->show();
         janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
         AbreComCtrlB();
         Digita("1");
         Em(Linha(0)->Maxima[0], "4");

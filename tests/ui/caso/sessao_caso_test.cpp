@@ -64,7 +64,7 @@ protected:
     // 9 anos and 100 dias-multa + 1/6 in the main window, Enter.
     void Calcula() {
         janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
         janela->MaskEdit1->setFocus();
         Digita(QStringLiteral("9"));
         janela->MaskEdit4->setFocus();
@@ -122,7 +122,7 @@ TEST_F(SessaoCaso, SalvaPeloCtrlSDeOutraJanelaEAbreDeNovo) {
     EXPECT_FALSE(janela->isWindowModified());
 
     QTest::keyClicks(memoria->CampoNome, QStringLiteral("Fulano"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return janela->isWindowModified(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return janela->isWindowModified(); }, EsperaLonga));
     const std::string texto = janela->Memoria.TextoPlano();
 
     TForm1 outra;
@@ -154,17 +154,17 @@ TEST_F(SessaoCaso, JanelaRestauradaMostraOCasoNaProximaAbertura) {
     TSessaoCaso outraSessao(outra, QString());
     outra.show();
     outra.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra, EsperaLonga));
     ASSERT_TRUE(outraSessao.AbreArquivo(arquivo));
     const auto anosAoAbrir = [&] {
         QTest::keyClick(outra.MaskEdit1, Qt::Key_P, Qt::ControlModifier);
         TFormPrescricao* aberta = outra.Ferramenta<TFormPrescricao>();
-        EXPECT_TRUE(aberta && QTest::qWaitForWindowActive(aberta));
+        EXPECT_TRUE(aberta && QTest::qWaitForWindowActive(aberta, EsperaLonga));
         const QString anos = aberta ? aberta->Pena.Textos().Anos.trimmed() : QString();
         if (aberta)
             QTest::keyClick(aberta, Qt::Key_Escape);
         outra.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&outra));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&outra, EsperaLonga));
         return anos;
     };
     EXPECT_EQ(anosAoAbrir(), QStringLiteral("7"));
@@ -253,7 +253,7 @@ TEST_F(SessaoCaso, RecuperacaoSegueASessaoESaiNoFim) {
         const TArquivoLido lido = LeArquivoCaso(arquivo);
         return lido.Sucesso && lido.Caso.Memoria.size() == 1;
     };
-    EXPECT_TRUE(QTest::qWaitFor(temItem, 1000));
+    EXPECT_TRUE(QTest::qWaitFor(temItem, EsperaLonga));
     {
         TRecuperacao outra(dados);
         EXPECT_EQ(outra.Caminho(), QDir(dados).filePath(QStringLiteral("recuperacao-2.vereda")));

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string_view>
 
+#include "espera_qt.h"
 #include "principal/janela_principal.h"
 #include "sentenca/calculo.h"
 #include "shell.h"
@@ -37,7 +38,7 @@ protected:
         janela = std::make_unique<TForm1>();
         janela->show();
         janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
     }
     // The window goes before the shell it may still call.
     void TearDown() override {
@@ -50,6 +51,12 @@ protected:
     void Digita(const QString& teclas) { QTest::keyClicks(Foco(), teclas); }
     void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
         QTest::keyClick(Foco(), tecla, mod);
+    }
+    // A button's or a box's accelerator, and its click waited for: the next key goes where
+    // the click left the focus.
+    void Alt(Qt::Key tecla) {
+        Tecla(tecla, Qt::AltModifier);
+        ASSERT_TRUE(CliqueAssentado());
     }
     // From the focus on `ordem`'s first control, Tab visits each of the others in turn, and
     // Shift+Tab then walks the same round back to the first.
@@ -77,12 +84,12 @@ protected:
     // Ctrl+`tecla` from the main window's focused field; `ferramenta` is then the tool window
     // it opened, active.
     template <class TJanela> void AbreComCtrl(Qt::Key tecla, TJanela*& ferramenta) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
         QWidget* foco = janela->focusWidget();
         QTest::keyClick(foco ? foco : janela.get(), tecla, Qt::ControlModifier);
         ferramenta = janela->Ferramenta<TJanela>();
         ASSERT_NE(ferramenta, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ferramenta));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ferramenta, EsperaLonga));
     }
 
     vereda::TShellRegistrador shell;

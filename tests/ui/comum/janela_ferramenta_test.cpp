@@ -18,6 +18,7 @@
 
 #include "comum/janela_ferramenta.h"
 #include "comum/maskedit.h"
+#include "espera_qt.h"
 #include "shell.h"
 
 namespace {
@@ -70,7 +71,7 @@ protected:
         campoPrincipal = new QLineEdit(principal.get());
         principal->show();
         principal->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get(), EsperaLonga));
         campoPrincipal->setFocus();
         janela = std::make_unique<TJanelaDeTeste>();
     }
@@ -81,7 +82,7 @@ protected:
     }
     void Abre() {
         janela->Abre({{"1", "2", "3", "40"}, {}, principal->frameGeometry(), {}, principal.get()});
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
     }
     void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), tecla, mod);
@@ -107,9 +108,9 @@ TEST_F(JanelaFerramenta, AbreComOQueRecebeEFechaDevolvendoOFoco) {
         EXPECT_EQ(janela->Pena.Textos(), (TTextosPena{"1  ", "2 ", "3 ", "40   "}));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
         fecha();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !janela->isVisible(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !janela->isVisible(); }, EsperaLonga));
         EXPECT_EQ(fechada.count(), 1);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(principal.get(), EsperaLonga));
         EXPECT_EQ(QApplication::focusWidget(), campoPrincipal);
     }
 }

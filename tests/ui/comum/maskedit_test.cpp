@@ -1,5 +1,6 @@
 // The masked field as the user meets it: real key and mouse events on a shown window.
 #include "comum/maskedit.h"
+#include "espera_qt.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,7 +50,7 @@ protected:
     void Mostra(QWidget* foco) {
         janela.show();
         janela.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela, EsperaLonga));
         foco->setFocus();
         QApplication::processEvents();
         ASSERT_TRUE(foco->hasFocus());

@@ -95,7 +95,7 @@ TEST_F(ExecucaoNoCaso, NovaJanelaDaOMesmoArquivoEAMesmaResposta) {
     EXPECT_TRUE(nova.Eventos[1]->Recaptura->isEnabled());
     nova.show();
     nova.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&nova));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&nova, EsperaLonga));
     EXPECT_EQ(Calcula(nova), resposta);
 }
 
@@ -137,7 +137,7 @@ TEST_F(ExecucaoNoCaso, NumerosDaRemicaoVoltamNoDialogo) {
         QTest::keyClick(dialogo->Obras, Qt::Key_Return);
     });
     Alt(Qt::Key_L);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Foco() == execucao->Remicao; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Foco() == execucao->Remicao; }, EsperaLonga));
     const QString remicao = execucao->Remicao->Text();
     const QString resposta = Calcula(*execucao);
     ASSERT_TRUE(resposta.startsWith(QStringLiteral("Início"))) << Mensagem().toStdString();
@@ -157,7 +157,7 @@ TEST_F(ExecucaoNoCaso, NumerosDaRemicaoVoltamNoDialogo) {
     EXPECT_EQ(nova.Remicao->Text(), remicao);
     nova.show();
     nova.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&nova));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&nova, EsperaLonga));
     EXPECT_EQ(Calcula(nova), resposta);
     QStringList vistos;
     NoDialogo([&](TDialogoRemicao* dialogo) {
@@ -168,7 +168,7 @@ TEST_F(ExecucaoNoCaso, NumerosDaRemicaoVoltamNoDialogo) {
     });
     nova.DataBase->setFocus();
     QTest::keyClick(nova.DataBase, Qt::Key_L, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vistos.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vistos.isEmpty(); }, EsperaLonga));
     EXPECT_EQ(vistos, (QStringList{"90", "36", "concluiu", "2",
                                    QStringLiteral("Dias remidos: %1").arg(remicao.trimmed())}));
 }

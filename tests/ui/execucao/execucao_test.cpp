@@ -43,13 +43,13 @@ TEST_F(Execucao, FeitaNaPrimeiraAberturaPeloAtalhoOuPeloMenu) {
     EXPECT_EQ(execucao->Condenacoes.front()->Pena[0]->Text(), QStringLiteral("6  "));
     Tecla(Qt::Key_Escape);
     EXPECT_FALSE(execucao->isVisible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
     EXPECT_EQ(Foco(), janela->MaskEdit1);
 
     AnosNaPrincipal("9");
     acao->trigger(); // the menu item
     EXPECT_EQ(janela->Ferramenta<TFormExecucao>(), primeira);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(execucao));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(execucao, EsperaLonga));
     // The row is not empty: it keeps what it held.
     EXPECT_EQ(execucao->Condenacoes.front()->Pena[0]->Text(), QStringLiteral("6  "));
     EXPECT_EQ(Foco(), execucao->DataBase);
@@ -69,7 +69,7 @@ TEST_F(Execucao, ReabreComOQueTinha) {
     const QString resposta = execucao->Resultado->toPlainText();
     ASSERT_TRUE(resposta.startsWith("1ª progressão: ")) << resposta.toStdString();
     Tecla(Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
     AnosNaPrincipal("9");
     AbreComCtrlE();
     EXPECT_EQ(execucao->Condenacoes.front()->Pena[0]->Text(), QStringLiteral("6  "));
@@ -81,7 +81,7 @@ TEST_F(Execucao, ReabreComOQueTinha) {
         Tecla(Qt::Key_Delete);
     }
     Tecla(Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
     AbreComCtrlE();
     EXPECT_EQ(execucao->Condenacoes.front()->Pena[0]->Text(), QStringLiteral("9  "));
 }
@@ -223,11 +223,29 @@ TEST_F(Execucao, VedacaoSoEnquantoEscolhida) {
     EXPECT_TRUE(Mensagem().contains(QStringLiteral("Súmula 533 STJ"))) << Mensagem().toStdString();
 }
 
+// A key typed right after an accelerator goes where its click put the focus: the click is done
+// while the accelerator's key is handled, not after an animation, so a fast typist's next
+// digit does not land in the row that had the focus before.
+TEST_F(Execucao, TeclaLogoDepoisDoAceleradorVaiParaALinhaNova) {
+    AnosNaPrincipal("6");
+    AbreComCtrlE();
+    Tecla(Qt::Key_A, Qt::AltModifier);
+    ASSERT_EQ(execucao->Condenacoes.size(), 2);
+    EXPECT_TRUE(NenhumBotaoPressionado());
+    QCoreApplication::sendPostedEvents(); // as the event loop does before the next key
+    ASSERT_EQ(Foco(), execucao->Condenacoes[1]->Pena[0]);
+    Digita("3");
+    EXPECT_EQ(execucao->Condenacoes[1]->Pena[0]->Text(), QStringLiteral("3  "));
+    EXPECT_EQ(execucao->Condenacoes[0]->Pena[0]->Text(), QStringLiteral("6  "));
+}
+
 TEST_F(Execucao, DezLinhasETabNaOrdem) {
     AbreComCtrlE();
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         Alt(Qt::Key_A);
-    ASSERT_EQ(execucao->Condenacoes.size(), 11);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return execucao->Condenacoes.size() == i + 2; }, EsperaLonga));
+    }
     EXPECT_EQ(execucao->Condenacoes[10]->Pena[0]->accessibleName(),
               QStringLiteral("Condenação 11, anos"));
     Alt(Qt::Key_E);
@@ -366,7 +384,7 @@ TEST_F(Execucao, RemicaoPeloDialogoEAvisoDaPerda) {
     Alt(Qt::Key_L);
     EXPECT_EQ(vivo, QStringLiteral("Dias remidos: 34")); // 30 worked, 3 studied, 1/3 of 3
     EXPECT_EQ(execucao->Remicao->Text(), QStringLiteral("34   "));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Foco() == execucao->Remicao; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Foco() == execucao->Remicao; }, EsperaLonga));
 
     NoDialogo([&](TDialogoRemicao* dialogo) {
         // It shows again the numbers it was given.
@@ -383,7 +401,7 @@ TEST_F(Execucao, RemicaoPeloDialogoEAvisoDaPerda) {
     });
     Alt(Qt::Key_L);
     EXPECT_EQ(execucao->Remicao->Text(), QStringLiteral("34   ")); // cancelled
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Foco() == execucao->Remicao; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Foco() == execucao->Remicao; }, EsperaLonga));
     EXPECT_TRUE(execucao->isVisible());
     ASSERT_EQ(shell.Pedidos.size(), 1u);
     EXPECT_EQ(shell.Pedidos[0].Parametros, QStringLiteral("vereda.chm::/index.html#remicao"));

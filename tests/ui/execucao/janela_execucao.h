@@ -28,11 +28,6 @@ protected:
         TFormExecucao::DefineRelogio(nullptr);
     }
 
-    // A button's mnemonic clicks it once its pressed look has been shown.
-    void Alt(Qt::Key tecla) {
-        Tecla(tecla, Qt::AltModifier);
-        QTest::qWait(150);
-    }
     // Runs `passos` in the remição dialog once it is up, inside its own event loop.
     void NoDialogo(std::function<void(TDialogoRemicao*)> passos) {
         auto* espera = new QTimer(execucao);
@@ -41,7 +36,7 @@ protected:
             if (auto* d = qobject_cast<TDialogoRemicao*>(QApplication::activeModalWidget())) {
                 espera->deleteLater();
                 espera->stop();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+                EXPECT_TRUE(QTest::qWaitForWindowActive(d, EsperaLonga));
                 passos(d);
                 if (d->isVisible()) { // never leave the test waiting on the dialog
                     ADD_FAILURE() << "the dialog stayed open";

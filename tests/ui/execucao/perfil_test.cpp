@@ -41,16 +41,21 @@ protected:
         Digita("01012025");
     }
     // Types the profile into the row from its natureza on, each control reached with Tab; a
-    // check the natureza closes is passed by, as Tab passes it. A list takes letters typed in
-    // a quick run as one word: a natureza typed again waits as a user's pause does.
+    // check the natureza closes is passed by, as Tab passes it. The natureza is reached with
+    // Home and Down: a list joins letters typed within the keyboard's interval into one word,
+    // which would make the test depend on how fast the keys arrive.
     void DigitaPerfil(TLinhaCondenacao* linha, const TPerfilDigitado& p) {
         TAreaCrime* crime = linha->Crime;
         crime->Natureza->setFocus();
-        if (crime->Natureza->currentIndex() > 0)
-            QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Foco() == crime->Natureza; }, EsperaLonga));
+        const int natureza = *p.natureza ? crime->Natureza->findText(QString::fromUtf8(p.natureza),
+                                                                     Qt::MatchStartsWith)
+                                         : 0;
+        ASSERT_GE(natureza, 0) << p.natureza;
         Tecla(Qt::Key_Home);
-        Digita(QString::fromUtf8(p.natureza));
-        ASSERT_TRUE(crime->Natureza->currentIndex() > 0 || !*p.natureza);
+        for (int i = 0; i < natureza; ++i)
+            Tecla(Qt::Key_Down);
+        ASSERT_EQ(crime->Natureza->currentIndex(), natureza);
         for (auto [lista, descidas] : {std::pair{crime->Reincidencia, p.reincidencia},
                                        {crime->Antecedentes, p.antecedentes}}) {
             Tecla(Qt::Key_Tab);

@@ -18,7 +18,7 @@ protected:
     // Ctrl+I, both rows typed over what the window brought, Enter.
     void DigitaECalcula(const TTermo& de, const TTermo& para) {
         janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
         janela->MaskEdit1->setFocus();
         AbreComCtrl(Qt::Key_I, inverso);
         PreencheLinha(de);
@@ -41,7 +41,7 @@ protected:
     static QString Calcula(TFormInverso& j) {
         j.show();
         j.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&j));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&j, EsperaLonga));
         j.De[0]->setFocus();
         QTest::keyClick(j.De[0], Qt::Key_Return);
         return j.Resultado->toPlainText();

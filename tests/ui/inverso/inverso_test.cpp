@@ -30,7 +30,7 @@ protected:
     // The main window's calculation, typed and run with Enter.
     void CalculaNaPrincipal(const TTermo& termo, const char* operacao) {
         janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
         janela->MaskEdit1->setFocus();
         PreencheLinha(termo);
         Digita(QString::fromUtf8(operacao));
@@ -95,7 +95,7 @@ TEST_F(Inverso, SoEFeitaNaPrimeiraAbertura) {
     TFormInverso* primeira = inverso;
     inverso->close();
     janela->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
     janela->AcaoFerramenta<TFormInverso>()->trigger(); // the menu item
     EXPECT_EQ(janela->Ferramenta<TFormInverso>(), primeira);
     EXPECT_TRUE(inverso->isVisible());
@@ -190,7 +190,7 @@ TEST_F(Inverso, UsarLevaAOperacaoParaAJanelaPrincipal) {
         ASSERT_EQ(LinhasDoResultado().front(), uso.operacao);
         const QStringList de = Linha(inverso->De);
         Tecla(Qt::Key_U, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
         EXPECT_EQ(janela->MaskEdit5->Text(), uso.campo);
         EXPECT_EQ((QStringList{janela->MaskEdit1->Text(), janela->MaskEdit2->Text(),
                                janela->MaskEdit3->Text(), janela->MaskEdit4->Text()}),
@@ -211,8 +211,7 @@ TEST_F(Inverso, MudarUmCampoTiraOUsarAteONovoCalculo) {
     inverso->Para[1]->setFocus();
     Digita("7");
     EXPECT_FALSE(inverso->BotaoUsar->isEnabled());
-    Tecla(Qt::Key_U, Qt::AltModifier);
-    QTest::qWait(300); // longer than an accelerator's animated click
+    Alt(Qt::Key_U); // the button is disabled: nothing is clicked
     EXPECT_EQ(janela->MaskEdit5->Text(), QStringLiteral("    /   "));
     EXPECT_TRUE(inverso->isActiveWindow());
 }
@@ -270,11 +269,11 @@ TEST_F(Inverso, EscapeEFecharFecham) {
     Digita("7"); // a changed field does not keep Escape for itself
     Tecla(Qt::Key_Escape);
     EXPECT_FALSE(inverso->isVisible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
 
     AbreComCtrlI();
     Tecla(Qt::Key_F, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !inverso->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !inverso->isVisible(); }, EsperaLonga));
 
     AbreComCtrlI();
     QTest::mouseClick(inverso->BotaoFechar, Qt::LeftButton);

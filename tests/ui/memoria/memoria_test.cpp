@@ -28,6 +28,7 @@
 #include <memory>
 #include <tuple>
 
+#include "../comum/espera_qt.h"
 #include "../comum/impressao_qt.h"
 #include "comum/memoria.h"
 #include "memoria/memoria_janela.h"
@@ -89,7 +90,7 @@ protected:
                             });
         janela->show();
         janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
     }
     void TearDown() override {
         calendario.reset();
@@ -102,18 +103,10 @@ protected:
     void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), tecla, mod);
     }
-    // An accelerator clicks its button after a short animation: this waits for the click.
+    // An accelerator, and its click waited for.
     void Alt(Qt::Key tecla) {
         Tecla(tecla, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [] {
-                for (const QWidget* janela : QApplication::topLevelWidgets())
-                    for (const QAbstractButton* botao : janela->findChildren<QAbstractButton*>())
-                        if (botao->isDown())
-                            return false;
-                return true;
-            },
-            2000));
+        EXPECT_TRUE(CliqueAssentado());
     }
 
     // The chain's first step as a user types it from the years field: 9 years and 100
@@ -148,7 +141,8 @@ protected:
     // for it is (a dialog): the test waits until this very window is the active one.
     static bool Ativa(QWidget* janela) {
         return janela &&
-               QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; });
+               QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; },
+                               EsperaLonga);
     }
 
     QStringList Linhas(const TFormMemoria* memoria) const {

@@ -38,7 +38,7 @@ protected:
     static QString Calcula(TFormPrescricao& p) {
         p.show();
         p.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&p));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&p, EsperaLonga));
         p.DataDoFato->setFocus();
         QTest::keyClick(p.DataDoFato, Qt::Key_Return);
         return p.Resultado->toPlainText() + "|" + p.LinhaStatus()->currentMessage();
@@ -112,7 +112,7 @@ TEST_F(PrescricaoNoCaso, NovaJanelaEJanelaUsadaDaoOMesmoArquivoEAMesmaResposta) 
         }
         prescricao->close();
         janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
     }
 }
 

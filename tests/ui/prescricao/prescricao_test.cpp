@@ -47,7 +47,7 @@ TEST_F(Prescricao, FeitaNaPrimeiraAberturaComAPenaDaJanelaPrincipal) {
 
     Tecla(Qt::Key_Escape);
     EXPECT_FALSE(prescricao->isVisible());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
     EXPECT_EQ(Foco(), janela->MaskEdit2);
     TFormPrescricao* primeira = prescricao;
     acao->trigger(); // the menu item
@@ -80,8 +80,8 @@ TEST_F(Prescricao, AltLevaACadaCampo) {
         EXPECT_EQ(Foco(), campo) << campo->accessibleName().toStdString();
     }
     // An accelerator clicks a box after its animation.
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return p.Art115->isChecked() && p.Reincidente->isChecked(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p.Art115->isChecked() && p.Reincidente->isChecked(); },
+                                EsperaLonga));
 }
 
 // The main window's 4 anos, the fact and one marco, typed as the end-to-end script types them.
@@ -433,8 +433,8 @@ TEST_F(Prescricao, AvisosDaOpcaoEscolhida) {
 TEST_F(Prescricao, FecharEAltFFecham) {
     AbreComCtrlP();
     Tecla(Qt::Key_F, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !prescricao->isVisible(); }, 2000));
-    EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !prescricao->isVisible(); }, EsperaLonga));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
 
     AbreComCtrlP();
     QTest::mouseClick(prescricao->BotaoFechar, Qt::LeftButton);

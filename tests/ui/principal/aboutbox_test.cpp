@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "../comum/acessibilidade_qt.h"
+#include "../comum/espera_qt.h"
 #include "comum/aplicacao.h"
 #include "comum/maskedit.h"
 #include "principal/sobre.h"
@@ -27,7 +28,7 @@ protected:
         vereda::DefineShell(&shell);
         box = std::make_unique<TAboutBox>();
         box->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box.get(), EsperaLonga));
     }
     void TearDown() override { vereda::DefineShell(nullptr); }
 
@@ -207,7 +208,7 @@ TEST_F(AboutBox, ModalTerminaComEnterEPodeSerReaberto) {
     box->hide();
     for (int vez = 0; vez < 2; ++vez) {
         QTimer::singleShot(0, box.get(), [this] {
-            if (!QTest::qWaitForWindowActive(box.get()))
+            if (!QTest::qWaitForWindowActive(box.get(), EsperaLonga))
                 ADD_FAILURE() << "a caixa não ficou ativa";
             QTest::keyClick(Foco(), Qt::Key_Escape);
             QTest::keyClick(Foco(), Qt::Key_Return);

@@ -62,7 +62,7 @@ protected:
     static QString Calcula(TForm3& c) {
         c.show();
         c.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&c));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&c, EsperaLonga));
         c.MaskEdit1->setFocus();
         QTest::keyClick(c.MaskEdit1, Qt::Key_Return);
         return c.MaskEdit2->Text();
@@ -88,10 +88,11 @@ TEST_F(CalendarioNoCaso, NovaJanelaEAJanelaDeOrigemDaoOMesmoArquivoEOMesmoTermin
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.termino);
         janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
         janela->MaskEdit1->setFocus();
         Tecla(Qt::Key_L, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return calendario && calendario->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return calendario && calendario->isActiveWindow(); },
+                                    EsperaLonga));
         ASSERT_EQ(Foco(), calendario->MaskEdit1);
         Digita(QString::fromUtf8(caso.inicio));
         Em(calendario->Edit1, caso.anos);
@@ -134,7 +135,8 @@ TEST_F(CalendarioNoCaso, NovaJanelaEAJanelaDeOrigemDaoOMesmoArquivoEOMesmoTermin
 TEST_F(CalendarioNoCaso, CasoSemAParteEsvaziaOCalendario) {
     CalculaNaPrincipal();
     Tecla(Qt::Key_L, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return calendario && calendario->isActiveWindow(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return calendario && calendario->isActiveWindow(); }, EsperaLonga));
     ASSERT_EQ(Calcula(*calendario), QStringLiteral("14/03/2033"));
     const std::string memoria = janela->Memoria.TextoPlano();
     janela->RestauraDoCaso(vereda::TJanelasCaso{});

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "../comum/acessibilidade_qt.h"
+#include "../comum/espera_qt.h"
 #include "../comum/lugares.h"
 #include "comum/aplicacao.h"
 #include "comum/edit.h"
@@ -67,7 +68,7 @@ protected:
         calculo.ResDias = dias;
         janela->Abre();
         janela->CalculaPadrao();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
     }
 
     QWidget* Foco() const { return janela->focusWidget(); }
@@ -123,7 +124,7 @@ protected:
 
     // A button's accelerator clicks it after a short animation.
     static bool Espera(const std::function<bool()>& condicao) {
-        return QTest::qWaitFor(condicao, 2000);
+        return QTest::qWaitFor(condicao, EsperaLonga);
     }
 };
 

@@ -121,12 +121,12 @@ TEST_F(JanelaPrincipal, DepoisDeRecusaVoltaMostraOQueFoiLidoEContinuaEsvazia) {
     Tecla(Qt::Key_Return);
     const QStringList lidos{"5  ", "12", "  ", "     ", "    /   "};
     Tecla(Qt::Key_V, Qt::AltModifier); // accelerators click after a short animation
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Campos() == lidos; }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Campos() == lidos; }, EsperaLonga))
         << Campos().join('|').toStdString();
     EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit5);
     const QStringList vazios{"   ", "  ", "  ", "     ", "    /   "};
     Tecla(Qt::Key_M, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Campos() == vazios; }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Campos() == vazios; }, EsperaLonga))
         << Campos().join('|').toStdString();
 }
 
@@ -256,12 +256,12 @@ TEST_F(JanelaPrincipal, TeclasAltApertamSeusBotoesEAltSEncerra) {
     Preenche("6", "", "", "", "+1/6");
     const QString resultado = QStringLiteral(" 7 anos,  0 mês e  0 dia");
     Tecla(Qt::Key_C, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return janela->Edit2->text() == resultado; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return janela->Edit2->text() == resultado; }, EsperaLonga));
     Tecla(Qt::Key_N, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return janela->Edit2->text().isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return janela->Edit2->text().isEmpty(); }, EsperaLonga));
     EXPECT_EQ(fechada.count(), 0);
     Tecla(Qt::Key_S, Qt::AltModifier); // the menu's Sair and the button share the letter
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fechada.count() == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fechada.count() == 1; }, EsperaLonga));
     EXPECT_FALSE(janela->isVisible());
 }
 
@@ -416,11 +416,12 @@ TEST_F(JanelaPrincipal, AltEMantemASelecaoECopiarHabilitado) {
     ASSERT_EQ(janela->MaskEdit1->selectedText(), QStringLiteral("123"));
     ASSERT_TRUE(janela->EditCopy1->isEnabled());
     Tecla(Qt::Key_E, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, EsperaLonga));
     EXPECT_EQ(janela->MaskEdit1->selectedText(), QStringLiteral("123"));
     EXPECT_TRUE(janela->EditCopy1->isEnabled());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C); // Copiar
-    EXPECT_TRUE(QTest::qWaitFor([] { return Clipboard() == QStringLiteral("123"); }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([] { return Clipboard() == QStringLiteral("123"); }, EsperaLonga))
         << Clipboard().toStdString();
 }
 
@@ -436,7 +437,7 @@ TEST_F(JanelaPrincipal, DeVoltaDoMenuOCampoMostraASelecao) {
          [&] {
              Tecla(Qt::Key_E, Qt::AltModifier);
              ASSERT_TRUE(QTest::qWaitFor(
-                 [] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+                 [] { return QApplication::activePopupWidget() != nullptr; }, EsperaLonga));
              QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
              escape();
          }},

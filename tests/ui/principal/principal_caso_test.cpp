@@ -55,15 +55,14 @@ TEST_F(PrincipalNoCaso, CadeiaRestauradaServeAVoltaEAoContinua) {
         EXPECT_TRUE(nova.Memoria.TextoPlano() == TForm1().Memoria.TextoPlano());
         nova.show();
         nova.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&nova));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&nova, EsperaLonga));
         nova.MaskEdit1->setFocus();
         QTest::keyClick(nova.MaskEdit1, comando, Qt::AltModifier);
-        QTest::qWait(150);
+        ASSERT_TRUE(CliqueAssentado());
         janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
         janela->MaskEdit1->setFocus();
-        Tecla(comando, Qt::AltModifier);
-        QTest::qWait(150);
+        Alt(comando);
         EXPECT_EQ(Campos(nova), Campos(*janela));
         EXPECT_FALSE(Campos(nova)[0].trimmed().isEmpty());
     }
