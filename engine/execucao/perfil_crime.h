@@ -3,7 +3,8 @@
 // it and the law applied, the law in force at the fact or a later milder one (art. 5º, XL,
 // CF; art. 2º, parágrafo único, CP). Progressão and livramento are institutos autônomos,
 // compared separately (e.g. STJ, Tema 1196). Qt-free; nothing here throws. The legal
-// texts are in perfil_crime.cpp's tables, so that the window holds no law of its own.
+// texts are in perfil_crime.cpp's and perfil_crime_regras.cpp's tables, so that the window
+// holds no law of its own.
 #pragma once
 
 #include "execucao.h"
