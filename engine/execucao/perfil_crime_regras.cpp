@@ -88,6 +88,51 @@ constexpr TLinhaProgressao TabelaProgressao[] = {
      {70, 100},
      "art. 112, VIII, LEP (Lei 13.964/2019)",
      "Lei 13.964/2019"},
+    // Art. 112 LEP as Lei 15.358/2026 wrote V, VII and VIII; its VI was not checked.
+    {TRegraProgressao::IncisoVLei15358,
+     {70, 100},
+     "art. 112, V, LEP (Lei 15.358/2026)",
+     "Lei 15.358/2026"},
+    {TRegraProgressao::IncisoVAnalogiaLei15358,
+     {70, 100},
+     "art. 112, V, LEP (Lei 15.358/2026), por analogia in bonam partem (critério do Tema 1084 "
+     "do STJ e do Tema 1169 do STF)",
+     "Lei 15.358/2026"},
+    {TRegraProgressao::IncisoVIILei15358,
+     {80, 100},
+     "art. 112, VII, LEP (Lei 15.358/2026)",
+     "Lei 15.358/2026"},
+    {TRegraProgressao::IncisoVIIILei15358,
+     {85, 100},
+     "art. 112, VIII, LEP (Lei 15.358/2026)",
+     "Lei 15.358/2026"},
+    // Art. 112, caput, I, II and III, LEP as Lei 15.402/2026 wrote them.
+    {TRegraProgressao::Caput1_6Lei15402,
+     {1, 6},
+     "art. 112, caput, LEP (Lei 15.402/2026)",
+     "Lei 15.402/2026"},
+    {TRegraProgressao::Caput1_6TituloXII,
+     {1, 6},
+     "art. 112, caput, LEP (Lei 15.402/2026): crime do Título XII da Parte Especial do CP, "
+     "ressalvado no inciso I",
+     "Lei 15.402/2026"},
+    {TRegraProgressao::IncisoILei15402,
+     {25, 100},
+     "art. 112, I, LEP (Lei 15.402/2026)",
+     "Lei 15.402/2026"},
+    {TRegraProgressao::IncisoIILei15402,
+     {30, 100},
+     "art. 112, II, LEP (Lei 15.402/2026)",
+     "Lei 15.402/2026"},
+    {TRegraProgressao::IncisoIIILei15402,
+     {20, 100},
+     "art. 112, III, LEP (Lei 15.402/2026)",
+     "Lei 15.402/2026"},
+    {TRegraProgressao::IncisoIIITituloXII,
+     {20, 100},
+     "art. 112, III, LEP (Lei 15.402/2026): crime do Título XII da Parte Especial do CP, "
+     "diverso dos referidos nos incisos I e II",
+     "Lei 15.402/2026"},
 };
 
 struct TLinhaLivramento {
@@ -138,6 +183,11 @@ constexpr TLinhaLivramento TabelaLivramento[] = {
      true,
      "art. 112, VIII, LEP (Lei 13.964/2019); art. 83, V, CP (reincidente específico)",
      "Lei 13.964/2019"},
+    {TRegraLivramento::VedadoArt112VIIILei15358,
+     {1, 1},
+     true,
+     "art. 112, VIII, LEP (Lei 15.358/2026); art. 83, V, CP (reincidente específico)",
+     "Lei 15.358/2026"},
 };
 
 // ---- the warnings --------------------------------------------------------------------
@@ -149,8 +199,8 @@ struct TLinhaAviso {
 
 constexpr TLinhaAviso TabelaAvisos[] = {
     {TAvisoPerfil::LeiPosterior,
-     "Fato posterior a 24/02/2026: confira se lei posterior, como a Lei Antifacção, alterou o "
-     "art. 112 LEP e o art. 83 CP."},
+     "Fato posterior a 09/10/2026: confira se lei posterior alterou o art. 112 LEP e o art. 83 "
+     "CP."},
     {TAvisoPerfil::Lacuna83,
      "Primário de maus antecedentes: o art. 83 CP não o prevê (o inciso I exige bons "
      "antecedentes; o II, reincidência em crime doloso); adotado 1/3, por analogia in bonam "
@@ -164,10 +214,16 @@ constexpr TLinhaAviso TabelaAvisos[] = {
      "crime anterior for de natureza diversa quanto à violência, há quem aplique por analogia "
      "a fração do primário (16% ou 25%; TJSC, Agravo 0000922-98.2020.8.24.0033), retroativa a "
      "fatos anteriores a 23/01/2020 quando mais branda que 1/6."},
+    {TAvisoPerfil::ReincidenciaIII,
+     "Inciso III do art. 112 LEP (Lei 15.402/2026): adotada a leitura de que basta a "
+     "reincidência; se o crime anterior for com violência ou grave ameaça, há quem não o tenha "
+     "por \"reincidente em crime diverso\" dos incisos I e II e aplique a regra geral do caput: "
+     "1/6."},
     {TAvisoPerfil::IncisoVIII,
      "Inciso VIII do art. 112 LEP: adotada a leitura de que também o crime anterior deve ser "
      "hediondo ou equiparado com resultado morte (critério dos Temas 1084 e 1196 do STJ); na "
-     "leitura literal, basta o resultado morte no crime atual: 70%, vedado o livramento."},
+     "leitura literal, basta o resultado morte no crime atual: 70% (85% para fatos a partir de "
+     "25/03/2026, Lei 15.358/2026), vedado o livramento."},
     {TAvisoPerfil::FeminicidioTentado,
      "Feminicídio tentado: adotada a leitura literal do inciso VI-A do art. 112 LEP (\"prática "
      "de feminicídio\"); há quem o restrinja ao consumado e aplique à tentativa o inciso V: 40% "
@@ -176,6 +232,22 @@ constexpr TLinhaAviso TabelaAvisos[] = {
      "Feminicídio, reincidente genérico: adotados 55% (inciso VI-A do art. 112 LEP por "
      "analogia, critério dos Temas 1084 e 1196 do STJ) e livramento de 2/3 (art. 83, V, CP); a "
      "defesa pode sustentar 50% (inciso VI, a, por analogia, STJ, Tema 1196)."},
+    {TAvisoPerfil::FeminicidioLei15358,
+     "Feminicídio e Lei 15.358/2026: revogado o inciso VI-A do art. 112 LEP, o feminicídio do "
+     "primário passou, segundo fonte secundária, ao inciso VI (75%, vedado o livramento), cuja "
+     "redação não foi conferida; ao reincidente específico aplicam-se os incisos VII e VIII, "
+     "como a todo crime hediondo (art. 1º, I-B, Lei 8.072/1990), salvo se a nova redação do "
+     "inciso VI também o alcançar."},
+    {TAvisoPerfil::TituloXIIIncisoIV,
+     "Crime do Título XII da Parte Especial do CP, reincidente, com violência ou grave ameaça: "
+     "adotado o inciso III do art. 112 LEP (Lei 15.402/2026), 20%, tendo o crime por \"diverso\" "
+     "dos referidos nos incisos I e II, que o ressalvam; na outra leitura, aplica-se o inciso "
+     "IV, que a lei não alterou e que não ressalva o Título XII: 30%."},
+    {TAvisoPerfil::SuspensaoSTF,
+     "Lei 15.402/2026 e crimes do Título XII: em 09/05/2026, decisão monocrática no STF "
+     "suspendeu a aplicação da lei às execuções dos condenados pelos atos de 8 de janeiro de "
+     "2023 que tramitam no STF, até o julgamento pelo Plenário (ADIs 7.966 e 7.967); nessas "
+     "execuções, vale a fração da lei da data do fato."},
     {TAvisoPerfil::Paragrafo3Aplicado,
      "§ 3º do art. 112 LEP: 1/8, desde que a condenada seja gestante, mãe ou responsável por "
      "criança ou pessoa com deficiência, não tenha cometido o crime contra filho ou dependente, "
@@ -195,6 +267,10 @@ constexpr TLinhaAviso TabelaAvisos[] = {
     {TAvisoPerfil::ExameAnterior,
      "Exame criminológico: a obrigatoriedade da Lei 14.843/2024 não alcança fatos anteriores a "
      "11/04/2024 (STJ, RHC 200.670); só por decisão motivada (Súmula 439 STJ)."},
+    {TAvisoPerfil::DominioSocial,
+     "Crime hediondo a partir de 25/03/2026: se for de domínio social estruturado ou de "
+     "favorecimento a ele (arts. 2º e 3º da Lei 15.358/2026), o livramento condicional é "
+     "vedado pela própria lei; escolha à mão."},
 };
 
 // ---- reading the tables --------------------------------------------------------------
