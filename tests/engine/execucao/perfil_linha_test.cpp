@@ -196,6 +196,20 @@ TEST(PerfilTexto, RegraComAsLeisComparadas) {
          "1/8 (art. 112, § 3º, LEP (Lei 13.769/2018); retroativa: mais branda que 1/6 da Lei "
          "7.210/1984 na data do fato, 01/03/2016)",
          "1/3 (art. 83, I, CP)"},
+        {Perfil(N::EstadoDemocratico, R::Primario, Fato(8, 1, 2023), ComViolencia),
+         "1/6 (art. 112, caput, LEP (Lei 15.402/2026): crime do Título XII da Parte Especial do "
+         "CP, ressalvado no inciso I; retroativa: mais branda que 25% da Lei 13.964/2019 na data "
+         "do fato, 08/01/2023)",
+         "1/3 (art. 83, I, CP)"},
+        {Perfil(N::Hediondo, R::Especifico, Fato(1, 4, 2026),
+                ComViolencia | ComMorte | ComAnteriorMorte),
+         "85% (art. 112, VIII, LEP (Lei 15.358/2026))",
+         "vedado (art. 112, VIII, LEP (Lei 15.358/2026); art. 83, V, CP (reincidente "
+         "específico))"},
+        {Perfil(N::Hediondo, R::Generico, Fato(1, 4, 2026)),
+         "70% (art. 112, V, LEP (Lei 15.358/2026), por analogia in bonam partem (critério do "
+         "Tema 1084 do STJ e do Tema 1169 do STF))",
+         "2/3 (art. 83, V, CP)"},
     };
     for (const Caso& c : casos) {
         const TFracoesDoCrime f = FracoesDoCrime(c.perfil);
@@ -205,6 +219,51 @@ TEST(PerfilTexto, RegraComAsLeisComparadas) {
     }
     EXPECT_EQ(ResumoDoPerfil(FracoesDoCrime(casos[2].perfil)), "55%; livramento vedado");
     EXPECT_EQ(ResumoDoPerfil(FracoesDoCrime(casos[0].perfil)), "40%; livramento 2/3");
+    EXPECT_EQ(ResumoDoPerfil(FracoesDoCrime(casos[5].perfil)), "85%; livramento vedado");
+    EXPECT_EQ(ResumoDoPerfil(FracoesDoCrime(casos[4].perfil)), "1/6; livramento 1/3");
+}
+
+// The memória lists every version, a later one whose rule would be the unchecked art. 112,
+// VI, as not compared; a profile refused for it says the refusal alone.
+TEST(PerfilTexto, MemoriaDaVersaoNaoComparada) {
+    TPerfilDaCondenacao perfil;
+    perfil.ComNatureza = true;
+    perfil.DataEmBranco = false;
+    perfil.Perfil =
+        Perfil(N::Feminicidio, R::Primario, Fato(11, 10, 2024), ComViolencia | ComMorte);
+    TCondenacao linha;
+    AplicaPerfil(linha, FracoesDoCrime(perfil.Perfil));
+    std::vector<std::string> m = MemoriaDoPerfil(perfil, linha);
+    ASSERT_GE(m.size(), 4u);
+    EXPECT_EQ(m[1], "Leis comparadas (art. 5º, XL, CF; art. 2º, parágrafo único, CP): Lei "
+                    "14.994/2024, desde 10/10/2024, a da data do fato: 55%; livramento vedado. "
+                    "Lei 15.358/2026, desde 25/03/2026: não comparada: art. 112, VI, da Lei "
+                    "15.358/2026 não conferido. Lei 15.402/2026, desde 08/05/2026: não "
+                    "comparada: art. 112, VI, da Lei 15.358/2026 não conferido.");
+    EXPECT_EQ(m[2], "Progressão: 55% (art. 112, VI-A, LEP (Lei 14.994/2024)).");
+    EXPECT_EQ(m[3], "Livramento: vedado (art. 112, VI-A, LEP (Lei 14.994/2024)).");
+
+    perfil.Perfil.DataDoFato = Fato(25, 3, 2026);
+    m = MemoriaDoPerfil(perfil, linha);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0], "Perfil do crime recusado: A redação do art. 112, VI, LEP dada pela Lei "
+                    "15.358/2026 não foi conferida: para fato a partir de 25/03/2026 enquadrado "
+                    "nesse inciso (crime hediondo com resultado morte, de primário ou "
+                    "reincidente genérico; feminicídio, consumado ou tentado, de primário ou "
+                    "reincidente genérico; constituição de milícia privada), escolha à mão as "
+                    "frações de progressão e de livramento.");
+    const auto recusa = RecusaDosPerfis({perfil});
+    ASSERT_TRUE(recusa);
+    EXPECT_EQ(recusa->Campo, TCampoPerfil::IncisoVINaoConferido);
+    EXPECT_EQ(recusa->Erro.rfind("Condenação 1: A redação do art. 112, VI, LEP", 0), 0u);
+
+    // The natureza of the Título XII in the profile's description.
+    perfil.Perfil = Perfil(N::EstadoDemocratico, R::Especifico, Fato(8, 1, 2023), ComViolencia);
+    m = MemoriaDoPerfil(perfil, linha);
+    ASSERT_GE(m.size(), 1u);
+    EXPECT_EQ(m[0], "Perfil do crime: crime contra o Estado Democrático de Direito (Título XII "
+                    "do CP); reincidente específico; bons antecedentes; fato em 08/01/2023; com "
+                    "violência ou grave ameaça à pessoa.");
 }
 
 // The answer: two lines a row with a profile, the hand choice said as such, and a fact after
