@@ -112,6 +112,8 @@ TEST(TextoExecucao, Convencoes) {
         EXPECT_NE(todas.find(d), std::string::npos) << d;
     EXPECT_EQ(todas.find("(§ 6º), contada"), std::string::npos);
     EXPECT_EQ(todas.find("§ 7º, LEP): não antes"), std::string::npos);
+    // They end with the day up to which the law was checked.
+    EXPECT_EQ(ConvencoesExecucao().back(), "Legislação conferida até 09/10/2026.");
 }
 
 const TOpcaoProgressao& Opcao(const char* inicio) {
