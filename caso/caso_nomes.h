@@ -15,11 +15,14 @@ template <class E, std::size_t N> using TTabela = std::array<std::pair<E, std::s
 inline constexpr TTabela<TRegime, 3> Regimes{{{TRegime::Fechado, "fechado"},
                                               {TRegime::Semiaberto, "semiaberto"},
                                               {TRegime::Aberto, "aberto"}}};
-inline constexpr TTabela<TVedacao, 5> Vedacoes{{{TVedacao::PelaFracao, "pela-fracao"},
-                                                {TVedacao::Art83V, "art83-v"},
-                                                {TVedacao::Art112VIa, "art112-vi-a"},
-                                                {TVedacao::Art112VIA, "art112-vi-A"},
-                                                {TVedacao::Art112VIII, "art112-viii"}}};
+inline constexpr TTabela<TVedacao, 7> Vedacoes{
+    {{TVedacao::PelaFracao, "pela-fracao"},
+     {TVedacao::Art83V, "art83-v"},
+     {TVedacao::Art112VIa, "art112-vi-a"},
+     {TVedacao::Art112VIA, "art112-vi-A"},
+     {TVedacao::Art112VIII, "art112-viii"},
+     {TVedacao::Art44Lei11343, "art44-lei11343"},
+     {TVedacao::Art112VIIILei15358, "art112-viii-lei15358"}}};
 inline constexpr TTabela<TTipoEvento, 2> TiposEvento{
     {{TTipoEvento::FaltaGrave, "falta-grave"}, {TTipoEvento::Fuga, "fuga"}}};
 inline constexpr TTabela<TDivisao, 4> Divisoes{
@@ -64,12 +67,13 @@ inline constexpr TTabela<TCausasDeAumento, 2> CausasDeAumento{
 inline constexpr TTabela<TMultaAlternativaNoConcurso, 2> MultasNoConcurso{
     {{TMultaAlternativaNoConcurso::SoCrimeUnico, "so-crime-unico"},
      {TMultaAlternativaNoConcurso::TambemNoConcurso, "tambem-no-concurso"}}};
-inline constexpr TTabela<TNatureza, 5> Naturezas{
+inline constexpr TTabela<TNatureza, 6> Naturezas{
     {{TNatureza::Comum, "comum"},
      {TNatureza::Hediondo, "hediondo"},
      {TNatureza::Feminicidio, "feminicidio"},
      {TNatureza::AssociacaoTrafico, "associacao-trafico"},
-     {TNatureza::Milicia, "milicia"}}};
+     {TNatureza::Milicia, "milicia"},
+     {TNatureza::EstadoDemocratico, "estado-democratico"}}};
 inline constexpr TTabela<TReincidencia, 3> ReincidenciasPerfil{
     {{TReincidencia::Primario, "primario"},
      {TReincidencia::Generico, "generico"},

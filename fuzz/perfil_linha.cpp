@@ -14,8 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "datas_perfil.h"
 #include "execucao/execucao_texto.h"
 #include "execucao/perfil_crime.h"
+#include "execucao/perfil_crime_leis.h"
 #include "execucao/perfil_linha.h"
 #include "execucao/perfil_texto.h"
 #include "propriedade.h"
@@ -76,22 +78,13 @@ bool Contem(std::string_view texto, std::string_view parte) {
     return texto.find(parte) != std::string_view::npos;
 }
 
-// The days on which the laws compared, the art. 75 limit and the warnings change.
-constexpr year_month_day Mudancas[] = {
-    year{1985} / 1 / 13, year{1990} / 7 / 26,  year{2006} / 10 / 8,  year{2007} / 3 / 29,
-    year{2012} / 9 / 28, year{2015} / 3 / 10,  year{2018} / 12 / 20, year{2020} / 1 / 23,
-    year{2024} / 4 / 11, year{2024} / 10 / 10, year{2026} / 2 / 24,
-};
-
 year_month_day Data(FuzzedDataProvider& d) {
     switch (d.ConsumeIntegralInRange(0, 4)) {
     case 0: // any three numbers, impossible dates included
         return year{d.ConsumeIntegralInRange(-40000, 40000)} /
                month{d.ConsumeIntegralInRange(0u, 14u)} / day{d.ConsumeIntegralInRange(0u, 33u)};
-    case 1: { // a few days either side of a change
-        const year_month_day mudanca = d.PickValueInArray(Mudancas);
-        return year_month_day{sys_days{mudanca} + days{d.ConsumeIntegralInRange(-3, 3)}};
-    }
+    case 1: // a few days either side of a change
+        return PertoDeUmaMudanca(d);
     default: { // a real day from 1984 on, most of them around the laws' changes
         const bool perto = d.ConsumeBool();
         const int dias = d.ConsumeIntegralInRange(0, perto ? 16'000 : 3'000'000);
@@ -138,7 +131,7 @@ TCondenacao Linha(FuzzedDataProvider& d) {
         c.Progressao = Fracao(d);
         c.Livramento = Fracao(d);
         c.LivramentoVedado = d.ConsumeBool();
-        c.Vedacao = static_cast<TVedacao>(d.ConsumeIntegralInRange(0, 5));
+        c.Vedacao = static_cast<TVedacao>(d.ConsumeIntegralInRange(0, 6));
     }
     return c;
 }
@@ -147,7 +140,8 @@ TCondenacao Linha(FuzzedDataProvider& d) {
 // livramento list has no option of its own for.
 bool VedadoPelaProgressao(TRegraLivramento r) {
     return r == TRegraLivramento::VedadoArt112VIa || r == TRegraLivramento::VedadoArt112VIA ||
-           r == TRegraLivramento::VedadoArt112VIII;
+           r == TRegraLivramento::VedadoArt112VIII ||
+           r == TRegraLivramento::VedadoArt112VIIILei15358;
 }
 
 // A successful profile on a row the user had filled in any way.
@@ -245,6 +239,16 @@ void ConfereMemoria(const TPerfilDaCondenacao& perfil, const TCondenacao& linha)
     }
     CONFERE(m.size() == 4 + f.Avisos.size());
     CONFERE(ComecaCom(m[0], "Perfil do crime: ") && ComecaCom(m[1], "Leis comparadas"));
+    // Each version left out for the unchecked art. 112, VI, is said as not compared.
+    std::size_t deixadas = 0, ditas = 0;
+    for (const TVersaoComparada& v : VersoesComparadas(perfil.Perfil))
+        deixadas += v.IncisoVINaoConferido;
+    const std::string naoComparada =
+        "não comparada: art. 112, VI, da Lei 15.358/2026 não conferido";
+    for (std::size_t i = m[1].find(naoComparada); i != std::string::npos;
+         i = m[1].find(naoComparada, i + 1))
+        ++ditas;
+    CONFERE(ditas == deixadas);
     CONFERE(ComecaCom(m[2], "Progressão: ") && ComecaCom(m[3], "Livramento: "));
     CONFERE(Contem(m[2], "escolhida à mão") == perfil.ProgressaoAMao);
     CONFERE(Contem(m[3], "escolhido à mão") == perfil.LivramentoAMao);

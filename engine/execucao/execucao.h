@@ -22,13 +22,16 @@ enum class TRegime { Fechado, Semiaberto, Aberto };
 
 // The law that bans a row's livramento, which the texts cite.
 enum class TVedacao {
-    PelaFracao, // read from the progressão: 50% art. 112, VI, a; 55% VI-A; 70% VIII; else Art83V
-    Art83V,     // the reincidente específico in hediondo (art. 83, V, CP), chosen by hand
-    Art112VIa,  // the primário in hediondo com resultado morte (art. 112, VI, a, LEP)
-    Art112VIA,  // the primário in feminicídio (art. 112, VI-A, LEP)
-    Art112VIII, // the reincidente específico in hediondo com resultado morte (art. 112, VIII)
+    PelaFracao,    // read from the progressão: 50% art. 112, VI, a; 55% VI-A; 70% VIII; 85% VIII
+                   // of Lei 15.358/2026; else Art83V
+    Art83V,        // the reincidente específico in hediondo (art. 83, V, CP), chosen by hand
+    Art112VIa,     // the primário in hediondo com resultado morte (art. 112, VI, a, LEP)
+    Art112VIA,     // the primário in feminicídio (art. 112, VI-A, LEP)
+    Art112VIII,    // the reincidente específico in hediondo com resultado morte (art. 112, VIII)
     Art44Lei11343, // the reincidente específico in associação para o tráfico (art. 44,
                    // parágrafo único, Lei 11.343/2006)
+    Art112VIIILei15358, // the reincidente específico in hediondo com resultado morte, 85% (art.
+                        // 112, VIII, LEP, Lei 15.358/2026)
 };
 
 struct TCondenacao {

@@ -35,6 +35,8 @@ const std::string AvisoVedacaoDoTodo =
     "Leitura adotada: uma condenação que veda o livramento o veda em toda a execução; outra "
     "leitura admite o livramento depois de cumprida por inteiro a pena vedada, mais as frações "
     "das outras condenações.";
+const std::string AvisoSuspensao = "Lei 15.402/2026 suspensa pelo STF nas execuções do 8 de "
+                                   "janeiro de 2023 que lá tramitam (ADIs 7.966 e 7.967).";
 const std::string AvisoArt127 =
     "Remição perdida (art. 127 LEP): no máximo 1/3 do tempo remido, cuja base é a remição "
     "conquistada até a falta, que só a decisão do juiz diz; aqui, a remição informada menos o "
@@ -50,9 +52,11 @@ bool FracaoDe2019(TFracao f) {
     return f.Den == 100 || Igual(f, {1, 8});
 }
 
-// Hediondo or equiparado, which includes the tráfico: 40% and 60% (art. 112, V and VII).
+// Hediondo or equiparado, which includes the tráfico: 40% and 60% (art. 112, V and VII),
+// and VII's 80% of Lei 15.358/2026. V's 70% of that law is left out: it is also VIII's of
+// Lei 13.964/2019, which a tráfico privilegiado never reaches.
 bool Hediondo(TFracao f) {
-    return Igual(f, {40, 100}) || Igual(f, {60, 100});
+    return Igual(f, {40, 100}) || Igual(f, {60, 100}) || Igual(f, {80, 100});
 }
 
 } // namespace
@@ -159,6 +163,62 @@ const std::vector<TOpcaoProgressao>& OpcoesProgressao() {
          false,
          V::PelaFracao,
          {}},
+        // The laws of 2026, after every earlier option: a case keeps an option by its place.
+        {"V — 70%: primário em hediondo ou equiparado, fatos desde 25/03/2026; também "
+         "reincidente genérico em hediondo (art. 112, V, LEP, Lei 15.358/2026; STJ, Tema 1084)",
+         {70, 100},
+         false,
+         V::PelaFracao,
+         {AvisoTrafico, AvisoExame}},
+        {"VII — 80%: reincidente específico em hediondo ou equiparado, fatos desde 25/03/2026 "
+         "(art. 112, VII, LEP, Lei 15.358/2026)",
+         {80, 100},
+         false,
+         V::PelaFracao,
+         {AvisoTrafico, AvisoExame}},
+        {"VIII — 85%: reincidente específico em hediondo com resultado morte, fatos desde "
+         "25/03/2026; veda o livramento (art. 112, VIII, LEP, Lei 15.358/2026)",
+         {85, 100},
+         true,
+         V::Art112VIIILei15358,
+         {AvisoExame}},
+        {"1/6: primário, sem violência ou grave ameaça, fatos desde 08/05/2026 (art. 112, "
+         "caput, LEP, Lei 15.402/2026)",
+         {1, 6},
+         false,
+         V::PelaFracao,
+         {AvisoExame}},
+        {"1/6: primário em crime do Título XII do CP, com violência ou grave ameaça, que o "
+         "inciso I ressalva; também fatos anteriores (art. 112, caput, LEP, Lei 15.402/2026)",
+         {1, 6},
+         false,
+         V::PelaFracao,
+         {AvisoSuspensao, AvisoExame}},
+        {"I — 25%: primário, com violência ou grave ameaça, fatos desde 08/05/2026, salvo crime "
+         "do Título XII do CP (art. 112, I, LEP, Lei 15.402/2026)",
+         {25, 100},
+         false,
+         V::PelaFracao,
+         {AvisoExame}},
+        {"II — 30%: reincidente, com violência ou grave ameaça, fatos desde 08/05/2026, salvo "
+         "crime do Título XII do CP (art. 112, II, LEP, Lei 15.402/2026)",
+         {30, 100},
+         false,
+         V::PelaFracao,
+         {AvisoExame}},
+        {"III — 20%: reincidente em crime diverso dos referidos nos incisos I e II, fatos desde "
+         "08/05/2026 (art. 112, III, LEP, Lei 15.402/2026)",
+         {20, 100},
+         false,
+         V::PelaFracao,
+         {AvisoExame}},
+        {"III — 20%: reincidente em crime do Título XII do CP, com violência ou grave ameaça, "
+         "diverso dos referidos nos incisos I e II; também fatos anteriores (art. 112, III, LEP, "
+         "Lei 15.402/2026)",
+         {20, 100},
+         false,
+         V::PelaFracao,
+         {AvisoSuspensao, AvisoExame}},
     };
     return opcoes;
 }
@@ -239,6 +299,8 @@ std::string ArtigoDaVedacao(const TCondenacao& linha) {
             v = TVedacao::Art112VIA;
         else if (Igual(linha.Progressao, {70, 100}))
             v = TVedacao::Art112VIII;
+        else if (Igual(linha.Progressao, {85, 100}))
+            v = TVedacao::Art112VIIILei15358;
         else
             v = TVedacao::Art83V;
     }
@@ -249,6 +311,8 @@ std::string ArtigoDaVedacao(const TCondenacao& linha) {
         return "art. 112, VI-A, LEP";
     case TVedacao::Art112VIII:
         return "art. 112, VIII, LEP";
+    case TVedacao::Art112VIIILei15358:
+        return "art. 112, VIII, LEP (Lei 15.358/2026)";
     case TVedacao::Art44Lei11343:
         return "art. 44, parágrafo único, Lei 11.343/2006";
     default:
@@ -262,7 +326,7 @@ namespace {
 bool VedadoPelaProgressao(const TCondenacao& linha) {
     return linha.LivramentoVedado &&
            (linha.Vedacao == TVedacao::Art112VIa || linha.Vedacao == TVedacao::Art112VIA ||
-            linha.Vedacao == TVedacao::Art112VIII);
+            linha.Vedacao == TVedacao::Art112VIII || linha.Vedacao == TVedacao::Art112VIIILei15358);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "../comum/dias_exatos.h"
 #include "../sentenca/termino.h"
+#include "perfil_crime.h"
 
 namespace vereda {
 
@@ -490,6 +491,9 @@ std::vector<std::string> ConvencoesExecucao() {
         "- Regressão (art. 118, I, LEP) não é calculada: o novo regime é decisão do juiz.",
         "- Os restos de cada condenação são frações exatas de dia; com denominador acima de "
         "10^12 são arredondados para baixo ao 10^-12 de dia.",
+        // The day up to which the law of the fractions was read (perfil_crime.h).
+        "Legislação conferida até " + TextoData(std::chrono::sys_days{LegislacaoConferidaAte}) +
+            ".",
     };
 }
 

@@ -1,12 +1,14 @@
 // The fractions of art. 112 LEP and art. 83 CP from the crime, the person and the date of
-// the fact. Every text, fraction and date of the law is in the tables at the top, so that a
-// change of the law is an edit of a table; the functions below them only choose.
+// the fact. Every date of the law and every refusal is in the tables at the top, and every
+// rule's fraction and text in perfil_crime_regras.cpp's, so that a change of the law is an
+// edit of a table; the functions below them only choose.
 #include "perfil_crime.h"
 #include "perfil_crime_leis.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace vereda {
@@ -30,6 +32,9 @@ constexpr year_month_day InicioLei13769 = Dia(20, 12, 2018); // art. 112, § 3º
 constexpr year_month_day InicioLei13964 = Dia(23, 1, 2020);  // art. 112, I a VIII, LEP
 constexpr year_month_day InicioLei14843 = Dia(11, 4, 2024);  // exame criminológico
 constexpr year_month_day InicioLei14994 = Dia(10, 10, 2024); // art. 112, VI-A, LEP
+constexpr year_month_day InicioLei14197 = Dia(1, 12, 2021);  // Título XII do CP
+constexpr year_month_day InicioLei15358 = Dia(25, 3, 2026);  // art. 112, V a VIII, LEP
+constexpr year_month_day InicioLei15402 = Dia(8, 5, 2026);   // art. 112, caput, I a III, LEP
 
 // ---- the versions of art. 112 LEP and art. 83 CP compared -----------------------------
 
@@ -47,194 +52,8 @@ constexpr TVersao Versoes[] = {
     {InicioLei13769, "Lei 13.769/2018"},
     {InicioLei13964, "Lei 13.964/2019"},
     {InicioLei14994, "Lei 14.994/2024"},
-};
-
-// ---- the rules with their fraction, basis and law ------------------------------------
-
-struct TLinhaProgressao {
-    TRegraProgressao Codigo;
-    TFracao Fracao; // as the law writes it
-    const char* Base;
-    const char* Lei;
-};
-
-constexpr TLinhaProgressao TabelaProgressao[] = {
-    {TRegraProgressao::Caput1_6,
-     {1, 6},
-     "art. 112, caput, LEP (redação anterior à Lei 13.964/2019)",
-     "Lei 7.210/1984"},
-    {TRegraProgressao::Sumula26_1_6,
-     {1, 6},
-     "art. 112, caput, LEP (redação anterior à Lei 13.964/2019); Súmula Vinculante 26 STF; "
-     "Súmula 471 STJ",
-     "Lei 7.210/1984"},
-    {TRegraProgressao::Lei11464_2_5,
-     {2, 5},
-     "art. 2º, § 2º, Lei 8.072/1990 (Lei 11.464/2007), primário",
-     "Lei 11.464/2007"},
-    {TRegraProgressao::Lei11464_3_5,
-     {3, 5},
-     "art. 2º, § 2º, Lei 8.072/1990 (Lei 11.464/2007), reincidente",
-     "Lei 11.464/2007"},
-    {TRegraProgressao::Paragrafo3_1_8,
-     {1, 8},
-     "art. 112, § 3º, LEP (Lei 13.769/2018)",
-     "Lei 13.769/2018"},
-    {TRegraProgressao::IncisoI, {16, 100}, "art. 112, I, LEP (Lei 13.964/2019)", "Lei 13.964/2019"},
-    {TRegraProgressao::IncisoII,
-     {20, 100},
-     "art. 112, II, LEP (Lei 13.964/2019)",
-     "Lei 13.964/2019"},
-    {TRegraProgressao::IncisoIII,
-     {25, 100},
-     "art. 112, III, LEP (Lei 13.964/2019)",
-     "Lei 13.964/2019"},
-    {TRegraProgressao::IncisoIV,
-     {30, 100},
-     "art. 112, IV, LEP (Lei 13.964/2019)",
-     "Lei 13.964/2019"},
-    {TRegraProgressao::IncisoV, {40, 100}, "art. 112, V, LEP (Lei 13.964/2019)", "Lei 13.964/2019"},
-    {TRegraProgressao::IncisoVAnalogia,
-     {40, 100},
-     "art. 112, V, LEP (Lei 13.964/2019), por analogia in bonam partem (STJ, Tema 1084; STF, "
-     "Tema 1169)",
-     "Lei 13.964/2019"},
-    {TRegraProgressao::IncisoVIa,
-     {50, 100},
-     "art. 112, VI, a, LEP (Lei 13.964/2019)",
-     "Lei 13.964/2019"},
-    {TRegraProgressao::IncisoVIaAnalogia,
-     {50, 100},
-     "art. 112, VI, a, LEP (Lei 13.964/2019), por analogia in bonam partem (STJ, Tema 1196)",
-     "Lei 13.964/2019"},
-    {TRegraProgressao::IncisoVIc,
-     {50, 100},
-     "art. 112, VI, c, LEP (Lei 13.964/2019)",
-     "Lei 13.964/2019"},
-    {TRegraProgressao::IncisoVIA,
-     {55, 100},
-     "art. 112, VI-A, LEP (Lei 14.994/2024)",
-     "Lei 14.994/2024"},
-    {TRegraProgressao::IncisoVIAAnalogia,
-     {55, 100},
-     "art. 112, VI-A, LEP (Lei 14.994/2024), por analogia in bonam partem (critério dos Temas "
-     "1084 e 1196 do STJ)",
-     "Lei 14.994/2024"},
-    {TRegraProgressao::IncisoVII,
-     {60, 100},
-     "art. 112, VII, LEP (Lei 13.964/2019)",
-     "Lei 13.964/2019"},
-    {TRegraProgressao::IncisoVIII,
-     {70, 100},
-     "art. 112, VIII, LEP (Lei 13.964/2019)",
-     "Lei 13.964/2019"},
-};
-
-struct TLinhaLivramento {
-    TRegraLivramento Codigo;
-    TFracao Fracao; // {1, 1} when vedado, as OpcoesLivramento's
-    bool Vedado;
-    const char* Base;
-    const char* Lei;
-};
-
-constexpr TLinhaLivramento TabelaLivramento[] = {
-    {TRegraLivramento::Art83I, {1, 3}, false, "art. 83, I, CP", "Lei 7.209/1984"},
-    {TRegraLivramento::Art83II, {1, 2}, false, "art. 83, II, CP", "Lei 7.209/1984"},
-    {TRegraLivramento::Art83Lacuna,
-     {1, 3},
-     false,
-     "art. 83, I, CP, por analogia in bonam partem (primário de maus antecedentes, lacuna "
-     "entre os incisos I e II)",
-     "Lei 7.209/1984"},
-    {TRegraLivramento::Art83V, {2, 3}, false, "art. 83, V, CP", "Lei 8.072/1990"},
-    {TRegraLivramento::Art44Lei11343,
-     {2, 3},
-     false,
-     "art. 44, parágrafo único, Lei 11.343/2006",
-     "Lei 11.343/2006"},
-    {TRegraLivramento::VedadoArt83V,
-     {1, 1},
-     true,
-     "art. 83, V, CP (reincidente específico)",
-     "Lei 8.072/1990"},
-    {TRegraLivramento::VedadoArt44Lei11343,
-     {1, 1},
-     true,
-     "art. 44, parágrafo único, Lei 11.343/2006 (reincidente específico)",
-     "Lei 11.343/2006"},
-    {TRegraLivramento::VedadoArt112VIa,
-     {1, 1},
-     true,
-     "art. 112, VI, a, LEP (Lei 13.964/2019)",
-     "Lei 13.964/2019"},
-    {TRegraLivramento::VedadoArt112VIA,
-     {1, 1},
-     true,
-     "art. 112, VI-A, LEP (Lei 14.994/2024)",
-     "Lei 14.994/2024"},
-    {TRegraLivramento::VedadoArt112VIII,
-     {1, 1},
-     true,
-     "art. 112, VIII, LEP (Lei 13.964/2019); art. 83, V, CP (reincidente específico)",
-     "Lei 13.964/2019"},
-};
-
-// ---- the warnings --------------------------------------------------------------------
-
-struct TLinhaAviso {
-    TAvisoPerfil Codigo;
-    const char* Texto;
-};
-
-constexpr TLinhaAviso TabelaAvisos[] = {
-    {TAvisoPerfil::LeiPosterior,
-     "Fato posterior a 24/02/2026: confira se lei posterior, como a Lei Antifacção, alterou o "
-     "art. 112 LEP e o art. 83 CP."},
-    {TAvisoPerfil::Lacuna83,
-     "Primário de maus antecedentes: o art. 83 CP não o prevê (o inciso I exige bons "
-     "antecedentes; o II, reincidência em crime doloso); adotado 1/3, por analogia in bonam "
-     "partem; há decisões que aplicam 1/2, equiparando-o ao reincidente (STF, HC 73.002)."},
-    {TAvisoPerfil::ReincidenciaCulposa,
-     "O art. 83, II, CP pede reincidência em crime doloso: se o crime anterior for culposo, o "
-     "livramento é de 1/3 (art. 83, I, CP, ou a lacuna entre os incisos I e II); escolha-o à "
-     "mão."},
-    {TAvisoPerfil::ReincidenciaIIeIV,
-     "Incisos II e IV do art. 112 LEP: adotada a leitura de que basta a reincidência; se o "
-     "crime anterior for de natureza diversa quanto à violência, há quem aplique por analogia "
-     "a fração do primário (16% ou 25%; TJSC, Agravo 0000922-98.2020.8.24.0033), retroativa a "
-     "fatos anteriores a 23/01/2020 quando mais branda que 1/6."},
-    {TAvisoPerfil::IncisoVIII,
-     "Inciso VIII do art. 112 LEP: adotada a leitura de que também o crime anterior deve ser "
-     "hediondo ou equiparado com resultado morte (critério dos Temas 1084 e 1196 do STJ); na "
-     "leitura literal, basta o resultado morte no crime atual: 70%, vedado o livramento."},
-    {TAvisoPerfil::FeminicidioTentado,
-     "Feminicídio tentado: adotada a leitura literal do inciso VI-A do art. 112 LEP (\"prática "
-     "de feminicídio\"); há quem o restrinja ao consumado e aplique à tentativa o inciso V: 40% "
-     "e livramento de 2/3 (art. 83, V, CP)."},
-    {TAvisoPerfil::FeminicidioGenerico,
-     "Feminicídio, reincidente genérico: adotados 55% (inciso VI-A do art. 112 LEP por "
-     "analogia, critério dos Temas 1084 e 1196 do STJ) e livramento de 2/3 (art. 83, V, CP); a "
-     "defesa pode sustentar 50% (inciso VI, a, por analogia, STJ, Tema 1196)."},
-    {TAvisoPerfil::Paragrafo3Aplicado,
-     "§ 3º do art. 112 LEP: 1/8, desde que a condenada seja gestante, mãe ou responsável por "
-     "criança ou pessoa com deficiência, não tenha cometido o crime contra filho ou dependente, "
-     "não tenha integrado organização criminosa e tenha bom comportamento; novo crime doloso ou "
-     "falta grave revoga o benefício (§ 4º)."},
-    {TAvisoPerfil::Paragrafo3Reincidente,
-     "§ 3º do art. 112 LEP não se aplica: a condenada não é primária (inciso IV)."},
-    {TAvisoPerfil::Paragrafo3Violencia,
-     "§ 3º do art. 112 LEP não se aplica: crime com violência ou grave ameaça (inciso I)."},
-    {TAvisoPerfil::Art83ParagrafoUnico,
-     "Crime doloso com violência ou grave ameaça: o livramento depende também de condições "
-     "pessoais que façam presumir que o liberado não voltará a delinquir (art. 83, parágrafo "
-     "único, CP)."},
-    {TAvisoPerfil::ExameObrigatorio,
-     "Exame criminológico obrigatório para a progressão (art. 112, § 1º, LEP, Lei "
-     "14.843/2024)."},
-    {TAvisoPerfil::ExameAnterior,
-     "Exame criminológico: a obrigatoriedade da Lei 14.843/2024 não alcança fatos anteriores a "
-     "11/04/2024 (STJ, RHC 200.670); só por decisão motivada (Súmula 439 STJ)."},
+    {InicioLei15358, "Lei 15.358/2026"},
+    {InicioLei15402, "Lei 15.402/2026"},
 };
 
 // ---- the refusals, in the order they are checked ------------------------------------
@@ -293,30 +112,24 @@ constexpr TSurgimento Surgimentos[] = {
      {TCampoPerfil::Natureza,
       "A constituição de milícia privada (art. 288-A CP, Lei 12.720/2012) só existe desde "
       "28/09/2012: descreva o fato anterior como comum."}},
+    {TNatureza::EstadoDemocratico,
+     InicioLei14197,
+     {TCampoPerfil::Natureza,
+      "Os crimes contra o Estado Democrático de Direito (arts. 359-I a 359-T CP, Lei "
+      "14.197/2021) só existem desde 01/12/2021: descreva o fato anterior como comum."}},
 };
 
-// ---- reading the tables --------------------------------------------------------------
+// Checked after every other: no field is wrong, but the rule at the fact would be one whose
+// text was not read.
+constexpr TRecusaPerfil IncisoVINaoConferido{
+    TCampoPerfil::IncisoVINaoConferido,
+    "A redação do art. 112, VI, LEP dada pela Lei 15.358/2026 não foi conferida: para fato a "
+    "partir de 25/03/2026 enquadrado nesse inciso (crime hediondo com resultado morte, de "
+    "primário ou reincidente genérico; feminicídio, consumado ou tentado, de primário ou "
+    "reincidente genérico; constituição de milícia privada), escolha à mão as frações de "
+    "progressão e de livramento."};
 
-template <class Linha, std::size_t N, class Codigo>
-const Linha* Procura(const Linha (&tabela)[N], Codigo codigo) {
-    for (const Linha& linha : tabela)
-        if (linha.Codigo == codigo)
-            return &linha;
-    return nullptr;
-}
-
-// One column of a table's row, or the column's empty value for a code the table lacks (an
-// enumerator cast from an int out of range).
-template <class Linha, std::size_t N, class Codigo, class Valor>
-Valor DaLinha(const Linha (&tabela)[N], Codigo codigo, Valor Linha::*coluna) {
-    const Linha* linha = Procura(tabela, codigo);
-    return linha ? linha->*coluna : Valor{};
-}
-template <class Linha, std::size_t N, class Codigo>
-std::string Texto(const Linha (&tabela)[N], Codigo codigo, const char* Linha::*coluna) {
-    const char* texto = DaLinha(tabela, codigo, coluna);
-    return texto ? texto : "";
-}
+// ---- reading the enumerations ------------------------------------------------------
 
 // An enumerator cast from any int: only the declared ones, 0 up to the last, are known.
 template <class Enumeracao> bool Conhecido(Enumeracao valor, Enumeracao ultimo) {
@@ -327,7 +140,7 @@ template <class Enumeracao> bool Conhecido(Enumeracao valor, Enumeracao ultimo) 
 // ---- the refusals --------------------------------------------------------------------
 
 const TRecusaPerfil* RecusaDasEscolhas(const TPerfilCrime& p) {
-    if (!Conhecido(p.Natureza, TNatureza::Milicia))
+    if (!Conhecido(p.Natureza, TNatureza::EstadoDemocratico))
         return &NaturezaDesconhecida;
     if (!Conhecido(p.Reincidencia, TReincidencia::Especifico))
         return &ReincidenciaDesconhecida;
@@ -373,18 +186,17 @@ const TRecusaPerfil* RecusaDaNatureza(const TPerfilCrime& p) {
     return nullptr;
 }
 
-const TRecusaPerfil* Recusa(const TPerfilCrime& p) {
-    for (const auto verifica :
-         {RecusaDasEscolhas, RecusaDaData, RecusaDasCircunstancias, RecusaDaNatureza})
-        if (const TRecusaPerfil* recusa = verifica(p))
-            return recusa;
-    return nullptr;
-}
-
 // ---- the rule each version gives ----------------------------------------------------
+
+// A version's rule without § 3º, or none where it would be art. 112, VI, LEP as Lei
+// 15.358/2026 wrote it, whose text was not checked (TCampoPerfil::IncisoVINaoConferido).
+using TRegraOuVI = std::optional<TRegraProgressao>;
 
 bool Primario(const TPerfilCrime& p) {
     return p.Reincidencia == TReincidencia::Primario;
+}
+bool Especifico(const TPerfilCrime& p) {
+    return p.Reincidencia == TReincidencia::Especifico;
 }
 
 // Art. 112, I to IV, LEP: primário or reincidente, with or without violência ou grave
@@ -395,20 +207,48 @@ TRegraProgressao IncisoDoComum(const TPerfilCrime& p) {
     return p.Violencia ? TRegraProgressao::IncisoIV : TRegraProgressao::IncisoII;
 }
 
+// Art. 112, caput, I, II and III, LEP (Lei 15.402/2026); IV kept its 30%. III asks only the
+// reincidência (see TAvisoPerfil::ReincidenciaIII). I and II except the crimes of the Título
+// XII of the CP: its primário com violência falls to the caput, 1/6, and its reincidente com
+// violência is taken as "reincidente em crime diverso" of those of I and II, III, 20% (see
+// TAvisoPerfil::TituloXIIIncisoIV).
+TRegraProgressao IncisoDoComumLei15402(const TPerfilCrime& p) {
+    const bool tituloXII = p.Natureza == TNatureza::EstadoDemocratico;
+    if (!p.Violencia)
+        return Primario(p) ? TRegraProgressao::Caput1_6Lei15402
+                           : TRegraProgressao::IncisoIIILei15402;
+    if (Primario(p))
+        return tituloXII ? TRegraProgressao::Caput1_6TituloXII : TRegraProgressao::IncisoILei15402;
+    return tituloXII ? TRegraProgressao::IncisoIIITituloXII : TRegraProgressao::IncisoIILei15402;
+}
+
 // Art. 112, V to VIII, LEP. VII and VIII ask for the reincidência específica in hediondo;
 // the reincidente genérico, left out by the law, takes the primário's inciso by analogy in
 // bonam partem (STJ, Tema 1084 for V; Tema 1196 for VI, a; STF, Tema 1169). VIII asks the
 // earlier crime to have had resultado morte too (see TAvisoPerfil::IncisoVIII).
 TRegraProgressao IncisoDoHediondo(const TPerfilCrime& p) {
-    const bool especifico = p.Reincidencia == TReincidencia::Especifico;
     if (!p.ResultadoMorte) {
-        if (especifico)
+        if (Especifico(p))
             return TRegraProgressao::IncisoVII;
         return Primario(p) ? TRegraProgressao::IncisoV : TRegraProgressao::IncisoVAnalogia;
     }
-    if (especifico)
+    if (Especifico(p))
         return p.AnteriorComMorte ? TRegraProgressao::IncisoVIII : TRegraProgressao::IncisoVII;
     return Primario(p) ? TRegraProgressao::IncisoVIa : TRegraProgressao::IncisoVIaAnalogia;
+}
+
+// Art. 112, V, VII and VIII, LEP as Lei 15.358/2026 wrote them, read as before: the new VII
+// keeps the words that Temas 1084 (STJ) and 1169 (STF) read as "específico", so that the
+// reincidente genérico still takes V by analogy; VIII still asks the earlier crime's morte.
+// The primário and the genérico com resultado morte fall in the new VI.
+TRegraOuVI IncisoDoHediondoLei15358(const TPerfilCrime& p) {
+    if (Especifico(p))
+        return p.ResultadoMorte && p.AnteriorComMorte ? TRegraProgressao::IncisoVIIILei15358
+                                                      : TRegraProgressao::IncisoVIILei15358;
+    if (p.ResultadoMorte)
+        return std::nullopt;
+    return Primario(p) ? TRegraProgressao::IncisoVLei15358
+                       : TRegraProgressao::IncisoVAnalogiaLei15358;
 }
 
 // Art. 112, VI-A, LEP (Lei 14.994/2024): the feminicídio, consumado or tentado ("prática de
@@ -427,22 +267,39 @@ TRegraProgressao IncisoDoFeminicidio(const TPerfilCrime& p) {
                                                   : TRegraProgressao::IncisoVII;
 }
 
-// Art. 112 LEP as Lei 13.964/2019 wrote it, from 23/01/2020.
-TRegraProgressao RegraDoPacote(const TPerfilCrime& p, year_month_day e) {
+// From 25/03/2026 (Lei 15.358/2026), which revoked VI-A and rewrote VI: the milícia and the
+// feminicídio of the primário or the genérico, tentado too as under VI-A, are in the new VI;
+// the feminicídio específico follows the hediondos (see TAvisoPerfil::FeminicidioLei15358).
+// Its vedação moved into VI rather than being abolished, so nothing of VI-A retroacts.
+TRegraOuVI RegraDaLei15358(const TPerfilCrime& p) {
+    if (p.Natureza == TNatureza::Milicia)
+        return std::nullopt;
+    if (p.Natureza == TNatureza::Feminicidio && !Especifico(p))
+        return std::nullopt;
+    return IncisoDoHediondoLei15358(p);
+}
+
+// Art. 112 LEP from 23/01/2020, as Lei 13.964/2019 wrote it and the later laws changed it.
+TRegraOuVI RegraDoPacote(const TPerfilCrime& p, year_month_day e) {
     switch (p.Natureza) {
     case TNatureza::Milicia:
+        if (e >= InicioLei15358)
+            return RegraDaLei15358(p);
         return TRegraProgressao::IncisoVIc; // art. 112, VI, c, whatever the reincidência
     case TNatureza::Feminicidio:
+        if (e >= InicioLei15358)
+            return RegraDaLei15358(p);
         if (e >= InicioLei14994)
             return IncisoDoFeminicidio(p);
         return IncisoDoHediondo(p); // hediondo (art. 1º, I, Lei 8.072/1990) until VI-A
     case TNatureza::Hediondo:
-        return IncisoDoHediondo(p);
+        return e >= InicioLei15358 ? RegraDaLei15358(p) : IncisoDoHediondo(p);
     case TNatureza::Comum:
     case TNatureza::AssociacaoTrafico: // not hediondo nor equiparado
+    case TNatureza::EstadoDemocratico:
         break;
     }
-    return IncisoDoComum(p);
+    return e >= InicioLei15402 ? IncisoDoComumLei15402(p) : IncisoDoComum(p);
 }
 
 // Before 23/01/2020: 1/6 of art. 112, caput, LEP; for hediondos, 2/5 or 3/5 from Lei
@@ -455,46 +312,47 @@ TRegraProgressao RegraAntesDoPacote(const TPerfilCrime& p, year_month_day e) {
     return Primario(p) ? TRegraProgressao::Lei11464_2_5 : TRegraProgressao::Lei11464_3_5;
 }
 
-TRegraProgressao RegraSemParagrafo3(const TPerfilCrime& p, year_month_day e) {
+TRegraOuVI RegraSemParagrafo3(const TPerfilCrime& p, year_month_day e) {
     return e < InicioLei13964 ? RegraAntesDoPacote(p, e) : RegraDoPacote(p, e);
 }
 
 // Art. 112, § 3º, LEP (Lei 13.769/2018): 1/8 for the primária without violência (incisos
 // I and IV), hediondos included, since the same law made art. 2º, § 2º, of Lei 8.072/1990
 // observe it. Its other conditions are the user's to state (Paragrafo3).
-TRegraProgressao RegraDeProgressao(const TPerfilCrime& p, year_month_day e) {
+TRegraProgressao RegraDeProgressao(const TPerfilCrime& p, year_month_day e,
+                                   TRegraProgressao semParagrafo3) {
     if (p.Paragrafo3 && e >= InicioLei13769 && Primario(p) && !p.Violencia)
         return TRegraProgressao::Paragrafo3_1_8;
-    return RegraSemParagrafo3(p, e);
+    return semParagrafo3;
 }
 
 // Art. 112, VI, a, VI-A and VIII, LEP forbid the livramento: they describe the person, so
 // that the vedação stands even where § 3º gives the progressão its 1/8.
-TRegraLivramento VedacaoDoArt112(const TPerfilCrime& p, year_month_day e) {
-    if (e < InicioLei13964)
-        return TRegraLivramento::Art83V;
-    switch (RegraSemParagrafo3(p, e)) {
+TRegraLivramento VedacaoDoArt112(TRegraProgressao semParagrafo3) {
+    switch (semParagrafo3) {
     case TRegraProgressao::IncisoVIa:
         return TRegraLivramento::VedadoArt112VIa;
     case TRegraProgressao::IncisoVIA:
         return TRegraLivramento::VedadoArt112VIA;
     case TRegraProgressao::IncisoVIII:
         return TRegraLivramento::VedadoArt112VIII;
+    case TRegraProgressao::IncisoVIIILei15358:
+        return TRegraLivramento::VedadoArt112VIIILei15358;
     default:
         return TRegraLivramento::Art83V;
     }
 }
 
-TRegraLivramento RegraDeLivramento(const TPerfilCrime& p, year_month_day e) {
-    const bool especifico = p.Reincidencia == TReincidencia::Especifico;
+TRegraLivramento RegraDeLivramento(const TPerfilCrime& p, TRegraProgressao semParagrafo3) {
     if (p.Natureza == TNatureza::AssociacaoTrafico) // art. 44, parágrafo único, Lei 11.343/2006
-        return especifico ? TRegraLivramento::VedadoArt44Lei11343 : TRegraLivramento::Art44Lei11343;
+        return Especifico(p) ? TRegraLivramento::VedadoArt44Lei11343
+                             : TRegraLivramento::Art44Lei11343;
     if (HediondoOuFeminicidio(p.Natureza)) {
-        const TRegraLivramento vedacao = VedacaoDoArt112(p, e);
+        const TRegraLivramento vedacao = VedacaoDoArt112(semParagrafo3);
         if (vedacao != TRegraLivramento::Art83V)
             return vedacao;
         // Art. 83, V, CP; the reincidente genérico in VI, a keeps it (STJ, Tema 1196).
-        return especifico ? TRegraLivramento::VedadoArt83V : TRegraLivramento::Art83V;
+        return Especifico(p) ? TRegraLivramento::VedadoArt83V : TRegraLivramento::Art83V;
     }
     if (!Primario(p)) // art. 83, II, CP
         return TRegraLivramento::Art83II;
@@ -504,17 +362,53 @@ TRegraLivramento RegraDeLivramento(const TPerfilCrime& p, year_month_day e) {
                                                  : TRegraLivramento::Art83Lacuna;
 }
 
-// The version in force at the fact and every later one (art. 5º, XL, CF).
+// The place in Versoes of the version in force on day d, from 13/01/1985.
+std::size_t VersaoDoDia(year_month_day d) {
+    std::size_t i = 0;
+    while (i + 1 < std::size(Versoes) && Versoes[i + 1].Inicio <= d)
+        ++i;
+    return i;
+}
+
+// The version in force at the fact and every later one (art. 5º, XL, CF). A later version
+// whose rule would be the unchecked VI is left out of the comparison: Lei 15.358 is harsher
+// wherever it was read, and a text not read cannot be called milder.
 std::vector<TVersaoComparada> Comparadas(const TPerfilCrime& p) {
     std::vector<TVersaoComparada> versoes;
-    for (std::size_t i = 0; i < std::size(Versoes); ++i) {
-        const bool seguinte = i + 1 < std::size(Versoes) && Versoes[i + 1].Inicio <= p.DataDoFato;
-        if (versoes.empty() && seguinte)
-            continue;
+    for (std::size_t i = VersaoDoDia(p.DataDoFato); i < std::size(Versoes); ++i) {
         const year_month_day e = Versoes[i].Inicio;
-        versoes.push_back({e, Versoes[i].Lei, RegraDeProgressao(p, e), RegraDeLivramento(p, e)});
+        TVersaoComparada v{e, Versoes[i].Lei};
+        if (const TRegraOuVI regra = RegraSemParagrafo3(p, e)) {
+            v.Progressao = RegraDeProgressao(p, e, *regra);
+            v.Livramento = RegraDeLivramento(p, *regra);
+        } else {
+            v.IncisoVINaoConferido = true;
+            if (!versoes.empty()) {
+                v.Progressao = versoes.back().Progressao;
+                v.Livramento = versoes.back().Livramento;
+            }
+        }
+        versoes.push_back(v);
     }
     return versoes;
+}
+
+// ---- the refusals, in their order ---------------------------------------------------
+
+// The rule at the fact, § 3º aside, would be the unchecked VI: its vedação of the livramento
+// too follows the inciso that describes the person, whatever § 3º gives the progressão.
+const TRecusaPerfil* RecusaDoIncisoVI(const TPerfilCrime& p) {
+    if (!RegraSemParagrafo3(p, Versoes[VersaoDoDia(p.DataDoFato)].Inicio))
+        return &IncisoVINaoConferido;
+    return nullptr;
+}
+
+const TRecusaPerfil* Recusa(const TPerfilCrime& p) {
+    for (const auto verifica : {RecusaDasEscolhas, RecusaDaData, RecusaDasCircunstancias,
+                                RecusaDaNatureza, RecusaDoIncisoVI})
+        if (const TRecusaPerfil* recusa = verifica(p))
+            return recusa;
+    return nullptr;
 }
 
 // ---- the milder law (art. 5º, XL, CF; art. 2º, parágrafo único, CP) ----------------
@@ -536,38 +430,54 @@ bool MaisBranda(TRegraLivramento a, TRegraLivramento b) {
 
 // The strictly milder rule wins; on a tie the earlier, so that the law at the fact stays
 // unless a later one is milder. Each instituto is compared by itself: taking one's later
-// law and the other's earlier is no combination of laws (STJ, Tema 1196).
+// law and the other's earlier is no combination of laws (STJ, Tema 1196). A version left
+// out (IncisoVINaoConferido) is not compared.
 template <class Regra>
 Regra MaisBrandaDas(const std::vector<TVersaoComparada>& versoes, Regra TVersaoComparada::*campo) {
     Regra melhor = versoes.front().*campo;
     for (const TVersaoComparada& v : versoes)
-        if (MaisBranda(v.*campo, melhor))
+        if (!v.IncisoVINaoConferido && MaisBranda(v.*campo, melhor))
             melhor = v.*campo;
     return melhor;
 }
 
 // ---- the warnings ----------------------------------------------------------------------
 
-bool EntreProgressoes(TRegraProgressao r, TRegraProgressao a, TRegraProgressao b) {
-    return r == a || r == b;
+bool Entre(TRegraProgressao r, std::initializer_list<TRegraProgressao> regras) {
+    for (const TRegraProgressao regra : regras)
+        if (r == regra)
+            return true;
+    return false;
 }
 
 std::vector<TAvisoPerfil> Avisos(const TPerfilCrime& p, const TFracoesDoCrime& r) {
+    using R = TRegraProgressao;
     const bool p3 = p.Paragrafo3, primario = Primario(p);
-    const bool viaFeminicidio = EntreProgressoes(r.Progressao, TRegraProgressao::IncisoVIA,
-                                                 TRegraProgressao::IncisoVIAAnalogia);
-    const bool reincidenteNoComum =
-        (p.Natureza == TNatureza::Comum || p.Natureza == TNatureza::AssociacaoTrafico) &&
-        p.Reincidencia == TReincidencia::Generico;
+    const bool generico = p.Reincidencia == TReincidencia::Generico;
+    const bool lei15358 = p.DataDoFato >= InicioLei15358;
+    const bool viaFeminicidio = Entre(r.Progressao, {R::IncisoVIA, R::IncisoVIAAnalogia});
+    const bool comoComum = p.Natureza == TNatureza::Comum ||
+                           p.Natureza == TNatureza::AssociacaoTrafico ||
+                           p.Natureza == TNatureza::EstadoDemocratico;
+    const bool tituloXII = Entre(r.Progressao, {R::Caput1_6TituloXII, R::IncisoIIITituloXII});
     // In the order of TAvisoPerfil, so that each is given once and always in one place.
     const std::pair<TAvisoPerfil, bool> condicoes[] = {
         {TAvisoPerfil::LeiPosterior, p.DataDoFato > LegislacaoConferidaAte},
         {TAvisoPerfil::Lacuna83, r.Livramento == TRegraLivramento::Art83Lacuna},
         {TAvisoPerfil::ReincidenciaCulposa, r.Livramento == TRegraLivramento::Art83II},
-        {TAvisoPerfil::ReincidenciaIIeIV, reincidenteNoComum},
-        {TAvisoPerfil::IncisoVIII, r.Progressao == TRegraProgressao::IncisoVII && p.ResultadoMorte},
+        {TAvisoPerfil::ReincidenciaIIeIV,
+         comoComum && generico && Entre(r.Progressao, {R::Caput1_6, R::IncisoII, R::IncisoIV})},
+        {TAvisoPerfil::ReincidenciaIII, generico && r.Progressao == R::IncisoIIILei15402},
+        {TAvisoPerfil::IncisoVIII,
+         Entre(r.Progressao, {R::IncisoVII, R::IncisoVIILei15358}) && p.ResultadoMorte},
         {TAvisoPerfil::FeminicidioTentado, viaFeminicidio && !p.ResultadoMorte},
-        {TAvisoPerfil::FeminicidioGenerico, r.Progressao == TRegraProgressao::IncisoVIAAnalogia},
+        {TAvisoPerfil::FeminicidioGenerico, r.Progressao == R::IncisoVIAAnalogia},
+        {TAvisoPerfil::FeminicidioLei15358,
+         p.Natureza == TNatureza::Feminicidio && Especifico(p) && lei15358},
+        {TAvisoPerfil::TituloXIIIncisoIV, r.Progressao == R::IncisoIIITituloXII},
+        // The STF's suspension reaches the execuções of earlier facts, to which the Título
+        // XII rule came as a milder law.
+        {TAvisoPerfil::SuspensaoSTF, tituloXII && r.ProgressaoRetroativa},
         {TAvisoPerfil::Paragrafo3Aplicado, p3 && primario && !p.Violencia},
         {TAvisoPerfil::Paragrafo3Reincidente, p3 && !primario},
         {TAvisoPerfil::Paragrafo3Violencia, p3 && primario && p.Violencia},
@@ -575,6 +485,10 @@ std::vector<TAvisoPerfil> Avisos(const TPerfilCrime& p, const TFracoesDoCrime& r
         // Art. 112, § 1º, LEP (Lei 14.843/2024), a harsher law: never for an earlier fact.
         {TAvisoPerfil::ExameObrigatorio, p.DataDoFato >= InicioLei14843},
         {TAvisoPerfil::ExameAnterior, p.DataDoFato < InicioLei14843},
+        // Arts. 2º and 3º of Lei 15.358/2026 forbid the livramento themselves; filed as
+        // Hediondo, such a crime must not get 2/3 unseen.
+        {TAvisoPerfil::DominioSocial,
+         p.Natureza == TNatureza::Hediondo && lei15358 && !r.LivramentoVedado},
     };
     std::vector<TAvisoPerfil> avisos;
     for (const auto& [aviso, dado] : condicoes)
@@ -586,31 +500,6 @@ std::vector<TAvisoPerfil> Avisos(const TPerfilCrime& p, const TFracoesDoCrime& r
 } // namespace
 
 // ---- the face --------------------------------------------------------------------------
-
-TFracao FracaoDaRegra(TRegraProgressao r) {
-    return DaLinha(TabelaProgressao, r, &TLinhaProgressao::Fracao);
-}
-TFracao FracaoDaRegra(TRegraLivramento r) {
-    return DaLinha(TabelaLivramento, r, &TLinhaLivramento::Fracao);
-}
-std::string LeiDaRegra(TRegraProgressao r) {
-    return Texto(TabelaProgressao, r, &TLinhaProgressao::Lei);
-}
-std::string LeiDaRegra(TRegraLivramento r) {
-    return Texto(TabelaLivramento, r, &TLinhaLivramento::Lei);
-}
-bool Vedado(TRegraLivramento r) {
-    return DaLinha(TabelaLivramento, r, &TLinhaLivramento::Vedado);
-}
-std::string BaseLegal(TRegraProgressao r) {
-    return Texto(TabelaProgressao, r, &TLinhaProgressao::Base);
-}
-std::string BaseLegal(TRegraLivramento r) {
-    return Texto(TabelaLivramento, r, &TLinhaLivramento::Base);
-}
-std::string TextoAviso(TAvisoPerfil a) {
-    return Texto(TabelaAvisos, a, &TLinhaAviso::Texto);
-}
 
 std::vector<TVersaoComparada> VersoesComparadas(const TPerfilCrime& p) {
     if (Recusa(p))

@@ -3,7 +3,8 @@
 // it and the law applied, the law in force at the fact or a later milder one (art. 5º, XL,
 // CF; art. 2º, parágrafo único, CP). Progressão and livramento are institutos autônomos,
 // compared separately (e.g. STJ, Tema 1196). Qt-free; nothing here throws. The legal
-// texts are in perfil_crime.cpp's tables, so that the window holds no law of its own.
+// texts are in perfil_crime.cpp's and perfil_crime_regras.cpp's tables, so that the window
+// holds no law of its own.
 #pragma once
 
 #include "execucao.h"
@@ -14,22 +15,30 @@
 
 namespace vereda {
 
-// The law was checked up to this day, when the Lei Antifacção (PL 5.582/2025), which
-// changes art. 112 LEP, went to sanction. A later fact is computed with the last law known
+// The law was checked up to this day, the date of the compiled text of the LEP read:
+// Leis 15.358/2026 (in force 25/03/2026), 15.384/2026 (10/04/2026) and 15.402/2026
+// (08/05/2026) are in; art. 112, VI, as Lei 15.358 wrote it, is not
+// (TCampoPerfil::IncisoVINaoConferido). A later fact is computed with the last law known
 // and warned (TAvisoPerfil::LeiPosterior).
 inline constexpr std::chrono::year_month_day LegislacaoConferidaAte{
-    std::chrono::year{2026}, std::chrono::February, std::chrono::day{24}};
+    std::chrono::year{2026}, std::chrono::October, std::chrono::day{9}};
 
-// Tráfico de pessoas (art. 149-A CP) and the comando of an organização criminosa are not
-// here: the user picks their fractions by hand in OpcoesProgressao / OpcoesLivramento.
+// Tráfico de pessoas (art. 149-A CP), the comando of an organização criminosa, and the
+// domínio social estruturado and its favorecimento (arts. 2º and 3º of Lei 15.358/2026) are
+// not here: the user picks their fractions by hand in OpcoesProgressao / OpcoesLivramento.
 enum class TNatureza {
     Comum,             // any crime not below; tráfico privilegiado (art. 112, § 5º, LEP; SV 63)
     Hediondo,          // hediondo or equiparado (Lei 8.072/1990; tortura, tráfico, terrorismo),
-                       // from 26/07/1990
+                       // from 26/07/1990; also vicaricídio (art. 121-B CP) from 10/04/2026
     Feminicidio,       // art. 121, § 2º, VI, CP (from 10/03/2015) or art. 121-A CP (from
-                       // 10/10/2024)
+                       // 10/10/2024). From 25/03/2026, VI-A revoked: the primário and the
+                       // genérico fall in the unchecked VI (refused); the específico as any
+                       // hediondo (VII, VIII)
     AssociacaoTrafico, // art. 35 Lei 11.343/2006, from 08/10/2006
     Milicia,           // art. 288-A CP (Lei 12.720/2012), from 28/09/2012
+    EstadoDemocratico, // Título XII of the Parte Especial of the CP, arts. 359-I to 359-T (Lei
+                       // 14.197/2021), from 01/12/2021: as Comum, but art. 112, I and II (Lei
+                       // 15.402/2026) except it
 };
 
 enum class TReincidencia {
@@ -37,7 +46,8 @@ enum class TReincidencia {
     Generico,   // reincidente (art. 63 CP, taken as dolosa), not Especifico
     Especifico, // the earlier crime: Hediondo, Feminicidio: hediondo or equiparado, any
                 // (STJ, Tema 1084); AssociacaoTrafico: one of art. 44 Lei 11.343/2006;
-                // Comum: of the same character as to violence; Milicia: as Generico
+                // Comum, EstadoDemocratico: of the same character as to violence; Milicia:
+                // as Generico
 };
 
 enum class TAntecedentes { Bons, Maus };
@@ -77,21 +87,36 @@ enum class TRegraProgressao {
     IncisoVIAAnalogia, // 55%: art. 112, VI-A, reincidente genérico (Temas 1084 e 1196 do STJ)
     IncisoVII,         // 60%: art. 112, VII
     IncisoVIII,        // 70%: art. 112, VIII
+    // Lei 15.358/2026, facts from 25/03/2026
+    IncisoVLei15358,         // 70%: art. 112, V, primário
+    IncisoVAnalogiaLei15358, // 70%: art. 112, V, reincidente genérico (Temas 1084 e 1169)
+    IncisoVIILei15358,       // 80%: art. 112, VII
+    IncisoVIIILei15358,      // 85%: art. 112, VIII
+    // Lei 15.402/2026, from 08/05/2026
+    Caput1_6Lei15402,   // 1/6: art. 112, caput (primário sem violência)
+    Caput1_6TituloXII,  // 1/6: art. 112, caput, primário com violência in Título XII, which
+                        // I excepts; retroactive
+    IncisoILei15402,    // 25%: art. 112, I
+    IncisoIILei15402,   // 30%: art. 112, II
+    IncisoIIILei15402,  // 20%: art. 112, III
+    IncisoIIITituloXII, // 20%: art. 112, III, reincidente com violência in Título XII, taken as
+                        // "crime diverso" of those of I and II; retroactive
 };
 
 // The rule that gives the livramento condicional, or forbids it.
 enum class TRegraLivramento {
-    Art83I,              // 1/3: art. 83, I, CP
-    Art83II,             // 1/2: art. 83, II, CP
-    Art83Lacuna,         // 1/3: art. 83, I, CP by analogy: primário de maus antecedentes
-    Art83V,              // 2/3: art. 83, V, CP
-    Art44Lei11343,       // 2/3: art. 44, parágrafo único, Lei 11.343/2006
-    VedadoArt83V,        // vedado: art. 83, V, CP (reincidente específico)
-    VedadoArt44Lei11343, // vedado: art. 44, parágrafo único, Lei 11.343/2006 (reincidente
-                         // específico)
-    VedadoArt112VIa,     // vedado: art. 112, VI, a, LEP
-    VedadoArt112VIA,     // vedado: art. 112, VI-A, LEP
-    VedadoArt112VIII,    // vedado: art. 112, VIII, LEP; art. 83, V, CP
+    Art83I,                   // 1/3: art. 83, I, CP
+    Art83II,                  // 1/2: art. 83, II, CP
+    Art83Lacuna,              // 1/3: art. 83, I, CP by analogy: primário de maus antecedentes
+    Art83V,                   // 2/3: art. 83, V, CP
+    Art44Lei11343,            // 2/3: art. 44, parágrafo único, Lei 11.343/2006
+    VedadoArt83V,             // vedado: art. 83, V, CP (reincidente específico)
+    VedadoArt44Lei11343,      // vedado: art. 44, parágrafo único, Lei 11.343/2006 (reincidente
+                              // específico)
+    VedadoArt112VIa,          // vedado: art. 112, VI, a, LEP
+    VedadoArt112VIA,          // vedado: art. 112, VI-A, LEP
+    VedadoArt112VIII,         // vedado: art. 112, VIII, LEP; art. 83, V, CP
+    VedadoArt112VIIILei15358, // vedado: art. 112, VIII, LEP (Lei 15.358/2026); art. 83, V, CP
 };
 
 // The field a refusal blames, so that the window can put the focus there. Paragrafo3 is
@@ -105,6 +130,12 @@ enum class TCampoPerfil {
     Violencia,
     ResultadoMorte,
     AnteriorComMorte,
+    // No field is wrong: the rule at the fact would be art. 112, VI, LEP in the wording of
+    // Lei 15.358/2026, which was not checked (from 25/03/2026: hediondo com resultado morte
+    // or feminicídio, consumado or tentado, of a primário or genérico; milícia). The window
+    // keeps the profile as typed and sends the user to the row's lists, for both fractions
+    // by hand.
+    IncisoVINaoConferido,
 };
 
 // The warnings, given in this order, each at most once; texts by TextoAviso.
@@ -113,15 +144,21 @@ enum class TAvisoPerfil {
     Lacuna83,              // Art83Lacuna: some courts apply 1/2 (STF, HC 73.002)
     ReincidenciaCulposa,   // Art83II: a reincidência only by crime culposo gives 1/3
     ReincidenciaIIeIV,     // II/IV for a reincidente genérico: the other reading (TJSC)
+    ReincidenciaIII,       // III of Lei 15.402 for a reincidente genérico: the other reading
+                           // gives the caput, 1/6
     IncisoVIII,            // VII with resultado morte: the literal reading gives VIII
     FeminicidioTentado,    // VI-A for a tentativa: the other reading gives V
     FeminicidioGenerico,   // VI-A by analogy: the defence may argue VI, a (50%)
+    FeminicidioLei15358,   // a rule of Lei 15.358 for a feminicídio (the específico)
+    TituloXIIIncisoIV,     // IncisoIIITituloXII; the other reading gives IV, 30%
+    SuspensaoSTF,          // a Título XII rule of Lei 15.402; ADIs 7.966 and 7.967
     Paragrafo3Aplicado,    // § 3º applied, with its conditions
     Paragrafo3Reincidente, // § 3º not applied: not primária (inciso IV)
     Paragrafo3Violencia,   // § 3º not applied: violência ou grave ameaça (inciso I)
     Art83ParagrafoUnico,   // Violencia and the livramento not vedado
     ExameObrigatorio,      // facts from 11/04/2024 (Lei 14.843/2024)
     ExameAnterior,         // facts before 11/04/2024
+    DominioSocial,         // a hediondo from 25/03/2026 whose livramento is not vedado
 };
 
 struct TFracoesDoCrime {

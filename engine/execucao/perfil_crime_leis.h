@@ -18,10 +18,15 @@ struct TVersaoComparada {
     // The rules this version gives the profile, before the milder law is chosen.
     TRegraProgressao Progressao = TRegraProgressao::Caput1_6;
     TRegraLivramento Livramento = TRegraLivramento::Art83I;
+    // Listed but left out of the comparison, for both institutos: its rule would be art.
+    // 112, VI, LEP as Lei 15.358/2026 wrote it, which was not checked. Progressao and
+    // Livramento then repeat the version before it, so that it weighs nothing.
+    bool IncisoVINaoConferido = false;
 };
 
 // The version in force at the fact and every later one, in the order of time; empty when
-// FracoesDoCrime refuses the profile.
+// FracoesDoCrime refuses the profile. The first is never IncisoVINaoConferido: such a
+// profile is refused.
 std::vector<TVersaoComparada> VersoesComparadas(const TPerfilCrime&);
 
 // A rule's fraction as the law writes it ({1, 1} for a vedado livramento) and the law that

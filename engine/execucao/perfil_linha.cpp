@@ -38,6 +38,17 @@ constexpr TOpcaoDaProgressao OpcoesDasProgressoes[] = {
     {TRegraProgressao::IncisoVIAAnalogia, "VI-A — 55%: reincidente genérico"},
     {TRegraProgressao::IncisoVII, "VII — "},
     {TRegraProgressao::IncisoVIII, "VIII — "},
+    // V's option of Lei 15.358/2026 names the reincidente genérico of Tema 1084 too.
+    {TRegraProgressao::IncisoVLei15358, "V — 70%"},
+    {TRegraProgressao::IncisoVAnalogiaLei15358, "V — 70%"},
+    {TRegraProgressao::IncisoVIILei15358, "VII — 80%"},
+    {TRegraProgressao::IncisoVIIILei15358, "VIII — 85%"},
+    {TRegraProgressao::Caput1_6Lei15402, "1/6: primário, sem violência"},
+    {TRegraProgressao::Caput1_6TituloXII, "1/6: primário em crime do Título XII"},
+    {TRegraProgressao::IncisoILei15402, "I — 25%"},
+    {TRegraProgressao::IncisoIILei15402, "II — 30%"},
+    {TRegraProgressao::IncisoIIILei15402, "III — 20%: reincidente em crime diverso"},
+    {TRegraProgressao::IncisoIIITituloXII, "III — 20%: reincidente em crime do Título XII"},
 };
 
 struct TOpcaoDoLivramento {
@@ -62,6 +73,8 @@ constexpr TOpcaoDoLivramento OpcoesDosLivramentos[] = {
      TVedacao::Art112VIA},
     {TRegraLivramento::VedadoArt112VIII, "vedado: reincidente específico em hediondo",
      TVedacao::Art112VIII},
+    {TRegraLivramento::VedadoArt112VIIILei15358, "vedado: reincidente específico em hediondo",
+     TVedacao::Art112VIIILei15358},
 };
 
 template <class Opcao> std::size_t Lugar(const std::vector<Opcao>& opcoes, const char* inicio) {

@@ -25,19 +25,29 @@ struct TAvisoCurto {
 
 constexpr TAvisoCurto AvisosCurtos[] = {
     {TAvisoPerfil::LeiPosterior,
-     "Fato posterior a 24/02/2026: confira se lei posterior alterou os arts. 112 LEP e 83 CP."},
+     "Fato posterior a 09/10/2026: confira se lei posterior alterou os arts. 112 LEP e 83 CP."},
     {TAvisoPerfil::Lacuna83,
      "Primário de maus antecedentes: livramento de 1/3 por analogia; há decisões por 1/2."},
     {TAvisoPerfil::ReincidenciaCulposa,
      "Reincidente só por crime culposo: o livramento é de 1/3; escolha-o à mão."},
     {TAvisoPerfil::ReincidenciaIIeIV,
      "Crime anterior diverso quanto à violência: há quem aplique a fração do primário."},
+    {TAvisoPerfil::ReincidenciaIII,
+     "Inciso III (Lei 15.402/2026): se o crime anterior teve violência, há quem aplique 1/6."},
     {TAvisoPerfil::IncisoVIII,
-     "Na leitura literal do inciso VIII, basta a morte no crime atual: 70%, sem livramento."},
+     "Na leitura literal do inciso VIII, basta a morte no crime atual: 70% ou 85%, sem "
+     "livramento."},
     {TAvisoPerfil::FeminicidioTentado,
      "Feminicídio tentado: há quem aplique o inciso V (40%, livramento de 2/3)."},
     {TAvisoPerfil::FeminicidioGenerico,
      "Feminicídio, reincidente genérico: a defesa pode sustentar 50% (VI, a, por analogia)."},
+    {TAvisoPerfil::FeminicidioLei15358,
+     "Feminicídio (Lei 15.358/2026): o novo inciso VI, não conferido, pode alcançar o "
+     "específico."},
+    {TAvisoPerfil::TituloXIIIncisoIV,
+     "Título XII, reincidente com violência: na outra leitura, o inciso IV (30%)."},
+    {TAvisoPerfil::SuspensaoSTF,
+     "STF, ADIs 7.966 e 7.967: Lei 15.402 suspensa nas execuções do 8 de janeiro no STF."},
     {TAvisoPerfil::Paragrafo3Aplicado,
      "§ 3º: 1/8 só com todas as suas condições; novo crime doloso ou falta grave o revoga."},
     {TAvisoPerfil::Paragrafo3Reincidente,
@@ -50,6 +60,8 @@ constexpr TAvisoCurto AvisosCurtos[] = {
      "Exame criminológico obrigatório para a progressão (Lei 14.843/2024)."},
     {TAvisoPerfil::ExameAnterior,
      "Exame criminológico: fato anterior a 11/04/2024, só por decisão motivada (Súmula 439 STJ)."},
+    {TAvisoPerfil::DominioSocial,
+     "Domínio social estruturado (Lei 15.358/2026): livramento vedado; escolha à mão."},
 };
 
 template <class Enumeracao>
@@ -90,6 +102,13 @@ std::string DescricaoDoPerfil(const TPerfilCrime& p) {
     return texto + ".";
 }
 
+// What a version gives: "40%; livramento 2/3", or why it was left out.
+std::string RegrasDaVersao(const TVersaoComparada& v) {
+    if (v.IncisoVINaoConferido)
+        return "não comparada: art. 112, VI, da Lei 15.358/2026 não conferido";
+    return Par(v.Progressao, v.Livramento);
+}
+
 // "Leis comparadas (…): Lei 11.464/2007, desde 29/03/2007, a da data do fato: 3/5;
 // livramento 2/3. Lei 13.964/2019, desde 23/01/2020: 40%; livramento 2/3."
 std::string LeisComparadas(const TPerfilCrime& p) {
@@ -98,7 +117,7 @@ std::string LeisComparadas(const TPerfilCrime& p) {
     for (std::size_t i = 0; i < versoes.size(); ++i) {
         const TVersaoComparada& v = versoes[i];
         texto += " " + v.Lei + ", desde " + Data(v.Inicio) + (i == 0 ? ", a da data do fato" : "") +
-                 ": " + Par(v.Progressao, v.Livramento) + ".";
+                 ": " + RegrasDaVersao(v) + ".";
     }
     return texto;
 }
@@ -127,8 +146,11 @@ std::pair<std::string, std::string> Regras(const TPerfilDaCondenacao& perfil, co
 } // namespace
 
 const std::vector<std::string>& NomesNatureza() {
-    static const std::vector<std::string> nomes = {"comum", "hediondo ou equiparado", "feminicídio",
-                                                   "associação para o tráfico", "milícia privada"};
+    static const std::vector<std::string> nomes = {
+        "comum",           "hediondo ou equiparado",
+        "feminicídio",     "associação para o tráfico",
+        "milícia privada", "crime contra o Estado Democrático de Direito (Título XII do CP)",
+    };
     return nomes;
 }
 
@@ -138,13 +160,21 @@ const std::vector<std::string>& DescricoesNatureza() {
         "§ 4º, Lei 11.343/2006; art. 112, § 5º, LEP). Tráfico de pessoas e comando de "
         "organização criminosa: escolha a fração à mão.",
         "Hediondo ou equiparado (Lei 8.072/1990), também tortura, tráfico de drogas e "
-        "terrorismo; fatos desde 26/07/1990.",
+        "terrorismo; fatos desde 26/07/1990; o vicaricídio (art. 121-B CP), desde 10/04/2026. "
+        "Domínio social estruturado e favorecimento a ele (arts. 2º e 3º da Lei 15.358/2026): "
+        "escolha as frações à mão.",
         "Feminicídio: art. 121, § 2º, VI, CP (fatos desde 10/03/2015) ou art. 121-A CP (desde "
-        "10/10/2024), consumado ou tentado; sempre com violência.",
+        "10/10/2024), consumado ou tentado; sempre com violência. Desde 25/03/2026, o do "
+        "primário ou reincidente genérico está no inciso VI do art. 112 LEP (Lei 15.358/2026), "
+        "não conferido: escolha as frações à mão.",
         "Associação para o tráfico (art. 35 da Lei 11.343/2006), fatos desde 08/10/2006; sem "
         "violência ou grave ameaça.",
         "Constituição de milícia privada (art. 288-A CP, Lei 12.720/2012), fatos desde "
-        "28/09/2012.",
+        "28/09/2012; desde 25/03/2026, no inciso VI do art. 112 LEP (Lei 15.358/2026), não "
+        "conferido: escolha as frações à mão.",
+        "Crime contra o Estado Democrático de Direito: Título XII da Parte Especial do CP, arts. "
+        "359-I a 359-T (Lei 14.197/2021), fatos desde 01/12/2021; como o comum, salvo os "
+        "incisos I e II do art. 112 LEP (Lei 15.402/2026), que o ressalvam.",
     };
     return descricoes;
 }
@@ -161,8 +191,8 @@ const std::vector<std::string>& DescricoesReincidencia() {
         "Reincidente genérico: reincidente em crime doloso (art. 63 CP), não específico.",
         "Reincidente específico: no hediondo e no feminicídio, crime anterior hediondo ou "
         "equiparado, qualquer (STJ, Tema 1084); na associação para o tráfico, um dos crimes do "
-        "art. 44 da Lei 11.343/2006; no crime comum, de mesma natureza quanto à violência; na "
-        "milícia, vale como genérico.",
+        "art. 44 da Lei 11.343/2006; no crime comum e no do Título XII, de mesma natureza "
+        "quanto à violência; na milícia, vale como genérico.",
     };
     return descricoes;
 }

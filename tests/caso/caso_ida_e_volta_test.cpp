@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -139,6 +140,44 @@ TEST(CasoIdaEVolta, CadaTipoDeItemVoltaERecalculaAsMesmasLinhas) {
     EXPECT_EQ(tipos.size(), std::variant_size_v<TEntradaItem>);
     EXPECT_GT(c.Memoria.back().Calculo, 1);
     EXPECT_TRUE(ComparaComOArquivo(c.Memoria).empty());
+}
+
+// Every natureza and every article of a ban has a name of its own in the file and comes
+// back: none falls back to another's name.
+TEST(CasoIdaEVolta, CadaNaturezaECadaVedacaoVoltam) {
+    constexpr int naturezas = int(TNatureza::EstadoDemocratico) + 1;
+    constexpr int vedacoes = int(TVedacao::Art112VIIILei15358) + 1;
+    TCaso caso;
+    TExecucaoCaso e;
+    for (int i = 0; i < std::max(naturezas, vedacoes); ++i) {
+        TCondenacaoCaso c;
+        c.Pena = {5, 0, 0, std::nullopt};
+        c.Progressao = {1, 6};
+        c.Livramento = {1, 3};
+        c.LivramentoVedado = true;
+        c.Vedacao = static_cast<TVedacao>(i % vedacoes);
+        TPerfilCaso perfil;
+        perfil.Natureza = static_cast<TNatureza>(i % naturezas);
+        perfil.DataDoFato = Dia(8, 1, 2023);
+        perfil.Violencia = perfil.Natureza == TNatureza::Feminicidio;
+        c.Perfil = perfil;
+        e.Condenacoes.push_back(c);
+    }
+    caso.Janelas.Execucao = e;
+    const std::string escrito = EscreveCaso(caso);
+    for (const char* nome :
+         {"\"natureza\": \"estado-democratico\"", "\"vedacao\": \"art112-viii-lei15358\"",
+          "\"vedacao\": \"art44-lei11343\""})
+        EXPECT_NE(escrito.find(nome), std::string::npos) << nome;
+    const TCaso lido = IdaEVolta(caso);
+    ASSERT_TRUE(lido.Janelas.Execucao);
+    const auto& condenacoes = lido.Janelas.Execucao->Condenacoes;
+    ASSERT_EQ(condenacoes.size(), e.Condenacoes.size());
+    for (std::size_t i = 0; i < condenacoes.size(); ++i) {
+        EXPECT_EQ(condenacoes[i].Vedacao, e.Condenacoes[i].Vedacao) << i;
+        ASSERT_TRUE(condenacoes[i].Perfil) << i;
+        EXPECT_EQ(condenacoes[i].Perfil->Natureza, e.Condenacoes[i].Perfil->Natureza) << i;
+    }
 }
 
 // The record keeps the operation without its spaces; each form the field accepts must give

@@ -58,6 +58,93 @@ TEST(CasoComparacao, DataDiferenteDoArquivoApareceComAsDuas) {
     EXPECT_EQ(lido.Caso.Memoria[0].Linhas[i], noArquivo);
 }
 
+// An execução's item with rows under the law of 2026: a crime of the Título XII that Lei
+// 15.402/2026 reaches back to, and a hediondo whose VIII of Lei 15.358/2026 bans the
+// livramento. It is recomputed from the file with the same lines.
+TEST(CasoComparacao, PerfisDe2026RecalculamAsMesmasLinhas) {
+    TExecucao e;
+    e.DataBase = Dia(2, 6, 2026);
+    e.Condenacoes = {TCondenacao{17, 6, 0, {1, 6}, {1, 3}, false, TVedacao::PelaFracao},
+                     TCondenacao{20, 0, 0, {1, 6}, {1, 3}, false, TVedacao::PelaFracao}};
+    std::vector<TPerfilDaCondenacao> perfis(2);
+    perfis[0].Perfil.Natureza = TNatureza::EstadoDemocratico;
+    perfis[0].Perfil.DataDoFato = Dia(8, 1, 2023);
+    perfis[0].Perfil.Violencia = true;
+    perfis[1].Perfil.Natureza = TNatureza::Hediondo;
+    perfis[1].Perfil.Reincidencia = TReincidencia::Especifico;
+    perfis[1].Perfil.DataDoFato = Dia(1, 4, 2026);
+    perfis[1].Perfil.Violencia = perfis[1].Perfil.ResultadoMorte = true;
+    perfis[1].Perfil.AnteriorComMorte = true;
+    for (std::size_t i = 0; i < perfis.size(); ++i) {
+        perfis[i].ComNatureza = true;
+        perfis[i].DataEmBranco = false;
+        AplicaPerfil(e.Condenacoes[i], FracoesDoCrime(perfis[i].Perfil));
+    }
+    ASSERT_EQ(e.Condenacoes[1].Vedacao, TVedacao::Art112VIIILei15358);
+    TExecucaoMemoria item{{}, e, CalculaExecucao(e)};
+    item.Perfis = perfis;
+    item.Limite = LimiteArt75({Dia(8, 1, 2023), Dia(1, 4, 2026)});
+    TMemoria memoria;
+    memoria.Registra(item);
+    TCaso caso;
+    caso.Memoria = ItensDaMemoria(memoria);
+    const std::vector<std::string>& linhas = caso.Memoria[0].Linhas;
+    EXPECT_LT(LinhaCom(linhas, "crime contra o Estado Democrático de Direito"), linhas.size());
+    EXPECT_LT(LinhaCom(linhas, "Livramento: vedado (art. 112, VIII, LEP (Lei 15.358/2026);"),
+              linhas.size());
+
+    const TLeituraCaso lido = LeCaso(EscreveCaso(caso));
+    ASSERT_TRUE(lido.Sucesso) << lido.Erro;
+    EXPECT_EQ(lido.Caso.Memoria[0].Linhas, linhas);
+    EXPECT_TRUE(ComparaComOArquivo(lido.Caso.Memoria).empty());
+}
+
+// A file written when the law was checked up to 24/02/2026 kept, for a fact of 01/06/2026,
+// the 16% of Lei 13.964/2019 and the warning of a later fact: it opens, and the profile's
+// lines are told as recalculated, the rule and laws of 2026 against the file's.
+TEST(CasoComparacao, FatoPosteriorA24022026RecalculadoNestaVersao) {
+    TExecucao e;
+    e.DataBase = Dia(2, 6, 2026);
+    e.Condenacoes = {TCondenacao{6, 0, 0, {16, 100}, {1, 3}, false, TVedacao::PelaFracao}};
+    TPerfilDaCondenacao perfil;
+    perfil.ComNatureza = true;
+    perfil.DataEmBranco = false;
+    perfil.Perfil.DataDoFato = Dia(1, 6, 2026);
+    TExecucaoMemoria item{{}, e, CalculaExecucao(e)};
+    item.Perfis = {perfil};
+    item.Limite = LimiteArt75({Dia(1, 6, 2026)});
+    TMemoria memoria;
+    memoria.Registra(item);
+    TCaso caso;
+    caso.Memoria = ItensDaMemoria(memoria);
+    std::vector<std::string>& linhas = caso.Memoria[0].Linhas;
+    const std::size_t leis = LinhaCom(linhas, "Leis comparadas"),
+                      progressao = LinhaCom(linhas, "Progressão: "),
+                      exame = LinhaCom(linhas, "Atenção: Exame criminológico obrigatório");
+    ASSERT_LT(exame, linhas.size());
+    const std::string novaProgressao = linhas[progressao], novasLeis = linhas[leis];
+    EXPECT_EQ(novaProgressao, "Progressão: 1/6 (art. 112, caput, LEP (Lei 15.402/2026)).");
+    linhas[leis] = "Leis comparadas (art. 5º, XL, CF; art. 2º, parágrafo único, CP): Lei "
+                   "14.994/2024, desde 10/10/2024, a da data do fato: 16%; livramento 1/3.";
+    linhas[progressao] = "Progressão: 16% (art. 112, I, LEP (Lei 13.964/2019)).";
+    linhas.insert(linhas.begin() + std::ptrdiff_t(exame),
+                  "Atenção: Fato posterior a 24/02/2026: confira se lei posterior, como a Lei "
+                  "Antifacção, alterou o art. 112 LEP e o art. 83 CP.");
+
+    const TLeituraCaso lido = LeCaso(EscreveCaso(caso));
+    ASSERT_TRUE(lido.Sucesso) << lido.Erro;
+    const std::vector<TDiferencaItem> d = ComparaComOArquivo(lido.Caso.Memoria);
+    ASSERT_EQ(d.size(), 1u);
+    ASSERT_GE(d[0].Linhas.size(), 3u);
+    EXPECT_EQ(d[0].Linhas[0].Recalculada, novasLeis);
+    EXPECT_EQ(d[0].Linhas[1].Recalculada, novaProgressao);
+    EXPECT_EQ(TextoDaDiferenca(d[0].Linhas[1]),
+              "Recalculado nesta versão: Progressão: 1/6 (art. 112, caput, LEP (Lei "
+              "15.402/2026)). (no arquivo: 16% (art. 112, I, LEP (Lei 13.964/2019)).)");
+    const TMemoriaDoCaso m = MemoriaDoCaso(lido.Caso.Memoria);
+    EXPECT_TRUE(m.Recusados.empty());
+}
+
 // Only the words that changed are quoted from the file, when the lines share others.
 TEST(CasoComparacao, TextoDaDiferencaCitaDoArquivoSoOQueMudou) {
     const struct {

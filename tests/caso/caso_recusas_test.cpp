@@ -196,9 +196,9 @@ const TRecusaArvore Recusas[] = {
      "reincidente específico em hediondo ou feminicídio tem crime anterior com resultado "
      "morte."},
     {"opção da progressão além da lista",
-     [](Json& j) { Execucao(j)["condenacoes"][0]["opcaoProgressao"] = 17; },
-     "Caso não aberto. Em janelas.execucao.condenacoes[1].opcaoProgressao: o valor 17 está "
-     "fora do intervalo de 0 a 16."},
+     [](Json& j) { Execucao(j)["condenacoes"][0]["opcaoProgressao"] = 26; },
+     "Caso não aberto. Em janelas.execucao.condenacoes[1].opcaoProgressao: o valor 26 está "
+     "fora do intervalo de 0 a 25."},
     {"opção do livramento negativa",
      [](Json& j) { Execucao(j)["condenacoes"][0]["opcaoLivramento"] = -1; },
      "Caso não aberto. Em janelas.execucao.condenacoes[1].opcaoLivramento: o valor -1 está "

@@ -414,8 +414,8 @@ std::string DescrevePerfil(const vereda::TPerfilCrime& p) {
            n(p.AnteriorComMorte) + n(p.Paragrafo3);
 }
 
-// Mostly a profile a user would give, near the laws' changes; sometimes enumerators that
-// name nothing, impossible dates, or days up to 9999 and beyond.
+// Mostly a profile a user would give, near the laws' changes, those of 2026 among them;
+// sometimes enumerators that name nothing, impossible dates, or days up to 9999 and beyond.
 vereda::TPerfilCrime PerfilSorteado(std::mt19937& g) {
     using namespace std::chrono;
     vereda::TPerfilCrime p;
@@ -423,7 +423,7 @@ vereda::TPerfilCrime PerfilSorteado(std::mt19937& g) {
         return Chance(g, 3) ? static_cast<int>(Sorteia(g, quantos + 4)) - 2
                             : static_cast<int>(Sorteia(g, quantos));
     };
-    p.Natureza = static_cast<vereda::TNatureza>(enumerador(5));
+    p.Natureza = static_cast<vereda::TNatureza>(enumerador(6));
     p.Reincidencia = static_cast<vereda::TReincidencia>(enumerador(3));
     p.Antecedentes = static_cast<vereda::TAntecedentes>(enumerador(2));
     if (Chance(g, 5)) {
@@ -432,11 +432,15 @@ vereda::TPerfilCrime PerfilSorteado(std::mt19937& g) {
         const unsigned mes = Sorteia(g, 15);
         const unsigned dia = Sorteia(g, 34);
         p.DataDoFato = year{ano} / month{mes} / day{dia};
+    } else if (Chance(g, 25)) {
+        // 2025 to 2027: Leis 15.358/2026 and 15.402/2026 and the day the law was checked.
+        p.DataDoFato = year_month_day{sys_days{year{2025} / January / 1} +
+                                      days{static_cast<int>(Sorteia(g, 1095))}};
     } else {
         // Mostly from a month before the natureza existed: from 1984 it would seldom exist.
-        static constexpr int desde[] = {1984, 1990, 2015, 2006, 2012};
+        static constexpr int desde[] = {1984, 1990, 2015, 2006, 2012, 2021};
         const int n = static_cast<int>(p.Natureza);
-        const int ano = n >= 0 && n < 5 && Chance(g, 85) ? desde[n] : 1984;
+        const int ano = n >= 0 && n < 6 && Chance(g, 85) ? desde[n] : 1984;
         const std::uint32_t alcance = Chance(g, 10) ? 3'000'000 : 16'000;
         p.DataDoFato = year_month_day{sys_days{year{ano} / January / 1} +
                                       days{static_cast<int>(Sorteia(g, alcance))}};
@@ -605,7 +609,7 @@ vereda::TCondenacao LinhaSorteada(std::mt19937& g) {
         c.Livramento = {1 + static_cast<int>(Sorteia(g, static_cast<std::uint32_t>(den))), den};
         c.LivramentoVedado = Chance(g, 30);
         if (c.LivramentoVedado)
-            c.Vedacao = static_cast<vereda::TVedacao>(Sorteia(g, 6));
+            c.Vedacao = static_cast<vereda::TVedacao>(Sorteia(g, 7));
     }
     return c;
 }

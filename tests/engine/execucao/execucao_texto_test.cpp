@@ -112,6 +112,8 @@ TEST(TextoExecucao, Convencoes) {
         EXPECT_NE(todas.find(d), std::string::npos) << d;
     EXPECT_EQ(todas.find("(§ 6º), contada"), std::string::npos);
     EXPECT_EQ(todas.find("§ 7º, LEP): não antes"), std::string::npos);
+    // They end with the day up to which the law was checked.
+    EXPECT_EQ(ConvencoesExecucao().back(), "Legislação conferida até 09/10/2026.");
 }
 
 const TOpcaoProgressao& Opcao(const char* inicio) {
@@ -168,9 +170,10 @@ TEST(TextoExecucao, Opcoes) {
     EXPECT_EQ(OpcoesProgressao().front().Fracao.Num, 16);
     EXPECT_EQ(OpcoesLivramento().front().Fracao.Den, 3);
     EXPECT_EQ(OpcoesDivisao().front().Divisao, TDivisao::PelosRequisitos);
-    // Only art. 112, VI, a (the primário), VI-A and VIII forbid the livramento; VI, b and c
-    // and the reincidente genérico of Tema 1196 do not.
-    const char* vedam[] = {"VI, a — 50%: primário", "VI-A — 55%: primário", "VIII — 70%"};
+    // Only art. 112, VI, a (the primário), VI-A and VIII, of 2019 and of 2026, forbid the
+    // livramento; VI, b and c and the reincidente genérico of Tema 1196 do not.
+    const char* vedam[] = {"VI, a — 50%: primário", "VI-A — 55%: primário", "VIII — 70%",
+                           "VIII — 85%"};
     int seis = 0;
     for (const TOpcaoProgressao& o : OpcoesProgressao()) {
         TCondenacao linha;
@@ -218,6 +221,7 @@ TEST(TextoExecucao, VedacaoPeloSeuArtigo) {
         {"VI, a — 50%: primário", "Livramento condicional: vedado (art. 112, VI, a, LEP)"},
         {"VI-A", "Livramento condicional: vedado (art. 112, VI-A, LEP)"},
         {"VIII", "Livramento condicional: vedado (art. 112, VIII, LEP)"},
+        {"VIII — 85%", "Livramento condicional: vedado (art. 112, VIII, LEP (Lei 15.358/2026))"},
     };
     for (const Caso& c : casos) {
         TExecucao e = SeisAnos();
@@ -255,6 +259,23 @@ TEST(TextoExecucao, VedacaoPeloSeuArtigo) {
     EXPECT_EQ(CalculaExecucao(e).Livramento.Situacao, TSituacao::Calculada);
 }
 
+// A ban that names no article (PelaFracao) is read from the progressão's fraction, which
+// only the progressões that ban the livramento themselves have.
+TEST(TextoExecucao, VedacaoPelaFracao) {
+    const std::pair<TFracao, const char*> casos[] = {
+        {{50, 100}, "art. 112, VI, a, LEP"}, {{55, 100}, "art. 112, VI-A, LEP"},
+        {{70, 100}, "art. 112, VIII, LEP"},  {{85, 100}, "art. 112, VIII, LEP (Lei 15.358/2026)"},
+        {{80, 100}, "art. 83, V, CP"},       {{1, 6}, "art. 83, V, CP"},
+    };
+    for (const auto& [fracao, artigo] : casos) {
+        TCondenacao linha;
+        linha.Progressao = fracao;
+        linha.LivramentoVedado = true;
+        linha.Vedacao = TVedacao::PelaFracao;
+        EXPECT_EQ(ArtigoDaVedacao(linha), artigo) << fracao.Num;
+    }
+}
+
 // An option bans the livramento only while it is the row's choice; "vedado" chosen in the
 // livramento list stays.
 TEST(TextoExecucao, VedacaoQueFica) {
@@ -268,6 +289,13 @@ TEST(TextoExecucao, VedacaoQueFica) {
     EscolheProgressao(linha, Opcao("V — 40%"));
     EXPECT_FALSE(linha.LivramentoVedado);
     EXPECT_EQ(IndiceLivramento(linha), 2u); // the 2/3 chosen before
+    // VIII of Lei 15.358/2026 bans it in the same way, and V of that law gives it back.
+    EscolheProgressao(linha, Opcao("VIII — 85%"));
+    EXPECT_TRUE(linha.LivramentoVedado);
+    EXPECT_EQ(ArtigoDaVedacao(linha), "art. 112, VIII, LEP (Lei 15.358/2026)");
+    EscolheProgressao(linha, Opcao("V — 70%"));
+    EXPECT_FALSE(linha.LivramentoVedado);
+    EXPECT_EQ(IndiceLivramento(linha), 2u);
 
     EscolheLivramento(linha, Livramento("vedado"));
     EscolheProgressao(linha, Opcao("VI, a — 50%: primário"));

@@ -27,20 +27,27 @@ bool Igual(TFracao a, TFracao b) {
 
 // The livramento's bans that a progressão of art. 112 LEP sets by itself.
 bool VedadoPelaProgressao(TRegraLivramento r) {
-    return r == L::VedadoArt112VIa || r == L::VedadoArt112VIA || r == L::VedadoArt112VIII;
+    return r == L::VedadoArt112VIa || r == L::VedadoArt112VIA || r == L::VedadoArt112VIII ||
+           r == L::VedadoArt112VIIILei15358;
 }
 
 // Every rule has an option of its own fraction, which bans the livramento exactly when the
 // rule's own inciso does; the rules that name another person or law have another option.
 TEST(PerfilLinha, CadaRegraTemSuaOpcao) {
-    for (int i = 0; i <= int(P::IncisoVIII); ++i) {
+    for (int i = 0; i <= int(P::IncisoIIITituloXII); ++i) {
         const auto regra = static_cast<P>(i);
         const TOpcaoProgressao& o = OpcoesProgressao().at(OpcaoDaProgressao(regra));
         EXPECT_TRUE(Igual(o.Fracao, FracaoDaRegra(regra))) << BaseLegal(regra);
-        const bool veda = regra == P::IncisoVIa || regra == P::IncisoVIA || regra == P::IncisoVIII;
+        const bool veda = regra == P::IncisoVIa || regra == P::IncisoVIA ||
+                          regra == P::IncisoVIII || regra == P::IncisoVIIILei15358;
         EXPECT_EQ(o.VedaLivramento, veda) << o.Rotulo;
+        // The option names the law that made the rule, when it is one of 2026.
+        const std::string lei = LeiDaRegra(regra);
+        if (lei.ends_with("/2026")) {
+            EXPECT_NE(o.Rotulo.find(lei), std::string::npos) << o.Rotulo;
+        }
     }
-    for (int i = 0; i <= int(L::VedadoArt112VIII); ++i) {
+    for (int i = 0; i <= int(L::VedadoArt112VIIILei15358); ++i) {
         const auto regra = static_cast<L>(i);
         const TOpcaoLivramento& o = OpcoesLivramento().at(OpcaoDoLivramento(regra));
         EXPECT_EQ(o.Vedado, Vedado(regra)) << BaseLegal(regra);
@@ -56,12 +63,64 @@ TEST(PerfilLinha, CadaRegraTemSuaOpcao) {
         {OpcaoDoLivramento(L::Art83I), OpcaoDoLivramento(L::Art83Lacuna)},
         {OpcaoDoLivramento(L::Art83V), OpcaoDoLivramento(L::Art44Lei11343)},
         {OpcaoDoLivramento(L::VedadoArt83V), OpcaoDoLivramento(L::VedadoArt44Lei11343)},
+        // The rules of 2026 name another law, or another person, than those they resemble.
+        {OpcaoDaProgressao(P::Caput1_6), OpcaoDaProgressao(P::Caput1_6Lei15402)},
+        {OpcaoDaProgressao(P::Caput1_6Lei15402), OpcaoDaProgressao(P::Caput1_6TituloXII)},
+        {OpcaoDaProgressao(P::IncisoIII), OpcaoDaProgressao(P::IncisoILei15402)},
+        {OpcaoDaProgressao(P::IncisoIV), OpcaoDaProgressao(P::IncisoIILei15402)},
+        {OpcaoDaProgressao(P::IncisoII), OpcaoDaProgressao(P::IncisoIIILei15402)},
+        {OpcaoDaProgressao(P::IncisoIIILei15402), OpcaoDaProgressao(P::IncisoIIITituloXII)},
+        {OpcaoDaProgressao(P::IncisoVIII), OpcaoDaProgressao(P::IncisoVLei15358)},
     };
     for (const auto& [a, b] : distintas)
         EXPECT_NE(a, b);
     EXPECT_NE(OpcoesLivramento()[OpcaoDoLivramento(L::Art44Lei11343)].Rotulo.find(
                   "art. 44, parágrafo único, Lei 11.343/06"),
               std::string::npos);
+}
+
+// A case keeps the places of the options chosen: the options of the laws of 2026 come after
+// every earlier one, which keep their places, and the livramento's list is as it was.
+TEST(PerfilLinha, LugaresDasOpcoesGuardadosNoCaso) {
+    const std::pair<P, std::size_t> lugares[] = {
+        {P::IncisoI, 0},
+        {P::IncisoII, 1},
+        {P::IncisoIII, 2},
+        {P::IncisoIV, 3},
+        {P::IncisoV, 4},
+        {P::IncisoVAnalogia, 4},
+        {P::IncisoVIa, 5},
+        {P::IncisoVIaAnalogia, 6},
+        {P::IncisoVIc, 8},
+        {P::IncisoVIA, 9},
+        {P::IncisoVIAAnalogia, 10},
+        {P::IncisoVII, 11},
+        {P::IncisoVIII, 12},
+        {P::Paragrafo3_1_8, 13},
+        {P::Caput1_6, 14},
+        {P::Sumula26_1_6, 14},
+        {P::Lei11464_2_5, 15},
+        {P::Lei11464_3_5, 16},
+        {P::IncisoVLei15358, 17},
+        {P::IncisoVAnalogiaLei15358, 17},
+        {P::IncisoVIILei15358, 18},
+        {P::IncisoVIIILei15358, 19},
+        {P::Caput1_6Lei15402, 20},
+        {P::Caput1_6TituloXII, 21},
+        {P::IncisoILei15402, 22},
+        {P::IncisoIILei15402, 23},
+        {P::IncisoIIILei15402, 24},
+        {P::IncisoIIITituloXII, 25},
+    };
+    EXPECT_EQ(OpcoesProgressao().size(), 26u);
+    for (const auto& [regra, lugar] : lugares)
+        EXPECT_EQ(OpcaoDaProgressao(regra), lugar) << BaseLegal(regra);
+    EXPECT_EQ(OpcoesProgressao()[7].Rotulo.rfind("VI, b — 50%", 0), 0u);
+    EXPECT_EQ(OpcoesLivramento().size(), 7u);
+    // The ban of VIII of Lei 15.358/2026 shows as the list's first "vedado", as the other
+    // bans of art. 112 do.
+    EXPECT_EQ(OpcaoDoLivramento(L::VedadoArt112VIIILei15358), 3u);
+    EXPECT_EQ(VedacaoDaRegra(L::VedadoArt112VIIILei15358), TVedacao::Art112VIIILei15358);
 }
 
 // For every worked example: the row the profile sets is the one its options give, the list
@@ -137,6 +196,20 @@ TEST(PerfilTexto, RegraComAsLeisComparadas) {
          "1/8 (art. 112, § 3º, LEP (Lei 13.769/2018); retroativa: mais branda que 1/6 da Lei "
          "7.210/1984 na data do fato, 01/03/2016)",
          "1/3 (art. 83, I, CP)"},
+        {Perfil(N::EstadoDemocratico, R::Primario, Fato(8, 1, 2023), ComViolencia),
+         "1/6 (art. 112, caput, LEP (Lei 15.402/2026): crime do Título XII da Parte Especial do "
+         "CP, ressalvado no inciso I; retroativa: mais branda que 25% da Lei 13.964/2019 na data "
+         "do fato, 08/01/2023)",
+         "1/3 (art. 83, I, CP)"},
+        {Perfil(N::Hediondo, R::Especifico, Fato(1, 4, 2026),
+                ComViolencia | ComMorte | ComAnteriorMorte),
+         "85% (art. 112, VIII, LEP (Lei 15.358/2026))",
+         "vedado (art. 112, VIII, LEP (Lei 15.358/2026); art. 83, V, CP (reincidente "
+         "específico))"},
+        {Perfil(N::Hediondo, R::Generico, Fato(1, 4, 2026)),
+         "70% (art. 112, V, LEP (Lei 15.358/2026), por analogia in bonam partem (critério do "
+         "Tema 1084 do STJ e do Tema 1169 do STF))",
+         "2/3 (art. 83, V, CP)"},
     };
     for (const Caso& c : casos) {
         const TFracoesDoCrime f = FracoesDoCrime(c.perfil);
@@ -146,6 +219,51 @@ TEST(PerfilTexto, RegraComAsLeisComparadas) {
     }
     EXPECT_EQ(ResumoDoPerfil(FracoesDoCrime(casos[2].perfil)), "55%; livramento vedado");
     EXPECT_EQ(ResumoDoPerfil(FracoesDoCrime(casos[0].perfil)), "40%; livramento 2/3");
+    EXPECT_EQ(ResumoDoPerfil(FracoesDoCrime(casos[5].perfil)), "85%; livramento vedado");
+    EXPECT_EQ(ResumoDoPerfil(FracoesDoCrime(casos[4].perfil)), "1/6; livramento 1/3");
+}
+
+// The memória lists every version, a later one whose rule would be the unchecked art. 112,
+// VI, as not compared; a profile refused for it says the refusal alone.
+TEST(PerfilTexto, MemoriaDaVersaoNaoComparada) {
+    TPerfilDaCondenacao perfil;
+    perfil.ComNatureza = true;
+    perfil.DataEmBranco = false;
+    perfil.Perfil =
+        Perfil(N::Feminicidio, R::Primario, Fato(11, 10, 2024), ComViolencia | ComMorte);
+    TCondenacao linha;
+    AplicaPerfil(linha, FracoesDoCrime(perfil.Perfil));
+    std::vector<std::string> m = MemoriaDoPerfil(perfil, linha);
+    ASSERT_GE(m.size(), 4u);
+    EXPECT_EQ(m[1], "Leis comparadas (art. 5º, XL, CF; art. 2º, parágrafo único, CP): Lei "
+                    "14.994/2024, desde 10/10/2024, a da data do fato: 55%; livramento vedado. "
+                    "Lei 15.358/2026, desde 25/03/2026: não comparada: art. 112, VI, da Lei "
+                    "15.358/2026 não conferido. Lei 15.402/2026, desde 08/05/2026: não "
+                    "comparada: art. 112, VI, da Lei 15.358/2026 não conferido.");
+    EXPECT_EQ(m[2], "Progressão: 55% (art. 112, VI-A, LEP (Lei 14.994/2024)).");
+    EXPECT_EQ(m[3], "Livramento: vedado (art. 112, VI-A, LEP (Lei 14.994/2024)).");
+
+    perfil.Perfil.DataDoFato = Fato(25, 3, 2026);
+    m = MemoriaDoPerfil(perfil, linha);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0], "Perfil do crime recusado: A redação do art. 112, VI, LEP dada pela Lei "
+                    "15.358/2026 não foi conferida: para fato a partir de 25/03/2026 enquadrado "
+                    "nesse inciso (crime hediondo com resultado morte, de primário ou "
+                    "reincidente genérico; feminicídio, consumado ou tentado, de primário ou "
+                    "reincidente genérico; constituição de milícia privada), escolha à mão as "
+                    "frações de progressão e de livramento.");
+    const auto recusa = RecusaDosPerfis({perfil});
+    ASSERT_TRUE(recusa);
+    EXPECT_EQ(recusa->Campo, TCampoPerfil::IncisoVINaoConferido);
+    EXPECT_EQ(recusa->Erro.rfind("Condenação 1: A redação do art. 112, VI, LEP", 0), 0u);
+
+    // The natureza of the Título XII in the profile's description.
+    perfil.Perfil = Perfil(N::EstadoDemocratico, R::Especifico, Fato(8, 1, 2023), ComViolencia);
+    m = MemoriaDoPerfil(perfil, linha);
+    ASSERT_GE(m.size(), 1u);
+    EXPECT_EQ(m[0], "Perfil do crime: crime contra o Estado Democrático de Direito (Título XII "
+                    "do CP); reincidente específico; bons antecedentes; fato em 08/01/2023; com "
+                    "violência ou grave ameaça à pessoa.");
 }
 
 // The answer: two lines a row with a profile, the hand choice said as such, and a fact after
@@ -158,7 +276,7 @@ TEST(PerfilTexto, LinhasDaResposta) {
     perfis[0].DataEmBranco = false;
     perfis[0].ProgressaoAMao = true;
     perfis[1].ComNatureza = true;
-    perfis[1].Perfil = Perfil(N::Comum, R::Primario, Fato(1, 3, 2026));
+    perfis[1].Perfil = Perfil(N::Comum, R::Primario, Fato(10, 10, 2026));
     perfis[1].DataEmBranco = false;
     perfis[2] = perfis[1];
     const std::vector<std::string> linhas = LinhasDosPerfis(e, perfis);
@@ -168,7 +286,7 @@ TEST(PerfilTexto, LinhasDaResposta) {
                          "(STJ, Tema 1084; STF, Tema 1169); retroativa: mais branda que 3/5 da "
                          "Lei 11.464/2007 na data do fato, 10/05/2015)");
     EXPECT_EQ(linhas[1], "Condenação 1, livramento: 2/3 (art. 83, V, CP)");
-    EXPECT_EQ(linhas[2], "Condenação 2, progressão: 16% (art. 112, I, LEP (Lei 13.964/2019))");
+    EXPECT_EQ(linhas[2], "Condenação 2, progressão: 1/6 (art. 112, caput, LEP (Lei 15.402/2026))");
     EXPECT_EQ(linhas[3], "Condenação 2, livramento: 1/3 (art. 83, I, CP)");
     EXPECT_EQ(linhas[4], "Atenção: " + TextoAviso(TAvisoPerfil::LeiPosterior));
     EXPECT_TRUE(LinhasDosPerfis(e, {}).empty());
@@ -204,7 +322,8 @@ TEST(PerfilTexto, MemoriaSobCadaLinha) {
               "Leis comparadas (art. 5º, XL, CF; art. 2º, parágrafo único, CP): Lei "
               "13.769/2018, desde 20/12/2018, a da data do fato: 1/6; livramento 1/2. Lei "
               "13.964/2019, desde 23/01/2020: 30%; livramento 1/2. Lei 14.994/2024, desde "
-              "10/10/2024: 30%; livramento 1/2.");
+              "10/10/2024: 30%; livramento 1/2. Lei 15.358/2026, desde 25/03/2026: 30%; "
+              "livramento 1/2. Lei 15.402/2026, desde 08/05/2026: 30%; livramento 1/2.");
     EXPECT_EQ(m[std::size_t(primeira) + 3],
               "Progressão: 1/6 (art. 112, caput, LEP (redação anterior à Lei 13.964/2019)).");
     EXPECT_EQ(m[std::size_t(primeira) + 4], "Livramento: 1/3, escolhido à mão; pelo perfil do "
@@ -320,14 +439,16 @@ TEST(PerfilLinha, RecusaDosPerfis) {
 // Every warning has a short form that the status line shows whole, and every choice of the
 // lists a name and a description.
 TEST(PerfilTexto, AvisosCurtosENomes) {
-    for (int i = 0; i <= int(TAvisoPerfil::ExameAnterior); ++i) {
+    for (int i = 0; i <= int(TAvisoPerfil::DominioSocial); ++i) {
         const std::string texto = TextoAvisoCurto(static_cast<TAvisoPerfil>(i));
         const auto letras =
             std::count_if(texto.begin(), texto.end(), [](char c) { return (c & 0xC0) != 0x80; });
         EXPECT_GT(letras, 20) << i;
         EXPECT_LE(letras, 95) << texto;
     }
-    EXPECT_EQ(NomesNatureza().size(), std::size_t(N::Milicia) + 1);
+    EXPECT_EQ(NomesNatureza().size(), std::size_t(N::EstadoDemocratico) + 1);
+    EXPECT_EQ(NomesNatureza()[std::size_t(N::EstadoDemocratico)],
+              "crime contra o Estado Democrático de Direito (Título XII do CP)");
     EXPECT_EQ(DescricoesNatureza().size(), NomesNatureza().size());
     EXPECT_EQ(NomesReincidencia().size(), std::size_t(R::Especifico) + 1);
     EXPECT_EQ(DescricoesReincidencia().size(), NomesReincidencia().size());
