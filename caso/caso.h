@@ -79,6 +79,10 @@ struct TCondenacaoCaso {
     // option that says the fraction.
     std::optional<int> OpcaoProgressao, OpcaoLivramento;
     std::optional<TPerfilCaso> Perfil; // absent: the area as a new row has it
+    // A profile whose rule would be the unchecked art. 112, VI, LEP has no answer to compare
+    // the lists with: which of them the user chose by hand. Written only when true, so that a
+    // file without such a row is as an older version wrote it.
+    bool ProgressaoAMao = false, LivramentoAMao = false;
 };
 
 struct TEventoCaso {

@@ -107,6 +107,10 @@ Json Condenacao(const TCondenacaoCaso& c) {
     Opcional(j, "opcaoLivramento", c.OpcaoLivramento);
     if (c.Perfil)
         j["perfil"] = Perfil(*c.Perfil);
+    if (c.ProgressaoAMao)
+        j["progressaoAMao"] = true;
+    if (c.LivramentoAMao)
+        j["livramentoAMao"] = true;
     return j;
 }
 

@@ -306,6 +306,8 @@ TCondenacaoCaso Condenacao(const Json& v, const std::string& onde) {
     c.OpcaoLivramento = IntOpcional(o, "opcaoLivramento", 0, int(OpcoesLivramento().size()) - 1);
     if (const Json* p = o.Opcional("perfil"))
         c.Perfil = Perfil(*p, o.De("perfil"));
+    c.ProgressaoAMao = o.Opcional("progressaoAMao") && Booleano(o, "progressaoAMao");
+    c.LivramentoAMao = o.Opcional("livramentoAMao") && Booleano(o, "livramentoAMao");
     o.Fim();
     return c;
 }

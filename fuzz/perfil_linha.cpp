@@ -233,6 +233,13 @@ void ConfereMemoria(const TPerfilDaCondenacao& perfil, const TCondenacao& linha)
         return;
     }
     const TFracoesDoCrime f = FracoesDoCrime(perfil.Perfil);
+    // The unchecked art. 112, VI, answered by both lists: the row's fractions, chosen by hand.
+    if (RespondidoAMao(perfil, f)) {
+        CONFERE(m.size() == 3 && ComecaCom(m[0], "Perfil do crime: "));
+        CONFERE(ComecaCom(m[1], "Progressão: ") && Contem(m[1], "escolhida à mão"));
+        CONFERE(ComecaCom(m[2], "Livramento: ") && Contem(m[2], "escolhido à mão"));
+        return;
+    }
     if (!f.Sucesso) {
         CONFERE(m.size() == 1 && m[0] == "Perfil do crime recusado: " + f.Erro);
         return;
@@ -259,12 +266,14 @@ void ConfereMemoria(const TPerfilDaCondenacao& perfil, const TCondenacao& linha)
 void ConfereRecusa(const std::vector<TPerfilDaCondenacao>& perfis) {
     const std::optional<TRecusaDosPerfis> recusa = RecusaDosPerfis(perfis);
     const std::size_t ate = recusa ? std::size_t(recusa->Indice) : perfis.size();
-    // The rows before the one refused, or all, give their profile or a date the limit reads.
+    // The rows before the one refused, or all, give their profile (or the unchecked art. 112,
+    // VI, answered by hand) or a date the limit reads.
     for (std::size_t i = 0; i < ate && i < perfis.size(); ++i) {
         const TPerfilDaCondenacao& p = perfis[i];
-        if (p.ComNatureza)
-            CONFERE(FracoesDoCrime(p.Perfil).Sucesso);
-        else if (!p.DataEmBranco)
+        if (p.ComNatureza) {
+            const TFracoesDoCrime f = FracoesDoCrime(p.Perfil);
+            CONFERE(f.Sucesso || RespondidoAMao(p, f));
+        } else if (!p.DataEmBranco)
             CONFERE(p.Perfil.DataDoFato.ok() && p.Perfil.DataDoFato.year() >= year{1});
     }
     if (!recusa)
@@ -278,7 +287,8 @@ void ConfereRecusa(const std::vector<TPerfilDaCondenacao>& perfis) {
     CONFERE(Utf8(recusa->Erro));
     if (p.ComNatureza) {
         const TFracoesDoCrime f = FracoesDoCrime(p.Perfil);
-        CONFERE(!f.Sucesso && recusa->Campo == f.Campo && recusa->Erro == inicio + f.Erro);
+        CONFERE(!f.Sucesso && !RespondidoAMao(p, f) && recusa->Campo == f.Campo &&
+                recusa->Erro == inicio + f.Erro);
     } else {
         CONFERE(recusa->Campo == TCampoPerfil::DataDoFato);
     }
@@ -322,7 +332,7 @@ void ConfereLinhasDaResposta(const TExecucao& e, const std::vector<TPerfilDaCond
         if (!perfis[i].ComNatureza)
             continue;
         const TFracoesDoCrime f = FracoesDoCrime(perfis[i].Perfil);
-        if (!f.Sucesso)
+        if (!f.Sucesso && !RespondidoAMao(perfis[i], f))
             continue;
         const std::string nome = "Condenação " + std::to_string(i + 1);
         CONFERE(k + 1 < linhas.size());

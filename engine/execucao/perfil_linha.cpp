@@ -150,6 +150,11 @@ TEscolhaAMao EscolhaAMao(const TFracoesDoCrime& f, std::size_t opcaoProgressao,
     return mao;
 }
 
+bool RespondidoAMao(const TPerfilDaCondenacao& perfil, const TFracoesDoCrime& f) {
+    return !f.Sucesso && f.Campo == TCampoPerfil::IncisoVINaoConferido && perfil.ComNatureza &&
+           perfil.ProgressaoAMao && perfil.LivramentoAMao;
+}
+
 std::optional<TRecusaDosPerfis> RecusaDosPerfis(const std::vector<TPerfilDaCondenacao>& perfis) {
     for (std::size_t i = 0; i < perfis.size(); ++i) {
         const TPerfilDaCondenacao& p = perfis[i];
@@ -168,7 +173,7 @@ std::optional<TRecusaDosPerfis> RecusaDosPerfis(const std::vector<TPerfilDaConde
         } else {
             continue;
         }
-        if (!f.Sucesso)
+        if (!f.Sucesso && !RespondidoAMao(p, f))
             return TRecusaDosPerfis{int(i), f.Campo,
                                     "Condenação " + std::to_string(i + 1) + ": " + f.Erro};
     }

@@ -48,9 +48,15 @@ struct TEscolhaAMao {
 TEscolhaAMao EscolhaAMao(const TFracoesDoCrime& f, std::size_t opcaoProgressao,
                          std::size_t opcaoLivramento, const TCondenacao& linha);
 
+// A profile whose rule would be the unchecked art. 112, VI, LEP (TCampoPerfil::
+// IncisoVINaoConferido) with both fractions chosen by hand: the row is computed with them,
+// as the refusal asked, and its texts say so.
+bool RespondidoAMao(const TPerfilDaCondenacao& perfil, const TFracoesDoCrime& f);
+
 // The first row whose profile cannot be used: FracoesDoCrime's refusal of a row with its
-// natureza, or, in a row without it, a date of the fact typed but impossible (the art. 75
-// limit reads it). Indice counts from 0; Erro is "Condenação 2: " and the refusal.
+// natureza, unless RespondidoAMao, or, in a row without it, a date of the fact typed but
+// impossible (the art. 75 limit reads it). Indice counts from 0; Erro is "Condenação 2: " and
+// the refusal.
 struct TRecusaDosPerfis {
     int Indice = -1;
     TCampoPerfil Campo = TCampoPerfil::Nenhum;

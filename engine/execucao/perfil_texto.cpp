@@ -143,6 +143,15 @@ std::pair<std::string, std::string> Regras(const TPerfilDaCondenacao& perfil, co
                 : livramento};
 }
 
+// A row whose rule would be the unchecked art. 112, VI, LEP, computed with the fractions the
+// user chose by hand (RespondidoAMao): no rule of the law is named for them.
+std::pair<std::string, std::string> RegrasAMao(const TCondenacao& c) {
+    const std::string motivo =
+        ": a redação do art. 112, VI, LEP dada pela Lei 15.358/2026 não foi conferida";
+    return {ProgressaoDaLinha(c) + ", escolhida à mão" + motivo,
+            LivramentoDaLinha(c) + ", escolhido à mão" + motivo};
+}
+
 } // namespace
 
 const std::vector<std::string>& NomesNatureza() {
@@ -273,9 +282,10 @@ std::vector<std::string> LinhasDosPerfis(const TExecucao& e,
         if (!perfis[i].ComNatureza)
             continue;
         const TFracoesDoCrime f = FracoesDoCrime(perfis[i].Perfil);
-        if (!f.Sucesso)
+        if (!f.Sucesso && !RespondidoAMao(perfis[i], f))
             continue;
-        const auto [progressao, livramento] = Regras(perfis[i], e.Condenacoes[i], f);
+        const auto [progressao, livramento] =
+            f.Sucesso ? Regras(perfis[i], e.Condenacoes[i], f) : RegrasAMao(e.Condenacoes[i]);
         const std::string linha = "Condenação " + std::to_string(i + 1);
         linhas.push_back(linha + ", progressão: " + progressao);
         linhas.push_back(linha + ", livramento: " + livramento);
@@ -296,6 +306,11 @@ std::vector<std::string> MemoriaDoPerfil(const TPerfilDaCondenacao& perfil,
                 ", sem o perfil do crime (lida só para o limite do art. 75 CP)."};
     }
     const TFracoesDoCrime f = FracoesDoCrime(perfil.Perfil);
+    if (RespondidoAMao(perfil, f)) {
+        const auto [progressao, livramento] = RegrasAMao(linha);
+        return {DescricaoDoPerfil(perfil.Perfil), "Progressão: " + progressao + ".",
+                "Livramento: " + livramento + "."};
+    }
     if (!f.Sucesso)
         return {"Perfil do crime recusado: " + f.Erro};
     const auto [progressao, livramento] = Regras(perfil, linha, f);

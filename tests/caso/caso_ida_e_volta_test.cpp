@@ -180,6 +180,42 @@ TEST(CasoIdaEVolta, CadaNaturezaECadaVedacaoVoltam) {
     }
 }
 
+// The lists chosen by hand where the profile has no rule go with the row, and only when set:
+// a row without them is written as before.
+TEST(CasoIdaEVolta, EscolhasAMaoSemRegraSoQuandoFeitas) {
+    TCaso caso;
+    TExecucaoCaso e;
+    for (const auto [progressao, livramento] :
+         {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        TCondenacaoCaso c;
+        c.Pena = {5, 0, 0, std::nullopt};
+        c.Progressao = {1, 2};
+        c.Livramento = {1, 3};
+        c.ProgressaoAMao = progressao;
+        c.LivramentoAMao = livramento;
+        e.Condenacoes.push_back(c);
+    }
+    caso.Janelas.Execucao = e;
+    const std::string escrito = EscreveCaso(caso);
+    const auto vezes = [&](const std::string& chave) {
+        std::size_t n = 0;
+        for (auto i = escrito.find(chave); i != std::string::npos; i = escrito.find(chave, i + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(vezes("\"progressaoAMao\": true"), 2u);
+    EXPECT_EQ(vezes("\"livramentoAMao\": true"), 2u);
+    EXPECT_EQ(vezes("AMao\": false"), 0u);
+    const TCaso lido = IdaEVolta(caso);
+    ASSERT_TRUE(lido.Janelas.Execucao);
+    for (std::size_t i = 0; i < e.Condenacoes.size(); ++i) {
+        EXPECT_EQ(lido.Janelas.Execucao->Condenacoes[i].ProgressaoAMao,
+                  e.Condenacoes[i].ProgressaoAMao);
+        EXPECT_EQ(lido.Janelas.Execucao->Condenacoes[i].LivramentoAMao,
+                  e.Condenacoes[i].LivramentoAMao);
+    }
+}
+
 // The record keeps the operation without its spaces; each form the field accepts must give
 // the same step when computed again from what the file kept.
 TEST(CasoIdaEVolta, CadaFormaDaOperacaoRecalculaOMesmoPasso) {

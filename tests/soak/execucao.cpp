@@ -200,7 +200,7 @@ std::string TSessao::AgeNaExecucao() {
         if (janela->LinhaStatus()->currentMessage() != mensagem || area != mensagem ||
             !janela->Resultado->toPlainText().isEmpty() ||
             QApplication::focusWidget() !=
-                janela->Condenacoes[recusa->Indice]->Crime->Campo(recusa->Campo))
+                janela->Condenacoes[recusa->Indice]->CampoDaRecusa(recusa->Campo))
             Anota("execução: recusa do perfil '" + Texto(janela->LinhaStatus()->currentMessage()) +
                   "', o motor dá '" + recusa->Erro + "'");
     } else if (r.Sucesso) {

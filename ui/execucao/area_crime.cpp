@@ -216,6 +216,7 @@ QWidget* TAreaCrime::Campo(vereda::TCampoPerfil campo) const {
         return AnteriorComMorte;
     case C::Natureza:
     case C::Nenhum:
+    case C::IncisoVINaoConferido: // no field is wrong: the row's lists answer it
         break;
     }
     return Natureza;

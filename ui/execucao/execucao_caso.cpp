@@ -31,6 +31,9 @@ vereda::TCondenacaoCaso CondenacaoDoCaso(const TLinhaCondenacao& linha) {
     const vereda::TPerfilCaso perfil = vereda::PerfilDoCaso(linha.Crime->Le());
     if (perfil != vereda::TPerfilCaso{})
         c.Perfil = perfil;
+    const vereda::TEscolhaAMao semRegra = linha.EscolhidoSemRegra();
+    c.ProgressaoAMao = semRegra.Progressao;
+    c.LivramentoAMao = semRegra.Livramento;
     return c;
 }
 
@@ -44,7 +47,8 @@ void PoeCondenacao(TLinhaCondenacao& linha, const vereda::TCondenacaoCaso& c) {
     escolhas.Livramento = c.Livramento;
     escolhas.LivramentoVedado = c.LivramentoVedado;
     escolhas.Vedacao = c.Vedacao;
-    linha.DefineEscolhas(escolhas, c.OpcaoProgressao, c.OpcaoLivramento);
+    linha.DefineEscolhas(escolhas, c.OpcaoProgressao, c.OpcaoLivramento,
+                         {c.ProgressaoAMao, c.LivramentoAMao});
 }
 
 vereda::TEventoCaso EventoDoCaso(const TLinhaEvento& linha) {

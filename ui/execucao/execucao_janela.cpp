@@ -468,12 +468,13 @@ void TFormExecucao::CalcularClick() {
             return;
         }
     }
-    // A profile the engine refuses stops the calculation, at the row's field to correct.
+    // A profile the engine refuses stops the calculation, at the row's field to correct; one
+    // whose rule would be the unchecked art. 112, VI, LEP, at the lists to choose by hand.
     const std::vector<vereda::TPerfilDaCondenacao> perfis = Perfis();
     if (const auto recusa = vereda::RecusaDosPerfis(perfis)) {
         Resultado->clear();
         Recusa(QString::fromStdString(recusa->Erro),
-               Condenacoes[recusa->Indice]->Crime->Campo(recusa->Campo));
+               Condenacoes[recusa->Indice]->CampoDaRecusa(recusa->Campo));
         return;
     }
     const vereda::TResultadoExecucao r = vereda::CalculaExecucao(e);

@@ -179,6 +179,7 @@ void TLinhaCondenacao::ProgressaoEscolhida(int i) {
     vereda::EscolheProgressao(escolha, opcao);
     Livramento->setCurrentIndex(
         int(vereda::IndiceLivramento(escolha, std::size_t(Livramento->currentIndex()))));
+    escolhidoSemRegra.Progressao = semRegraConferida;
     MostraAviso(this, opcao.Avisos);
     MostraMarca();
 }
@@ -188,6 +189,7 @@ void TLinhaCondenacao::LivramentoEscolhido(int i) {
         return;
     const vereda::TOpcaoLivramento& opcao = vereda::OpcoesLivramento().at(std::size_t(i));
     vereda::EscolheLivramento(escolha, opcao);
+    escolhidoSemRegra.Livramento = semRegraConferida;
     MostraAviso(this, opcao.Avisos);
     MostraMarca();
 }
@@ -223,7 +225,10 @@ vereda::TPerfilDaCondenacao TLinhaCondenacao::PerfilLido() const {
 
 void TLinhaCondenacao::DefineEscolhas(const vereda::TCondenacao& c,
                                       std::optional<int> opcaoProgressao,
-                                      std::optional<int> opcaoLivramento) {
+                                      std::optional<int> opcaoLivramento,
+                                      vereda::TEscolhaAMao semRegra) {
+    if (semRegraConferida)
+        escolhidoSemRegra = semRegra;
     escolha.Progressao = c.Progressao;
     escolha.Livramento = c.Livramento;
     escolha.LivramentoVedado = c.LivramentoVedado;
@@ -243,7 +248,15 @@ void TLinhaCondenacao::DefineEscolhas(const vereda::TCondenacao& c,
     MostraMarca();
 }
 
+QWidget* TLinhaCondenacao::CampoDaRecusa(vereda::TCampoPerfil campo) const {
+    if (campo == vereda::TCampoPerfil::IncisoVINaoConferido)
+        return Progressao;
+    return Crime->Campo(campo);
+}
+
 vereda::TEscolhaAMao TLinhaCondenacao::AMao() const {
+    if (semRegraConferida)
+        return escolhidoSemRegra;
     if (!aplicado)
         return {};
     return vereda::EscolhaAMao(*aplicado, std::size_t(std::max(0, Progressao->currentIndex())),
@@ -256,6 +269,8 @@ vereda::TEscolhaAMao TLinhaCondenacao::AMao() const {
 void TLinhaCondenacao::PerfilAlterado() {
     emit PerfilMudou();
     aplicado.reset();
+    semRegraConferida = false;
+    escolhidoSemRegra = {};
     if (!Crime->Completo()) {
         const bool comNatureza = Crime->Natureza->currentIndex() > 0;
         Crime->MostraSituacao(comNatureza ? QStringLiteral("Perfil: falta a data do fato.")
@@ -265,6 +280,12 @@ void TLinhaCondenacao::PerfilAlterado() {
         return;
     }
     const vereda::TFracoesDoCrime f = vereda::FracoesDoCrime(Crime->Le().Perfil);
+    if (f.Campo == vereda::TCampoPerfil::IncisoVINaoConferido) {
+        semRegraConferida = true;
+        MostraNaLinhaDeStatus(this, Nome() + QStringLiteral(": ") + QString::fromStdString(f.Erro));
+        MostraMarca();
+        return;
+    }
     if (!f.Sucesso) {
         const QString erro = Nome() + QStringLiteral(": ") + QString::fromStdString(f.Erro);
         // The reason, often longer than the row, is on the status line and in the tooltip.
@@ -296,6 +317,10 @@ void TLinhaCondenacao::Preenche(const vereda::TFracoesDoCrime& f) {
 // What the profile gave, on the row's last line and in the lists' descriptions; a hand choice
 // that departs from it is drawn as a warning.
 void TLinhaCondenacao::MostraMarca() {
+    if (semRegraConferida) {
+        MostraSemRegra();
+        return;
+    }
     if (!aplicado) {
         Progressao->setAccessibleDescription(QString());
         Livramento->setAccessibleDescription(QString());
@@ -328,6 +353,23 @@ void TLinhaCondenacao::MostraMarca() {
                      .arg(aplicado->Avisos.size() == 1 ? QStringLiteral("aviso")
                                                        : QStringLiteral("avisos"));
     Crime->MostraSituacao(texto, detalhe.join(QStringLiteral("\n\n")), false);
+}
+
+// The profile stays as typed; the row says that its fractions are the user's to choose, and
+// once both are chosen, that they were.
+void TLinhaCondenacao::MostraSemRegra() {
+    const vereda::TFracoesDoCrime f = vereda::FracoesDoCrime(Crime->Le().Perfil);
+    const QString erro = Nome() + QStringLiteral(": ") + QString::fromStdString(f.Erro);
+    const QString aMao = QStringLiteral("Escolha à mão: a redação do art. 112, VI, LEP dada pela "
+                                        "Lei 15.358/2026 não foi conferida");
+    const QString falta = QStringLiteral("Escolha à mão: ") + erro;
+    Progressao->setAccessibleDescription(escolhidoSemRegra.Progressao ? aMao : falta);
+    Livramento->setAccessibleDescription(escolhidoSemRegra.Livramento ? aMao : falta);
+    if (escolhidoSemRegra.Progressao && escolhidoSemRegra.Livramento)
+        Crime->MostraSituacao(QStringLiteral("À mão (inciso VI não conferido)"), aMao, true);
+    else
+        Crime->MostraSituacao(QStringLiteral("Perfil recusado: escolha as frações à mão"), erro,
+                              true);
 }
 
 TLinhaEvento::TLinhaEvento(QWidget* pai) : TLinhaNumerada(pai, QStringLiteral("Evento")) {

@@ -81,8 +81,17 @@ public:
     // Puts the row's choices back (from a case) after its profile: the fractions and the ban
     // as `c` holds them, each list at the option in place `opcao*` while it says them, else at
     // the first that does; a choice that departs from the profile is marked again.
+    // `semRegra`: the lists chosen by hand where the profile has no rule (art. 112, VI, LEP
+    // unchecked); ignored for any other profile.
     void DefineEscolhas(const vereda::TCondenacao& c, std::optional<int> opcaoProgressao,
-                        std::optional<int> opcaoLivramento);
+                        std::optional<int> opcaoLivramento, vereda::TEscolhaAMao semRegra = {});
+    // Where a refusal of the profile puts the focus: the area's field at fault, or, where the
+    // rule would be the unchecked art. 112, VI, LEP, the progressão list to choose by hand.
+    QWidget* CampoDaRecusa(vereda::TCampoPerfil campo) const;
+    // The lists chosen by hand where the profile has no rule; none for any other profile.
+    vereda::TEscolhaAMao EscolhidoSemRegra() const {
+        return semRegraConferida ? escolhidoSemRegra : vereda::TEscolhaAMao{};
+    }
 
     TLinhaPena Pena; // anos, meses, dias
     TEscolhaLonga* Progressao;
@@ -98,6 +107,10 @@ private:
     vereda::TCondenacao escolha;
     // The profile's answer that last filled the row; none while it is incomplete or refused.
     std::optional<vereda::TFracoesDoCrime> aplicado;
+    // The profile is refused because its rule would be the unchecked art. 112, VI, LEP: the
+    // user answers it with both lists, each marked here once chosen by hand.
+    bool semRegraConferida = false;
+    vereda::TEscolhaAMao escolhidoSemRegra;
 
     void NomeiaControles(const QString& nome) override;
     void ProgressaoEscolhida(int i);
@@ -105,6 +118,7 @@ private:
     void PerfilAlterado();
     void Preenche(const vereda::TFracoesDoCrime& f);
     void MostraMarca();
+    void MostraSemRegra();
     vereda::TEscolhaAMao AMao() const;
 };
 

@@ -266,6 +266,52 @@ TEST(PerfilTexto, MemoriaDaVersaoNaoComparada) {
                     "violência ou grave ameaça à pessoa.");
 }
 
+// A profile whose rule would be the unchecked VI is answered only by both lists chosen by hand;
+// then the answer and the memória give the row's fractions as chosen by hand and why. Any
+// other refusal stays a refusal, hand choices or not.
+TEST(PerfilLinha, IncisoVINaoConferidoRespondidoAMao) {
+    TPerfilDaCondenacao perfil;
+    perfil.ComNatureza = true;
+    perfil.DataEmBranco = false;
+    perfil.Perfil = Perfil(N::Milicia, R::Primario, Fato(1, 6, 2026), ComViolencia);
+    const struct {
+        bool progressao, livramento, respondido;
+    } casos[] = {
+        {false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.progressao) + std::to_string(c.livramento));
+        perfil.ProgressaoAMao = c.progressao;
+        perfil.LivramentoAMao = c.livramento;
+        EXPECT_EQ(RespondidoAMao(perfil, FracoesDoCrime(perfil.Perfil)), c.respondido);
+        EXPECT_EQ(!RecusaDosPerfis({perfil}), c.respondido);
+    }
+    TCondenacao linha;
+    linha.Anos = 6;
+    linha.Progressao = {75, 100};
+    linha.LivramentoVedado = true;
+    linha.Vedacao = TVedacao::Art83V;
+    const std::string motivo =
+        ": a redação do art. 112, VI, LEP dada pela Lei 15.358/2026 não foi conferida";
+    TExecucao e;
+    e.Condenacoes = {linha};
+    EXPECT_EQ(LinhasDosPerfis(e, {perfil}),
+              (std::vector<std::string>{
+                  "Condenação 1, progressão: 75%, escolhida à mão" + motivo,
+                  "Condenação 1, livramento: vedado (art. 83, V, CP), escolhido à mão" + motivo}));
+    const std::vector<std::string> m = MemoriaDoPerfil(perfil, linha);
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[0].rfind("Perfil do crime: milícia privada; primário;", 0), 0u) << m[0];
+    EXPECT_EQ(m[1], "Progressão: 75%, escolhida à mão" + motivo + ".");
+    EXPECT_EQ(m[2], "Livramento: vedado (art. 83, V, CP), escolhido à mão" + motivo + ".");
+
+    // A milícia before it existed is refused whatever the lists say.
+    perfil.Perfil.DataDoFato = Fato(27, 9, 2012);
+    const auto recusa = RecusaDosPerfis({perfil});
+    ASSERT_TRUE(recusa);
+    EXPECT_EQ(recusa->Campo, TCampoPerfil::Natureza);
+    EXPECT_TRUE(LinhasDosPerfis(e, {perfil}).empty());
+}
+
 // The answer: two lines a row with a profile, the hand choice said as such, and a fact after
 // the law was checked warned once.
 TEST(PerfilTexto, LinhasDaResposta) {

@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "caso/caso.h"
 #include "comum/maskedit.h"
 #include "comum/memoria.h"
 #include "execucao/area_crime.h"
@@ -332,8 +333,8 @@ TEST_F(PerfilDoCrime, LimiteDoArt75PelasDatasDosFatos) {
 // in the answer and in the memória.
 TEST_F(PerfilDoCrime, FatoDepoisDaLegislacaoConferida) {
     Abre();
-    DigitaPerfil(execucao->Condenacoes.front(), {"c", 0, 0, "25022026"});
-    EXPECT_TRUE(Mensagem().startsWith(QStringLiteral("Condenação 1: Fato posterior a 24/02/2026")))
+    DigitaPerfil(execucao->Condenacoes.front(), {"c", 0, 0, "10102026"});
+    EXPECT_TRUE(Mensagem().startsWith(QStringLiteral("Condenação 1: Fato posterior a 09/10/2026")))
         << Mensagem().toStdString();
     Tecla(Qt::Key_Return);
     const QString aviso =
@@ -342,6 +343,99 @@ TEST_F(PerfilDoCrime, FatoDepoisDaLegislacaoConferida) {
     EXPECT_TRUE(execucao->Resultado->toPlainText().split('\n').contains(aviso))
         << execucao->Resultado->toPlainText().toStdString();
     EXPECT_NE(janela->Memoria.TextoPlano().find(aviso.toStdString()), std::string::npos);
+}
+
+// The crimes against the Estado Democrático de Direito close the natureza list; a primário's
+// violent one of 08/01/2023 takes the caput's 1/6 of Lei 15.402/2026, which the inciso I
+// excepts it from, as a later milder law.
+TEST_F(PerfilDoCrime, EstadoDemocraticoPelaLeiPosteriorMaisBranda) {
+    Abre();
+    TLinhaCondenacao* linha = execucao->Condenacoes.front();
+    TEscolhaLonga* natureza = linha->Crime->Natureza;
+    EXPECT_EQ(natureza->itemText(natureza->count() - 1),
+              QStringLiteral("crime contra o Estado Democrático de Direito (Título XII do CP)"));
+    DigitaPerfil(linha, {"crime contra", 0, 0, "08012023", true});
+    EXPECT_FALSE(linha->Crime->ResultadoMorte->isEnabled());
+    EXPECT_TRUE(linha->Progressao->currentText().startsWith(
+        QStringLiteral("1/6: primário em crime do Título XII")))
+        << linha->Progressao->currentText().toStdString();
+    EXPECT_TRUE(linha->Livramento->currentText().startsWith(QStringLiteral("1/3")));
+    EXPECT_TRUE(Situacao(linha).startsWith(QStringLiteral("Pelo perfil: ")));
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(LinhaQueComeca("Condenação 1, progressão: ")
+                    .startsWith("Condenação 1, progressão: 1/6 (art. 112, caput, LEP (Lei "
+                                "15.402/2026): crime do Título XII"))
+        << execucao->Resultado->toPlainText().toStdString();
+}
+
+// A rule that would be art. 112, VI, LEP as Lei 15.358/2026 wrote it, which was not checked:
+// the profile stays as typed and Enter refuses at the row's progressão list until both lists
+// are chosen by hand; then the row is computed with them, and the answer, the memória and the
+// case say that they were chosen by hand.
+TEST_F(PerfilDoCrime, IncisoVINaoConferidoPedeAsDuasFracoesAMao) {
+    Abre();
+    TLinhaCondenacao* linha = execucao->Condenacoes.front();
+    DigitaPerfil(linha, {"h", 0, 0, "01062026", false, true});
+    const QString recusa = QStringLiteral("Condenação 1: A redação do art. 112, VI, LEP dada pela "
+                                          "Lei 15.358/2026 não foi conferida");
+    EXPECT_TRUE(Situacao(linha).startsWith(QStringLiteral("Perfil recusado")))
+        << Situacao(linha).toStdString();
+    EXPECT_TRUE(Mensagem().startsWith(recusa)) << Mensagem().toStdString();
+    const auto recusaAoCalcular = [&] {
+        execucao->DataBase->setFocus();
+        Tecla(Qt::Key_Return);
+        EXPECT_TRUE(execucao->Resultado->toPlainText().isEmpty());
+        EXPECT_TRUE(Mensagem().startsWith(recusa)) << Mensagem().toStdString();
+        EXPECT_EQ(Foco(), linha->Progressao);
+    };
+    recusaAoCalcular();
+    // The profile is kept as typed.
+    EXPECT_TRUE(linha->Crime->Natureza->currentText().startsWith(QStringLiteral("hediondo")));
+    EXPECT_TRUE(linha->Crime->ResultadoMorte->isChecked());
+
+    Tecla(Qt::Key_Home);
+    for (int i = 0; i < 5; ++i)
+        Tecla(Qt::Key_Down);
+    ASSERT_TRUE(linha->Progressao->currentText().startsWith(QStringLiteral("VI, a — 50%")));
+    recusaAoCalcular(); // the livramento is not chosen yet
+    linha->Livramento->setFocus();
+    Tecla(Qt::Key_Home);
+    ASSERT_TRUE(linha->Livramento->currentText().startsWith(QStringLiteral("1/3")));
+    EXPECT_TRUE(Situacao(linha).startsWith(QStringLiteral("À mão (inciso VI não conferido)")))
+        << Situacao(linha).toStdString();
+
+    execucao->DataBase->setFocus();
+    Tecla(Qt::Key_Return);
+    const std::string motivo =
+        ", escolhida à mão: a redação do art. 112, VI, LEP dada pela Lei 15.358/2026 não foi "
+        "conferida";
+    EXPECT_EQ(LinhaQueComeca("Condenação 1, progressão: ").toStdString(),
+              "Condenação 1, progressão: 50%" + motivo);
+    EXPECT_TRUE(LinhaQueComeca("1ª progressão: ").startsWith("1ª progressão: 31/12/2027 (50% "))
+        << execucao->Resultado->toPlainText().toStdString();
+    const std::string memoria = janela->Memoria.TextoPlano();
+    EXPECT_NE(memoria.find("Progressão: 50%" + motivo + "."), std::string::npos) << memoria;
+    EXPECT_NE(memoria.find("Livramento: 1/3, escolhido à mão: a redação"), std::string::npos);
+
+    // Through a case into a new window: the same file, the same marks, the same answer.
+    vereda::TCaso caso;
+    execucao->GuardaNoCaso(caso.Janelas);
+    const std::string escrito = vereda::EscreveCaso(caso);
+    const vereda::TLeituraCaso lido = vereda::LeCaso(escrito);
+    ASSERT_TRUE(lido.Sucesso) << lido.Erro;
+    TFormExecucao nova;
+    nova.RestauraDoCaso(lido.Caso.Janelas);
+    vereda::TCaso deNovo;
+    nova.GuardaNoCaso(deNovo.Janelas);
+    EXPECT_EQ(vereda::EscreveCaso(deNovo), escrito);
+    EXPECT_EQ(Situacao(nova.Condenacoes.front()), Situacao(linha));
+    const QString resposta = execucao->Resultado->toPlainText();
+    nova.show();
+    nova.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&nova, EsperaLonga));
+    nova.DataBase->setFocus();
+    QTest::keyClick(nova.DataBase, Qt::Key_Return);
+    EXPECT_EQ(nova.Resultado->toPlainText(), resposta);
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST_F(AboutBox, ControlesNoLugarComSeusTextos) {
     EXPECT_FALSE(box->Copyright->text().contains('\n'));
     // The day up to which the law was checked, whole inside the panel, between the name and
     // the version.
-    EXPECT_EQ(box->Legislacao->text(), "Legislação conferida até 24/02/2026");
+    EXPECT_EQ(box->Legislacao->text(), "Legislação conferida até 09/10/2026");
     EXPECT_EQ(box->Legislacao->parentWidget(), box->Panel1);
     EXPECT_TRUE(box->Panel1->rect().contains(box->Legislacao->geometry()));
     EXPECT_GE(box->Legislacao->y(), box->ProductName->geometry().bottom());
