@@ -161,9 +161,9 @@ template <class F> void Lista(TObjeto& o, std::string_view chave, std::size_t ma
         le(v[i], onde + "[" + std::to_string(i + 1) + "]");
 }
 
-TFracao Fracao(TObjeto& pai, std::string_view chave, int maximoNum) {
+TFracao Fracao(TObjeto& pai, std::string_view chave, int maximoNum, int minimo = 1) {
     TObjeto o(pai.Obrigatorio(chave), pai.De(chave));
-    TFracao f{Int(o, "num", 1, maximoNum), Int(o, "den", 1, MaximoDenominadorCaso)};
+    TFracao f{Int(o, "num", minimo, maximoNum), Int(o, "den", minimo, MaximoDenominadorCaso)};
     o.Fim();
     return f;
 }
@@ -382,9 +382,10 @@ TCausa Causa(const Json& v, const std::string& onde) {
     TObjeto o(v, onde);
     TCausa c;
     c.Tipo = Escolha(o, "tipo", nomes::TiposCausa);
-    // An aumento reaches the triplo (3 × Den); the engine checks each kind's own range.
-    c.De = Fracao(o, "de", 3 * MaximoDenominadorCaso);
-    c.Ate = Fracao(o, "ate", 3 * MaximoDenominadorCaso);
+    // As typed in the window, which the engine checks when the user calculates: a file the
+    // window wrote with "0/3" or "5000/1" in a causa opens again.
+    c.De = Fracao(o, "de", MaximoNumeradorCausa, 0);
+    c.Ate = Fracao(o, "ate", MaximoNumeradorCausa, 0);
     o.Fim();
     return c;
 }

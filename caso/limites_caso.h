@@ -32,6 +32,9 @@ inline constexpr int MaximoDiasCaso = 99;
 inline constexpr int MaximoMultaCaso = 99999;
 inline constexpr int MaximoDiasCredito = 99999; // detração, remição, days of a dialog
 inline constexpr int MaximoDenominadorCaso = 999;
+// A causa as the cabimento's field takes it, four digits over three, zero included: kept as
+// typed, the engine refuses what is out of its range when the user calculates.
+inline constexpr int MaximoNumeradorCausa = 9999;
 inline constexpr int MaximoObrasLidas = 999; // the remição dialog's three digits
 
 } // namespace vereda

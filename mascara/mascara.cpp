@@ -196,8 +196,27 @@ void TModeloMascara::Define(const std::u32string& novo, char32_t separadorNovo) 
         trecho = 0;
     }
     livres += Encaixa(novo.substr(std::min(de, novo.size())), trecho);
+    Assenta(Monta(livres));
+}
 
-    const std::u32string montado = Monta(livres);
+void TModeloMascara::Repoe(const std::u32string& lido, char32_t separadorNovo) {
+    separador = separadorNovo;
+    bool posicional = salvaLiterais && lido.size() == Largura();
+    std::u32string livres;
+    for (std::size_t pos = 0; posicional && pos < Largura(); ++pos) {
+        if (!Fixa(pos))
+            livres += lido[pos];
+        else
+            posicional = lido[pos] == CaractereFixo(pos);
+    }
+    if (!posicional) {
+        Define(lido, separadorNovo);
+        return;
+    }
+    Assenta(Monta(livres));
+}
+
+void TModeloMascara::Assenta(const std::u32string& montado) {
     if (montado != texto) {
         texto = montado;
         CaretInicio();

@@ -38,6 +38,11 @@ public:
     std::u32string Texto() const;                               // as read: blanks as spaces
     // Lays a text into the positions: subfields between fixed characters, padded or cut.
     void Define(const std::u32string& novo, char32_t separador);
+    // Puts back a text this mask read (Texto(), as a case file keeps it): a character a
+    // position while the width and the fixed characters agree, since Define, looking for a
+    // fixed blank, would take a free blank for it ("  37/1  " would come back "   3/1  ");
+    // any other text goes through Define.
+    void Repoe(const std::u32string& lido, char32_t separador);
     void Limpa(char32_t separador) { Define(U"", separador); }
     bool Modificado() const { return modificado; }
     const std::u32string& TextoGuardado() const { return guardado; }
@@ -96,6 +101,7 @@ private:
     std::size_t ProximaFixa(std::size_t pos) const;   // first fixed position > pos, or Largura
     std::u32string Encaixa(std::u32string parte, std::size_t tamanho) const;
     std::u32string Monta(const std::u32string& livres) const;
+    void Assenta(const std::u32string& montado); // the text set from outside, unmodified
     std::u32string Livres() const;
     void PoeCaret(std::size_t pos);
     bool ApagaSelecao(); // blanks the free positions of a wide selection; false if none

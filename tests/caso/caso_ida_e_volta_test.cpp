@@ -180,6 +180,26 @@ TEST(CasoIdaEVolta, CadaNaturezaECadaVedacaoVoltam) {
     }
 }
 
+// A causa keeps what its field takes, four digits over three and zero, which the engine
+// refuses only when the user calculates: a file the window wrote opens again.
+TEST(CasoIdaEVolta, CausaComoDigitadaVolta) {
+    TCaso caso;
+    caso.Janelas.Cabimento = Cabimento();
+    auto& causas = caso.Janelas.Cabimento->Crimes.front().Causas;
+    causas = {{TTipoCausa::Aumento, {0, 3}, {0, 3}},
+              {TTipoCausa::Aumento, {9999, 999}, {9999, 999}},
+              {TTipoCausa::Diminuicao, {1, 0}, {2, 3}}};
+    const TCaso lido = IdaEVolta(caso);
+    ASSERT_TRUE(lido.Janelas.Cabimento);
+    const auto& voltaram = lido.Janelas.Cabimento->Crimes.front().Causas;
+    ASSERT_EQ(voltaram.size(), causas.size());
+    for (std::size_t i = 0; i < causas.size(); ++i) {
+        EXPECT_EQ(voltaram[i].De.Num, causas[i].De.Num) << i;
+        EXPECT_EQ(voltaram[i].De.Den, causas[i].De.Den) << i;
+        EXPECT_EQ(voltaram[i].Ate.Num, causas[i].Ate.Num) << i;
+    }
+}
+
 // The lists chosen by hand where the profile has no rule go with the row, and only when set:
 // a row without them is written as before.
 TEST(CasoIdaEVolta, EscolhasAMaoSemRegraSoQuandoFeitas) {

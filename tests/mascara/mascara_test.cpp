@@ -157,6 +157,35 @@ TEST(Define, CampoNovoMostraOSeparadorComQueFoiFeito) {
     EXPECT_EQ(Utf8(TModeloMascara(Operacao, U'-').TextoEdicao()), "    /   ");
 }
 
+// What a field read goes back as it was: the text a case file keeps is put back a character
+// a position, where Define would take the blank of an unsigned operation for the fixed one.
+// A text that does not fit the positions is laid in as Define lays it.
+TEST(Repoe, OTextoLidoVoltaComoEra) {
+    const struct {
+        std::u32string mascara;
+        char32_t separador;
+        std::u32string lido;
+    } casos[] = {
+        {Operacao, U'/', U"  37/1  "}, {Operacao, U'/', U"+  1/6  "}, {Operacao, U'/', U"x 99/999"},
+        {Operacao, U'/', U"    /   "}, {Data, U'/', U"01/02/2025"},   {Data, U'.', U"01.  .2025"},
+        {Anos, U'/', U" 12"},          {Erro, U'/', U"ação    "},     {DiasMulta, U'/', U"99999"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(Utf8(c.lido));
+        TModeloMascara m(c.mascara, c.separador);
+        Executa(m, U"{@0}9");
+        m.Repoe(c.lido, c.separador);
+        EXPECT_EQ(Utf8(m.Texto()), Utf8(c.lido));
+        EXPECT_FALSE(m.Modificado());
+    }
+    for (const std::u32string outro : {U"37/1", U"  37/1", U"+  1/6  x", U"  37-1  "}) {
+        TModeloMascara repoe(Operacao), define(Operacao);
+        repoe.Repoe(outro, U'/');
+        define.Define(outro, U'/');
+        EXPECT_EQ(Utf8(repoe.TextoEdicao()), Utf8(define.TextoEdicao())) << Utf8(outro);
+    }
+}
+
 // ---------------------------------------------------------------- changing the mask
 
 struct CasoMuda {

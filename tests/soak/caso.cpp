@@ -26,7 +26,8 @@ std::string TSessao::SalvaEAbreOCaso() {
     {
         TSessaoCaso sessao(outra, QString());
         if (!sessao.AbreArquivo(arquivo))
-            problemas.push_back("o caso gravado foi recusado ao abrir");
+            problemas.push_back("o caso gravado foi recusado ao abrir: " +
+                                vereda::LeCaso(escrito).Erro);
     }
     const std::string reaberto = vereda::EscreveCaso(CasoDaSessao(outra));
     if (reaberto != escrito)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -64,6 +65,13 @@ std::string ConferePerfis(const TFormExecucao& j) {
         if (!p.ComNatureza || !linha->Crime->Completo())
             continue;
         const vereda::TFracoesDoCrime f = vereda::FracoesDoCrime(p.Perfil);
+        // A rule that would be the unchecked art. 112, VI, is answered by both lists by hand,
+        // and the row says whether it was.
+        if (f.Campo == vereda::TCampoPerfil::IncisoVINaoConferido &&
+            linha->Crime->Situacao->text().startsWith(QStringLiteral("À mão")) !=
+                (p.ProgressaoAMao && p.LivramentoAMao))
+            return "execução: " + Texto(linha->Nome()) + " sem regra conferida diz '" +
+                   Texto(linha->Crime->Situacao->text()) + "'";
         if (!f.Sucesso)
             continue;
         const vereda::TCondenacao c = linha->Le();
@@ -87,7 +95,7 @@ std::string TSessao::DigitaPerfil(TLinhaCondenacao* linha) {
     TAreaCrime* crime = linha->Crime;
     // A list hears letters typed in a quick run as one word: the arrows need no pause.
     // Half the time the profile is taken away, so that refused ones do not pile up.
-    const int natureza = Sorteia(2) == 0 ? 0 : 1 + Sorteia(5);
+    const int natureza = Sorteia(2) == 0 ? 0 : 1 + Sorteia(int(vereda::NomesNatureza().size()));
     const int reincidencia = Sorteia(3), antecedentes = Sorteia(2);
     QTest::keyClick(crime->Natureza, Qt::Key_Home);
     for (int i = 0; i < natureza; ++i)
@@ -101,9 +109,11 @@ std::string TSessao::DigitaPerfil(TLinhaCondenacao* linha) {
     // Mostly real days, around the laws' changes; now and then impossible, before 1985,
     // after the day the law was checked, or half typed.
     const QString data =
-        Sorteia(5) > 0 ? Um<QString>({"10052015", "22012020", "23012020", "11102024", "01032019",
-                                      "25072006", "25022026", "28092012", "09102024", ""})
-                       : Um<QString>({"31022025", "01011984", "0101"});
+        Sorteia(5) > 0
+            ? Um<QString>({"10052015", "22012020", "23012020", "11102024", "01032019", "25072006",
+                           "25022026", "28092012", "09102024", "30112021", "01122021", "24032026",
+                           "25032026", "07052026", "08052026", "10102026", ""})
+            : Um<QString>({"31022025", "01011984", "0101"});
     QTest::keyClick(crime->DataDoFato, Qt::Key_Delete);
     crime->DataDoFato->SelectAll();
     QTest::keyClick(crime->DataDoFato, Qt::Key_Delete);

@@ -84,6 +84,11 @@ void TMaskEdit::SetText(const QString& texto) {
     Mostra();
 }
 
+void TMaskEdit::RepoeTexto(const QString& lido) {
+    modelo.Repoe(lido.toStdU32String(), SeparadorAtual());
+    Mostra();
+}
+
 void TMaskEdit::Clear() {
     SetText(QString());
 }

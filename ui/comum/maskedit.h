@@ -17,7 +17,8 @@ public:
     QString Text() const;
     // Lays a text into the positions (subfields, padding, cutting); no character test.
     void SetText(const QString& texto);
-    void Clear(); // the same as SetText("")
+    void RepoeTexto(const QString& lido); // a text Text() gave, back as it was (a case's)
+    void Clear();                         // the same as SetText("")
     void SetEditMask(const QString& mascara);
     QString EditMask() const;
     void SelectAll();

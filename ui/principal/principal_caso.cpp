@@ -58,7 +58,7 @@ void TForm1::RestauraDoCaso(const vereda::TJanelasCaso& janelas) {
                                                                   {MaskEdit4, &campos.DiasMulta},
                                                                   {MaskEdit5, &campos.Operacao}};
     for (const auto& [campo, texto] : destinos)
-        campo->SetText(QString::fromStdString(*texto));
+        campo->RepoeTexto(QString::fromStdString(*texto));
     Edit2->clear();
     Calculo = vereda::TCalculo{};
     if (const auto& c = principal.Cadeia)

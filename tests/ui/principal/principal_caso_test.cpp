@@ -69,6 +69,21 @@ TEST_F(PrincipalNoCaso, CadeiaRestauradaServeAVoltaEAoContinua) {
     EXPECT_EQ(janela->Memoria.TextoPlano(), memoria);
 }
 
+// An operation typed without a sign leaves the sign's place blank beside the blank that follows
+// it: the restored field holds every digit typed, not a number cut to the next blank.
+TEST_F(PrincipalNoCaso, OperacaoSemSinalVoltaInteira) {
+    janela->MaskEdit5->setFocus();
+    Tecla(Qt::Key_Home);
+    Digita(" 37/1");
+    ASSERT_EQ(janela->MaskEdit5->Text(), QStringLiteral("  37/1  "));
+    const vereda::TLeituraCaso lido = vereda::LeCaso(Guardado(*janela));
+    ASSERT_TRUE(lido.Sucesso) << lido.Erro;
+    TForm1 nova;
+    nova.RestauraDoCaso(lido.Caso.Janelas);
+    EXPECT_EQ(nova.MaskEdit5->Text(), QStringLiteral("  37/1  "));
+    EXPECT_EQ(Guardado(nova), Guardado(*janela));
+}
+
 // A case without the main window's part empties its fields and forgets the chain.
 TEST_F(PrincipalNoCaso, CasoSemAParteEsvazia) {
     DigitaCalculo();
