@@ -416,7 +416,10 @@ std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExe
     m.push_back("Início: " + TextoData(sys_days{r.Inicio}) + " (data-base " +
                 TextoData(sys_days{e.DataBase}) + " − " + TextoNumero(e.Detracao) +
                 " dias de detração − " + TextoNumero(e.Remicao) + " dias de remição)");
-    if (remicao && e.Remicao > 0 && DiasRemidos(*remicao) == e.Remicao)
+    // The dialog's count only while it still gives the remição entered.
+    if (remicao && (e.Remicao == 0 || DiasRemidos(*remicao) != e.Remicao))
+        remicao.reset();
+    if (remicao)
         m.push_back(LinhaRemicao(*remicao));
     if (!e.Eventos.empty())
         m.push_back(std::string("Partilha do tempo cumprido entre as condenações: ") +
@@ -438,9 +441,16 @@ std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExe
         m.push_back(linha);
     if (posicaoEm && !LinhaPosicao(e, *posicaoEm).empty())
         m.push_back(LinhaPosicao(e, *posicaoEm));
-    for (const std::string& aviso : AvisosExecucao(e, r))
+    for (const std::string& aviso : AvisosExecucao(e, r, remicao, notas.Perfis))
         m.push_back("Atenção: " + aviso);
+    m.push_back(LinhaLegislacaoConferida());
     return m;
+}
+
+// The day up to which the law of the fractions was read (perfil_crime.h).
+std::string LinhaLegislacaoConferida() {
+    return "Legislação conferida até " + TextoData(std::chrono::sys_days{LegislacaoConferidaAte}) +
+           ".";
 }
 
 std::vector<std::string> ConvencoesExecucao() {
@@ -491,9 +501,7 @@ std::vector<std::string> ConvencoesExecucao() {
         "- Regressão (art. 118, I, LEP) não é calculada: o novo regime é decisão do juiz.",
         "- Os restos de cada condenação são frações exatas de dia; com denominador acima de "
         "10^12 são arredondados para baixo ao 10^-12 de dia.",
-        // The day up to which the law of the fractions was read (perfil_crime.h).
-        "Legislação conferida até " + TextoData(std::chrono::sys_days{LegislacaoConferidaAte}) +
-            ".",
+        LinhaLegislacaoConferida(),
     };
 }
 
