@@ -92,20 +92,19 @@ void RepeteAcao(QWidget& janela, QAction* acao) {
 // The menu's shortcut belongs to the main window alone; each tool window has its own action
 // for the same key, which triggers the menu's. One key press is seen by one window's action
 // only, so it opens its window once, and a window registered later gets the keys as well.
-void TFerramentas::DaAtalhos(TJanelaFerramenta& janela) {
+void TFerramentas::DaAtalhos(QWidget& janela) {
     for (TItem& item : itens)
         Repete(janela, QKeySequence(item.Registro->Atalho), [&item] {
             if (item.Acao)
                 item.Acao->trigger();
         });
-    DaAtalhosGerais(janela);
+    for (QAction* acao : gerais)
+        RepeteAcao(janela, acao);
 }
 
 void TFerramentas::DaAtalhosGerais(QWidget& janela) {
-    for (QAction* acao : gerais)
-        RepeteAcao(janela, acao);
-    if (!qobject_cast<TJanelaFerramenta*>(&janela))
-        outras.push_back(&janela);
+    DaAtalhos(janela);
+    outras.push_back(&janela);
 }
 
 void TFerramentas::RepeteEmCadaJanela(QAction* acao) {

@@ -1,6 +1,7 @@
 #include "calendario.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCalendarWidget>
 #include <QDate>
 #include <QGuiApplication>
@@ -103,7 +104,18 @@ TForm3::TForm3(const vereda::TCalculo& calculo, QWidget* parent)
     LigaEventos();
     DefineContextosAjuda();
     DefineNomesAcessiveis();
+    DefineEscape();
     padrao = TBotaoPadrao{Button1, Button2};
+}
+
+// Escape closes as Sair does, from anywhere in the window, as every tool window closes: before
+// a field would take it to undo its typing, so that an end date shown never outlives its
+// inputs.
+void TForm3::DefineEscape() {
+    auto* fecha = new QAction(this);
+    fecha->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(fecha);
+    connect(fecha, &QAction::triggered, this, &TForm3::Button1Click);
 }
 
 void TForm3::DefineRelogio(std::function<std::chrono::year_month_day()> hoje) {
