@@ -26,14 +26,20 @@ template <auto parte> TNoCaso Parte() {
     return [](const vereda::TJanelasCaso& janelas) { return (janelas.*parte).has_value(); };
 }
 
+// The memória's PDF dialog starts in the folder of the case open in `p`.
+TFormMemoria* FazMemoria(TForm1& p) {
+    auto* janela = new TFormMemoria(p.Memoria);
+    janela->PastaInicial = [&p] { return p.PastaDoCaso ? p.PastaDoCaso() : QString(); };
+    return janela;
+}
+
 } // namespace
 
 // A new tool window is one line here (and its file pair).
 const std::vector<TFerramenta>& FerramentasRegistradas() {
     static const std::vector<TFerramenta> registro{
         Registra<TFormMemoria>("&Memória de cálculo", Qt::CTRL | Qt::Key_M,
-                               "Mostra a memória de cálculo (Ctrl M)",
-                               [](TForm1& p) { return new TFormMemoria(p.Memoria); }),
+                               "Mostra a memória de cálculo (Ctrl M)", FazMemoria),
         Registra<TFormInverso>(
             "Cálculo &inverso", Qt::CTRL | Qt::Key_I, "",
             [](TForm1& p) {
