@@ -380,10 +380,10 @@ std::size_t IndiceLivramento(const TCondenacao& linha, std::size_t atual) {
 
 namespace {
 
-// A row's livramento warnings. A row with a profile is known: the primário de maus
-// antecedentes has the profile's own warning under the row (TAvisoPerfil::Lacuna83), and
-// only the associação para o tráfico is one. A row without a profile is known only by its
-// fraction, which the options of art. 83 CP and those of the profile share.
+// A row's livramento warnings. A row with a profile is known by it: the primário de maus
+// antecedentes has the profile's own warning under the row (TAvisoPerfil::Lacuna83), and the
+// natureza says whether it is an associação para o tráfico. A row without a profile is known
+// only by its fraction, which the options of art. 83 CP and those of the profile share.
 bool AvisaAntecedentes(const TCondenacao& c, const TPerfilNosAvisos& p) {
     return !p.ComPerfil && (Igual(c.Livramento, {1, 3}) || Igual(c.Livramento, {1, 2}));
 }

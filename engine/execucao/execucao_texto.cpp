@@ -501,6 +501,14 @@ std::vector<std::string> ConvencoesExecucao() {
         "- Regressão (art. 118, I, LEP) não é calculada: o novo regime é decisão do juiz.",
         "- Os restos de cada condenação são frações exatas de dia; com denominador acima de "
         "10^12 são arredondados para baixo ao 10^-12 de dia.",
+        // The general rules behind the warnings that only the cases calling for them list.
+        "- Livramento do primário com maus antecedentes: o art. 83 CP não o prevê, e os "
+        "tribunais se dividem entre 1/3 e 1/2. Associação para o tráfico (art. 35 da Lei "
+        "11.343/06): 2/3, vedado ao reincidente específico (art. 44, parágrafo único).",
+        "- Remição pelo estudo: as 12 horas se dividem em ao menos 3 dias (art. 126, § 1º, I, "
+        "LEP); a aprovação no ENEM ou no ENCCEJA também remite (Res. CNJ 391/2021, art. 3º, "
+        "parágrafo único); no aberto e no livramento, só o estudo remite (art. 126, caput e § "
+        "6º).",
         LinhaLegislacaoConferida(),
     };
 }

@@ -107,6 +107,10 @@ TEST(TextoExecucao, Convencoes) {
         "todo o histórico prisional, não só esses 12 meses (STJ, Tema 1161)",
         "readquire um ano depois da falta, ou antes, cumprido o requisito temporal (art. 112, § "
         "7º, LEP)",
+        // The general rules of the warnings that only the cases calling for them list.
+        "Livramento do primário com maus antecedentes: o art. 83 CP não o prevê",
+        "Associação para o tráfico (art. 35 da Lei 11.343/06): 2/3",
+        "Remição pelo estudo: as 12 horas se dividem em ao menos 3 dias",
     };
     for (const char* d : dizem)
         EXPECT_NE(todas.find(d), std::string::npos) << d;
