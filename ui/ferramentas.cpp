@@ -26,14 +26,20 @@ template <auto parte> TNoCaso Parte() {
     return [](const vereda::TJanelasCaso& janelas) { return (janelas.*parte).has_value(); };
 }
 
+// The memória's PDF dialog starts in the folder of the case open in `p`.
+TFormMemoria* FazMemoria(TForm1& p) {
+    auto* janela = new TFormMemoria(p.Memoria);
+    janela->PastaInicial = [&p] { return p.PastaDoCaso ? p.PastaDoCaso() : QString(); };
+    return janela;
+}
+
 } // namespace
 
 // A new tool window is one line here (and its file pair).
 const std::vector<TFerramenta>& FerramentasRegistradas() {
     static const std::vector<TFerramenta> registro{
         Registra<TFormMemoria>("&Memória de cálculo", Qt::CTRL | Qt::Key_M,
-                               "Mostra a memória de cálculo (Ctrl M)",
-                               [](TForm1& p) { return new TFormMemoria(p.Memoria); }),
+                               "Mostra a memória de cálculo (Ctrl M)", FazMemoria),
         Registra<TFormInverso>(
             "Cálculo &inverso", Qt::CTRL | Qt::Key_I, "",
             [](TForm1& p) {
@@ -92,20 +98,19 @@ void RepeteAcao(QWidget& janela, QAction* acao) {
 // The menu's shortcut belongs to the main window alone; each tool window has its own action
 // for the same key, which triggers the menu's. One key press is seen by one window's action
 // only, so it opens its window once, and a window registered later gets the keys as well.
-void TFerramentas::DaAtalhos(TJanelaFerramenta& janela) {
+void TFerramentas::DaAtalhos(QWidget& janela) {
     for (TItem& item : itens)
         Repete(janela, QKeySequence(item.Registro->Atalho), [&item] {
             if (item.Acao)
                 item.Acao->trigger();
         });
-    DaAtalhosGerais(janela);
+    for (QAction* acao : gerais)
+        RepeteAcao(janela, acao);
 }
 
 void TFerramentas::DaAtalhosGerais(QWidget& janela) {
-    for (QAction* acao : gerais)
-        RepeteAcao(janela, acao);
-    if (!qobject_cast<TJanelaFerramenta*>(&janela))
-        outras.push_back(&janela);
+    DaAtalhos(janela);
+    outras.push_back(&janela);
 }
 
 void TFerramentas::RepeteEmCadaJanela(QAction* acao) {

@@ -55,7 +55,8 @@ public:
     // An action of the main window (a case command) whose shortcut every other window of
     // Vereda repeats: the tool windows made already and later, and the calendar.
     void RepeteEmCadaJanela(QAction* acao);
-    // The repeated shortcuts, for a window that is not a tool window (the calendar).
+    // The menu's and the repeated shortcuts, for a window that is not a tool window (the
+    // calendar), which answers them as every tool window does.
     void DaAtalhosGerais(QWidget& janela);
 
     // The window of type T once it is made, else null; its menu action.
@@ -73,5 +74,5 @@ private:
     std::vector<QAction*> gerais;
     std::vector<QWidget*> outras; // the windows that are not tool windows, given the shortcuts
     const TItem* ItemDe(const QMetaObject* tipo) const;
-    void DaAtalhos(TJanelaFerramenta& janela);
+    void DaAtalhos(QWidget& janela);
 };

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QStyle>
 #include <QTimer>
@@ -12,6 +11,7 @@
 
 #include "caso/sessao_caso.h"
 #include "comum/acelerador.h"
+#include "comum/identidade.h"
 #include "ferramentas.h"
 #include "principal/calendario.h"
 #include "principal/janela_principal.h"
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     vereda::DefineArquivoAjuda(QString());
     // The title names the program on the desktop through its desktop entry; it is not
     // made the display name, which Qt would append to every window caption.
-    QApplication::setApplicationName(QStringLiteral("vereda"));
+    DefineIdentidade();
     QApplication::setDesktopFileName(QStringLiteral("vereda"));
     QApplication::setWindowIcon(vereda::Icone(vereda::ImagemPrograma()));
     SubstituiFonteDeDesenho();
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     QObject::connect(Form1.get(), &TForm1::Fechada, &app, &QApplication::quit);
 
     // The session as a case file, its recovery file in the user's data folder.
-    TSessaoCaso sessao(*Form1, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    TSessaoCaso sessao(*Form1, PastaDeRecuperacao());
 
     CentraNaTela(Form1.get());
     Form1->show();

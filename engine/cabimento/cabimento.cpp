@@ -295,7 +295,8 @@ TVeredito Anpp(const TFatos& f, std::int64_t minima, bool cabeATransacao) {
 
 // Art. 89 Lei 9.099/95: pena mínima igual ou inferior a 1 ano (in the concurso, Súmulas 243
 // STJ and 723 STF), the acusado não condenado por outro crime; art. 41 Lei 11.340/2006.
-TVeredito Suspensao(const TFatos& f, std::int64_t minima) {
+// Súmula 243 is about the concurso, so a single crime's refusal cites art. 89 alone.
+TVeredito Suspensao(const TFatos& f, std::int64_t minima, bool concurso) {
     using enum TMotivoCabimento;
     std::vector<TMotivoCabimento> motivos;
     if (f.MariaDaPenha)
@@ -303,7 +304,7 @@ TVeredito Suspensao(const TFatos& f, std::int64_t minima) {
     if (f.Reincidente)
         motivos.push_back(CondenadoPorOutroCrime);
     if (minima > UmAno)
-        motivos.push_back(PenaMinimaAcimaDeUmAno);
+        motivos.push_back(concurso ? PenaMinimaAcimaDeUmAnoNoConcurso : PenaMinimaAcimaDeUmAno);
     return Veredito(std::move(motivos));
 }
 
@@ -313,7 +314,7 @@ TAntesDaSentenca VereditosAntes(const TCasoCabimento& caso, const TFatos& f,
     v.Juizado = Juizado(caso, f, leituras.Juizado, t);
     v.Transacao = Transacao(caso, f, leituras.Juizado, t);
     v.Anpp = Anpp(f, t.Minima.Total, Cabe(v.Juizado) && Cabe(v.Transacao));
-    v.SursisProcessual = Suspensao(f, t.Minima.Total);
+    v.SursisProcessual = Suspensao(f, t.Minima.Total, caso.Concurso != TConcurso::Nenhum);
     return v;
 }
 
@@ -324,7 +325,7 @@ TVeredito Substituicao(const TFatos& f, TReincidenciaCabimento reincidencia, std
     std::vector<TMotivoCabimento> motivos;
     if (!f.Culposos) {
         if (f.Violencia)
-            motivos.push_back(ViolenciaOuGraveAmeaca);
+            motivos.push_back(ViolenciaOuGraveAmeacaNaSubstituicao);
         if (f.ContraAMulher)
             motivos.push_back(ViolenciaContraAMulher);
         if (pena > QuatroAnos)

@@ -103,17 +103,19 @@ enum class TCabimento { NaoCabe, CabeEmTese };
 // Why a measure does not apply; a verdict lists every one that holds, in this order.
 enum class TMotivoCabimento {
     MariaDaPenha, // Juizado, transação, suspensão: art. 41 Lei 11.340/2006; Súmula 536 STJ
-    ViolenciaOuGraveAmeaca, // ANPP (art. 28-A, caput), substituição (art. 44, I): a doloso row
-    ViolenciaContraAMulher, // substituição: Súmula 588 STJ
-    ViolenciaDomesticaOuGenero,   // ANPP: art. 28-A, § 2º, IV
-    Reincidente,                  // ANPP: art. 28-A, § 2º, II
-    CondenadoPorOutroCrime,       // suspensão: art. 89, caput
-    CondenadoAPenaPrivativa,      // transação: art. 76, § 2º, I
-    ReincidenteEmCrimeDoloso,     // sursis: art. 77, I
-    ReincidenteNoMesmoCrime,      // substituição: art. 44, § 3º
-    PenaMaximaAcimaDeDoisAnos,    // Juizado, transação: art. 61 Lei 9.099/95
-    PenaMinimaDeQuatroAnosOuMais, // ANPP: art. 28-A, caput
-    PenaMinimaAcimaDeUmAno,       // suspensão: art. 89; Súmula 243 STJ
+    ViolenciaOuGraveAmeaca,               // ANPP: art. 28-A, caput; a doloso row
+    ViolenciaOuGraveAmeacaNaSubstituicao, // substituição: art. 44, I; a doloso row
+    ViolenciaContraAMulher,               // substituição: Súmula 588 STJ
+    ViolenciaDomesticaOuGenero,           // ANPP: art. 28-A, § 2º, IV
+    Reincidente,                          // ANPP: art. 28-A, § 2º, II
+    CondenadoPorOutroCrime,               // suspensão: art. 89, caput
+    CondenadoAPenaPrivativa,              // transação: art. 76, § 2º, I
+    ReincidenteEmCrimeDoloso,             // sursis: art. 77, I
+    ReincidenteNoMesmoCrime,              // substituição: art. 44, § 3º
+    PenaMaximaAcimaDeDoisAnos,            // Juizado, transação: art. 61 Lei 9.099/95
+    PenaMinimaDeQuatroAnosOuMais,         // ANPP: art. 28-A, caput
+    PenaMinimaAcimaDeUmAno,               // suspensão, one crime: art. 89
+    PenaMinimaAcimaDeUmAnoNoConcurso,     // suspensão, concurso: art. 89; Súmula 243 STJ
     PenaAcimaDeQuatroAnos, // substituição (art. 44, I), sursis (art. 77, § 2º): the pena aplicada
 };
 

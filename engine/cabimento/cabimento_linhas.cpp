@@ -172,6 +172,7 @@ std::string ValorDoMotivo(const TLeitor& l, TMedida m, TMotivoCabimento motivo) 
         return ": " + Pena(m == TMedida::Transacao ? l.R.MaximaTransacao : l.R.Maxima);
     case PenaMinimaDeQuatroAnosOuMais:
     case PenaMinimaAcimaDeUmAno:
+    case PenaMinimaAcimaDeUmAnoNoConcurso:
         return ": " + Pena(l.R.Minima);
     case PenaAcimaDeQuatroAnos:
         return ": " + Pena(l.Aplicada);

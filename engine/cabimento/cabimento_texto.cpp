@@ -24,10 +24,11 @@ constexpr std::array<std::string_view, 7> NomesDasMedidas{
 };
 
 // In the order of TMotivoCabimento.
-constexpr std::array<std::string_view, 13> TextosDosMotivos{
+constexpr std::array<std::string_view, 15> TextosDosMotivos{
     "violência doméstica e familiar contra a mulher: não se aplica a Lei 9.099/95 (art. 41 Lei "
     "11.340/2006; Súmula 536 STJ)",
-    "crime doloso com violência ou grave ameaça à pessoa (art. 28-A, caput, CPP; art. 44, I, CP)",
+    "crime doloso com violência ou grave ameaça à pessoa (art. 28-A, caput, CPP)",
+    "crime doloso com violência ou grave ameaça à pessoa (art. 44, I, CP)",
     "violência ou grave ameaça contra a mulher no ambiente doméstico (Súmula 588 STJ)",
     "crime no âmbito de violência doméstica ou familiar, ou contra a mulher por razões da condição "
     "do sexo feminino (art. 28-A, § 2º, IV, CPP)",
@@ -39,6 +40,7 @@ constexpr std::array<std::string_view, 13> TextosDosMotivos{
     "reincidente no mesmo crime (art. 44, § 3º, CP)",
     "pena máxima acima de 2 anos (art. 61 Lei 9.099/95)",
     "pena mínima de 4 anos ou mais (art. 28-A, caput, CPP)",
+    "pena mínima acima de 1 ano (art. 89 Lei 9.099/95)",
     "pena mínima acima de 1 ano (art. 89 Lei 9.099/95; Súmula 243 STJ)",
     "pena aplicada acima de 4 anos (art. 44, I, e art. 77, § 2º, CP)",
 };

@@ -378,7 +378,33 @@ std::size_t IndiceLivramento(const TCondenacao& linha, std::size_t atual) {
     return 0;
 }
 
-std::vector<std::string> AvisosExecucao(const TExecucao& e, const TResultadoExecucao& r) {
+namespace {
+
+// A row's livramento warnings. A row with a profile is known by it: the primário de maus
+// antecedentes has the profile's own warning under the row (TAvisoPerfil::Lacuna83), and the
+// natureza says whether it is an associação para o tráfico. A row without a profile is known
+// only by its fraction, which the options of art. 83 CP and those of the profile share.
+bool AvisaAntecedentes(const TCondenacao& c, const TPerfilNosAvisos& p) {
+    return !p.ComPerfil && (Igual(c.Livramento, {1, 3}) || Igual(c.Livramento, {1, 2}));
+}
+
+bool AvisaAssociacao(const TCondenacao& c, const TPerfilNosAvisos& p) {
+    return Igual(c.Livramento, {2, 3}) && (!p.ComPerfil || p.AssociacaoTrafico);
+}
+
+bool AlgumaLinha(const TExecucao& e, const std::vector<TPerfilNosAvisos>& perfis,
+                 bool (*teste)(const TCondenacao&, const TPerfilNosAvisos&)) {
+    for (std::size_t i = 0; i < e.Condenacoes.size(); ++i)
+        if (teste(e.Condenacoes[i], i < perfis.size() ? perfis[i] : TPerfilNosAvisos{}))
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> AvisosExecucao(const TExecucao& e, const TResultadoExecucao& r,
+                                        const std::optional<TRemicaoInformada>& remicao,
+                                        const std::vector<TPerfilNosAvisos>& perfis) {
     if (!r.Sucesso)
         return {};
     const auto alguma = [&](auto teste) {
@@ -399,11 +425,9 @@ std::vector<std::string> AvisosExecucao(const TExecucao& e, const TResultadoExec
     }
     if (calculada(r.Livramento)) {
         avisos.push_back(AvisoRequisitos);
-        if (alguma([](const TCondenacao& c) {
-                return Igual(c.Livramento, {1, 3}) || Igual(c.Livramento, {1, 2});
-            }))
+        if (AlgumaLinha(e, perfis, AvisaAntecedentes))
             avisos.push_back(AvisoAntecedentes);
-        if (alguma([](const TCondenacao& c) { return Igual(c.Livramento, {2, 3}); }))
+        if (AlgumaLinha(e, perfis, AvisaAssociacao))
             avisos.push_back(AvisoAssociacao);
     }
     if (r.Livramento.Situacao == TSituacao::Vedado &&
@@ -411,10 +435,12 @@ std::vector<std::string> AvisosExecucao(const TExecucao& e, const TResultadoExec
         avisos.push_back(AvisoVedacaoDoTodo);
     if (!e.Eventos.empty())
         avisos.push_back(AvisoFaltaGrave());
-    if (e.Remicao > 0) {
+    // The estudo's rules where the dialog counted the remição; typed directly, it was not
+    // counted here. A remição with an event to take it calls for art. 127 LEP.
+    if (e.Remicao > 0 && remicao)
         avisos.push_back(AvisoRemicao());
+    if (e.Remicao > 0 && !e.Eventos.empty())
         avisos.push_back(AvisoArt127);
-    }
     return avisos;
 }
 

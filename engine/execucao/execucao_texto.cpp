@@ -416,7 +416,10 @@ std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExe
     m.push_back("Início: " + TextoData(sys_days{r.Inicio}) + " (data-base " +
                 TextoData(sys_days{e.DataBase}) + " − " + TextoNumero(e.Detracao) +
                 " dias de detração − " + TextoNumero(e.Remicao) + " dias de remição)");
-    if (remicao && e.Remicao > 0 && DiasRemidos(*remicao) == e.Remicao)
+    // The dialog's count only while it still gives the remição entered.
+    if (remicao && (e.Remicao == 0 || DiasRemidos(*remicao) != e.Remicao))
+        remicao.reset();
+    if (remicao)
         m.push_back(LinhaRemicao(*remicao));
     if (!e.Eventos.empty())
         m.push_back(std::string("Partilha do tempo cumprido entre as condenações: ") +
@@ -438,9 +441,16 @@ std::vector<std::string> MemoriaExecucao(const TExecucao& e, const TResultadoExe
         m.push_back(linha);
     if (posicaoEm && !LinhaPosicao(e, *posicaoEm).empty())
         m.push_back(LinhaPosicao(e, *posicaoEm));
-    for (const std::string& aviso : AvisosExecucao(e, r))
+    for (const std::string& aviso : AvisosExecucao(e, r, remicao, notas.Perfis))
         m.push_back("Atenção: " + aviso);
+    m.push_back(LinhaLegislacaoConferida());
     return m;
+}
+
+// The day up to which the law of the fractions was read (perfil_crime.h).
+std::string LinhaLegislacaoConferida() {
+    return "Legislação conferida até " + TextoData(std::chrono::sys_days{LegislacaoConferidaAte}) +
+           ".";
 }
 
 std::vector<std::string> ConvencoesExecucao() {
@@ -491,9 +501,15 @@ std::vector<std::string> ConvencoesExecucao() {
         "- Regressão (art. 118, I, LEP) não é calculada: o novo regime é decisão do juiz.",
         "- Os restos de cada condenação são frações exatas de dia; com denominador acima de "
         "10^12 são arredondados para baixo ao 10^-12 de dia.",
-        // The day up to which the law of the fractions was read (perfil_crime.h).
-        "Legislação conferida até " + TextoData(std::chrono::sys_days{LegislacaoConferidaAte}) +
-            ".",
+        // The general rules behind the warnings that only the cases calling for them list.
+        "- Livramento do primário com maus antecedentes: o art. 83 CP não o prevê, e os "
+        "tribunais se dividem entre 1/3 e 1/2. Associação para o tráfico (art. 35 da Lei "
+        "11.343/06): 2/3, vedado ao reincidente específico (art. 44, parágrafo único).",
+        "- Remição pelo estudo: as 12 horas se dividem em ao menos 3 dias (art. 126, § 1º, I, "
+        "LEP); a aprovação no ENEM ou no ENCCEJA também remite (Res. CNJ 391/2021, art. 3º, "
+        "parágrafo único); no aberto e no livramento, só o estudo remite (art. 126, caput e § "
+        "6º).",
+        LinhaLegislacaoConferida(),
     };
 }
 

@@ -26,17 +26,30 @@ std::pair<std::string, std::string> TextoPercentuais(int cumprida, int restante)
 std::vector<std::string> LinhasExecucao(const TExecucao& e, const TResultadoExecucao& r,
                                         std::optional<std::chrono::year_month_day> posicaoEm);
 
+// What a row's crime profile tells the execução's warnings. A row without one, or whose
+// profile was refused, leaves them to its fractions alone, which two options may share.
+struct TPerfilNosAvisos {
+    bool ComPerfil = false;
+    bool AssociacaoTrafico = false;
+};
+
 // What the memória tells beyond the calculation's own inputs: lines under each row (the
-// crime profile's, perfil_texto.h) and where the art. 75 limit came from.
+// crime profile's, perfil_texto.h), where the art. 75 limit came from, and what the rows'
+// profiles tell the warnings.
 struct TNotasMemoria {
     std::vector<std::vector<std::string>> SobCondenacao{}; // by row; fewer rows, no lines
     std::string Limite{}; // "30 anos, pelas datas dos fatos, …"; empty: "N anos"
+    std::vector<TPerfilNosAvisos> Perfis{}; // by row; fewer rows, by their fractions
 };
+
+// "Legislação conferida até 09/10/2026.": the last line of every answer and memória item of
+// the execução, and of its conventions (LegislacaoConferidaAte).
+std::string LinhaLegislacaoConferida();
 
 // The memória's detail: the rows with `notas`' lines under each, the remição's count when it
 // was made from `remicao` (and still gives the remição entered), each count's arithmetic,
 // each event with its law, the shares among the rows, the reading chosen, the dates, the
-// position on `posicaoEm`, and the warnings that apply.
+// position on `posicaoEm`, the warnings that apply, and LinhaLegislacaoConferida.
 std::vector<std::string>
 MemoriaExecucao(const TExecucao& e, const TResultadoExecucao& r,
                 std::optional<std::chrono::year_month_day> posicaoEm = std::nullopt,
@@ -73,8 +86,13 @@ const std::string& AvisoRemicao();
 // The article that forbids a vedado row's livramento: "art. 112, VI-A, LEP".
 std::string ArtigoDaVedacao(const TCondenacao& linha);
 
-// The warnings that apply to an execução as calculated, each a line of the memória.
-std::vector<std::string> AvisosExecucao(const TExecucao& e, const TResultadoExecucao& r);
+// The warnings that the execução as calculated triggers, each a line of the memória: only
+// those its rows, events and remição call for (`remicao`: what the dialog counted, when it
+// still gives the remição entered; `perfis`: by row, as TNotasMemoria's). The general rules
+// are ConvencoesExecucao's.
+std::vector<std::string> AvisosExecucao(const TExecucao& e, const TResultadoExecucao& r,
+                                        const std::optional<TRemicaoInformada>& remicao = {},
+                                        const std::vector<TPerfilNosAvisos>& perfis = {});
 
 struct TOpcaoDivisao {
     std::string Rotulo; // the reading and its basis

@@ -342,11 +342,24 @@ std::string TextoLimiteArt75(const TLimiteArt75& limite) {
                   "anteriores a 23/01/2020, escolha 30 anos à mão";
 }
 
+namespace {
+
+// Only a profile the engine answered tells the warnings: its own are under the row.
+TPerfilNosAvisos NosAvisos(const TPerfilDaCondenacao& perfil) {
+    if (!perfil.ComNatureza || !FracoesDoCrime(perfil.Perfil).Sucesso)
+        return {};
+    return {true, perfil.Perfil.Natureza == TNatureza::AssociacaoTrafico};
+}
+
+} // namespace
+
 TNotasMemoria NotasDosPerfis(const TExecucao& e, const std::vector<TPerfilDaCondenacao>& perfis,
                              const std::optional<TLimiteArt75>& limite) {
     TNotasMemoria notas;
-    for (std::size_t i = 0; i < perfis.size() && i < e.Condenacoes.size(); ++i)
+    for (std::size_t i = 0; i < perfis.size() && i < e.Condenacoes.size(); ++i) {
         notas.SobCondenacao.push_back(MemoriaDoPerfil(perfis[i], e.Condenacoes[i]));
+        notas.Perfis.push_back(NosAvisos(perfis[i]));
+    }
     if (limite)
         notas.Limite = TextoLimiteArt75(*limite);
     return notas;

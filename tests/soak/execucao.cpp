@@ -223,6 +223,7 @@ std::string TSessao::AgeNaExecucao() {
             linhas << QString::fromStdString(linha);
         for (const std::string& linha : vereda::LinhasDosPerfis(e, perfis))
             linhas << QString::fromStdString(linha);
+        linhas << QString::fromStdString(vereda::LinhaLegislacaoConferida());
         const QString esperado = linhas.join('\n');
         if (janela->Resultado->toPlainText() != esperado || area != esperado)
             Anota("execução: mostrou '" + Texto(janela->Resultado->toPlainText()) +

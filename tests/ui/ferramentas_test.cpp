@@ -11,11 +11,14 @@
 
 #include <functional>
 
+#include "cabimento/cabimento_janela.h"
 #include "comum/ferramenta_qt.h"
+#include "comum/maskedit.h"
 #include "execucao/execucao_janela.h"
 #include "inverso/inverso_janela.h"
 #include "memoria/memoria_janela.h"
 #include "prescricao/prescricao_janela.h"
+#include "principal/calendario.h"
 
 namespace {
 
@@ -143,6 +146,44 @@ TEST_F(Ferramentas, EscapeNumaListaAbertaFechaSoALista) {
         Tecla(Qt::Key_Escape);
         EXPECT_FALSE(ferramenta->isVisible());
     }
+}
+
+// The calendar, which is no tool window, answers the menu's shortcuts as they do, the
+// cabimento's too, each key once; Escape closes it as Sair does, the focus back in the main
+// window's field.
+TEST_F(Ferramentas, CalendarioAtendeAtalhosEEscape) {
+    std::unique_ptr<TForm3> calendario;
+    janela->LigaJanelas([] { return nullptr; },
+                        [this, &calendario] {
+                            calendario = std::make_unique<TForm3>(janela->Calculo);
+                            return calendario.get();
+                        });
+    std::vector<TJanela> alvos = Janelas();
+    alvos.push_back(Registro<TFormCabimento>(Qt::Key_B, "cabimento"));
+    janela->MaskEdit1->setFocus();
+    Tecla(Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return calendario && calendario->isActiveWindow(); }, EsperaLonga));
+    for (const TJanela& alvo : alvos) {
+        SCOPED_TRACE(alvo.Nome);
+        calendario->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(calendario.get(), EsperaLonga));
+        calendario->MaskEdit1->setFocus();
+        QSignalSpy disparos(alvo.Acao(), &QAction::triggered);
+        CtrlAbre(alvo);
+        EXPECT_EQ(disparos.count(), 1);
+        Tecla(Qt::Key_Escape);
+        EXPECT_FALSE(alvo.Janela()->isVisible());
+        EXPECT_TRUE(calendario->isVisible());
+    }
+    calendario->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(calendario.get(), EsperaLonga));
+    calendario->Edit1->setFocus();
+    Tecla(Qt::Key_Escape);
+    EXPECT_FALSE(calendario->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == janela.get(); },
+                                EsperaLonga));
+    EXPECT_EQ(Foco(), janela->MaskEdit1);
 }
 
 } // namespace

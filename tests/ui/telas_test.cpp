@@ -21,6 +21,7 @@
 #include "inverso/inverso_janela.h"
 #include "memoria/memoria_janela.h"
 #include "prescricao/prescricao_janela.h"
+#include "principal/sobre.h"
 
 namespace {
 
@@ -120,5 +121,25 @@ TEST_P(Telas, CadaJanelaCabeNaTelaComBotoesELinhaDeStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PrincipalNoCantoNoMeioENoFim, Telas, testing::Values(0, 1, 2));
+
+// The about box on each screen: its panel's frame lies whole inside the box, as far from its
+// right side as from its left, and every text and button of the panel lies whole inside the
+// frame's two bevels.
+TEST(TelasSobre, MolduraInteiraNaCaixa) {
+    TAboutBox caixa;
+    caixa.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&caixa, EsperaLonga));
+    const QRect painel = caixa.Panel1->geometry();
+    EXPECT_TRUE(caixa.rect().contains(painel))
+        << "moldura " << Texto(painel) << ", caixa " << Texto(caixa.rect());
+    EXPECT_EQ(caixa.rect().right() - painel.right(), painel.left());
+    const QRect dentro = caixa.Panel1->rect().adjusted(2, 2, -2, -2);
+    for (QWidget* w : caixa.Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->height() > 0) {
+            EXPECT_TRUE(dentro.contains(w->geometry()))
+                << w->objectName().toStdString() << " em " << Texto(w->geometry());
+        }
+    }
+}
 
 } // namespace

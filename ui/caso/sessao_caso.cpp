@@ -47,6 +47,9 @@ TSessaoCaso::TSessaoCaso(TForm1& principal, const QString& pastaRecuperacao)
     if (!pastaRecuperacao.isEmpty())
         recuperacao = std::make_unique<TRecuperacao>(pastaRecuperacao);
     principal.AntesDeFechar = [this] { return PodeDescartar(true); };
+    principal.PastaDoCaso = [this] {
+        return arquivo.isEmpty() ? QString() : QFileInfo(arquivo).path();
+    };
     relogio.setInterval(kIntervaloMs);
     connect(&relogio, &QTimer::timeout, this, [this] { Observa(); });
 }
@@ -54,6 +57,7 @@ TSessaoCaso::TSessaoCaso(TForm1& principal, const QString& pastaRecuperacao)
 // The recovery file goes with `recuperacao`: this is a normal end.
 TSessaoCaso::~TSessaoCaso() {
     principal.AntesDeFechar = nullptr;
+    principal.PastaDoCaso = nullptr;
 }
 
 // The commands under the tools in the Ferramentas menu, their keys in every window.

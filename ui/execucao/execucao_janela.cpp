@@ -488,6 +488,7 @@ void TFormExecucao::CalcularClick() {
         linhas << QString::fromStdString(linha);
     for (const std::string& linha : vereda::LinhasDosPerfis(e, perfis))
         linhas << QString::fromStdString(linha);
+    linhas << QString::fromStdString(vereda::LinhaLegislacaoConferida());
     MostraResposta(linhas.join(QLatin1Char('\n')));
     LinhaStatus()->clearMessage();
     if (vereda::TMemoria* memoria = Memoria())

@@ -414,7 +414,9 @@ void TFormMemoria::ImprimirClick() {
 }
 
 void TFormMemoria::SalvarPdfClick() {
-    const QString sugestao = QDir::home().filePath(QStringLiteral("memoria-de-calculo.pdf"));
+    const QString pasta = PastaInicial ? PastaInicial() : QString();
+    const QString sugestao = QDir(pasta.isEmpty() ? QDir::homePath() : pasta)
+                                 .filePath(QStringLiteral("memoria-de-calculo.pdf"));
     InstalaTraducaoQt();
     QString arquivo =
         QFileDialog::getSaveFileName(this, QStringLiteral("Salvar a memória de cálculo em PDF"),

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QPageLayout>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     QPushButton* BotaoRemover;  // "&Remover cálculo": the one under the cursor
     QPushButton* BotaoLimpar;   // "&Limpar"
     QPushButton* BotaoFechar;   // "&Fechar"
+    // Where the PDF dialog starts: the open case's folder; null or empty, the home folder.
+    std::function<QString()> PastaInicial;
 
 public slots:
     void CopiarClick();

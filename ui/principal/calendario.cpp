@@ -1,6 +1,7 @@
 #include "calendario.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCalendarWidget>
 #include <QDate>
 #include <QGuiApplication>
@@ -103,7 +104,30 @@ TForm3::TForm3(const vereda::TCalculo& calculo, QWidget* parent)
     LigaEventos();
     DefineContextosAjuda();
     DefineNomesAcessiveis();
+    DefineEscape();
     padrao = TBotaoPadrao{Button1, Button2};
+}
+
+// Escape closes as Sair does, from anywhere in the window, as every tool window closes: before
+// a field would take it to undo its typing, so that an end date shown never outlives its
+// inputs. In the month calendar's year field it only gives up the year typed, as Qt's own
+// calendar does.
+void TForm3::DefineEscape() {
+    auto* fecha = new QAction(this);
+    fecha->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(fecha);
+    connect(fecha, &QAction::triggered, this, [this, fecha] {
+        auto* ano = MonthCalendar1->findChild<QWidget*>(QStringLiteral("qt_calendar_yearedit"));
+        if (!ano || !ano->isVisible()) {
+            Button1Click();
+            return;
+        }
+        // The key goes to the calendar itself, this shortcut out of the way meanwhile.
+        fecha->setEnabled(false);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(MonthCalendar1, &escape);
+        fecha->setEnabled(true);
+    });
 }
 
 void TForm3::DefineRelogio(std::function<std::chrono::year_month_day()> hoje) {

@@ -82,6 +82,7 @@ private:
     void AjustaMoldura();
     void DefineContextosAjuda();
     void DefineNomesAcessiveis();
+    void DefineEscape();
     void NomeiaPartesDoCalendario();
     void PreencheTermo();
     void MostraTermino(const vereda::TTermino& termino);

@@ -57,6 +57,9 @@ public:
     // Asked before the window closes (the program ends); false keeps it open. The open case
     // asks here whether to save it.
     std::function<bool()> AntesDeFechar;
+    // The folder of the open case, empty while none is open; the case session tells it, and
+    // the memória's PDF dialog starts there.
+    std::function<QString()> PastaDoCaso;
 
     vereda::TCalculo Calculo; // the one record, for the life of the program
     vereda::TMemoria Memoria; // every step of the session, told by this window and the calendar

@@ -73,7 +73,9 @@ TAboutBox::TAboutBox(QWidget* parent)
 void TAboutBox::MontaPainel() {
     Panel1 = new TPainel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(15, 8, 293, 161);
+    // The frame whole inside the box, the same margin on either side, and wide enough for the
+    // program's name, which starts at 62 and is the widest text inside it.
+    Panel1->setGeometry(5, 8, 296, 161);
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));

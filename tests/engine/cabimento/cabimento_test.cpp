@@ -235,7 +235,7 @@ TEST(Cabimento, ViolenciaEDomestica) {
         {"nenhuma", false, false, false, false, Cabe(), Cabe({SoSeAfastadaATransacao}), Cabe(),
          Cabe()},
         {"violência dolosa", true, false, false, false, Cabe(), NaoCabe({ViolenciaOuGraveAmeaca}),
-         Cabe(), NaoCabe({ViolenciaOuGraveAmeaca})},
+         Cabe(), NaoCabe({ViolenciaOuGraveAmeacaNaSubstituicao})},
         {"violência culposa", true, true, false, false, Cabe(), Cabe({SoSeAfastadaATransacao}),
          Cabe(), Cabe()},
         {"doméstica sem violência", false, false, false, true, Cabe(),
@@ -244,7 +244,7 @@ TEST(Cabimento, ViolenciaEDomestica) {
          NaoCabe({ViolenciaDomesticaOuGenero}), NaoCabe({MariaDaPenha}), Cabe()},
         {"Maria da Penha com violência", true, false, true, true, NaoCabe({MariaDaPenha}),
          NaoCabe({ViolenciaOuGraveAmeaca, ViolenciaDomesticaOuGenero}), NaoCabe({MariaDaPenha}),
-         NaoCabe({ViolenciaOuGraveAmeaca, ViolenciaContraAMulher})},
+         NaoCabe({ViolenciaOuGraveAmeacaNaSubstituicao, ViolenciaContraAMulher})},
         {"Maria da Penha, violência culposa", true, true, true, true, NaoCabe({MariaDaPenha}),
          NaoCabe({ViolenciaDomesticaOuGenero}), NaoCabe({MariaDaPenha}), Cabe()},
     };
@@ -275,7 +275,7 @@ TEST(Cabimento, FatosDeQualquerLinha) {
         CalculaCabimento(Caso({leve, violento}, TConcurso::Material, Sentenca(0, 6, 0, Detencao)));
     ASSERT_TRUE(r.Sucesso) << r.Erro;
     EXPECT_EQ(r.Anpp, NaoCabe({ViolenciaOuGraveAmeaca}));
-    EXPECT_EQ(r.Substituicao, NaoCabe({ViolenciaOuGraveAmeaca}));
+    EXPECT_EQ(r.Substituicao, NaoCabe({ViolenciaOuGraveAmeacaNaSubstituicao}));
     // Only every row culposo frees the substituição from the pena's limit.
     TCrimeImputado culposo = Crime(1, 0, 0, 10, 0, 0);
     culposo.Culposo = true;

@@ -50,7 +50,14 @@ TEST(CabimentoTextos, TextosFixos) {
     EXPECT_EQ(NomeDaMedida(TMedida::Anpp), "Acordo de não persecução penal (art. 28-A CPP)");
     EXPECT_EQ(NomeDaMedida(TMedida::Regime),
               "Regime inicial (art. 33, § 2º, CP; art. 387, § 2º, CPP)");
+    // Each measure cites its own article; Súmula 243 STJ only where there is a concurso.
+    EXPECT_EQ(TextoDoMotivo(TMotivoCabimento::ViolenciaOuGraveAmeaca),
+              "crime doloso com violência ou grave ameaça à pessoa (art. 28-A, caput, CPP)");
+    EXPECT_EQ(TextoDoMotivo(TMotivoCabimento::ViolenciaOuGraveAmeacaNaSubstituicao),
+              "crime doloso com violência ou grave ameaça à pessoa (art. 44, I, CP)");
     EXPECT_EQ(TextoDoMotivo(TMotivoCabimento::PenaMinimaAcimaDeUmAno),
+              "pena mínima acima de 1 ano (art. 89 Lei 9.099/95)");
+    EXPECT_EQ(TextoDoMotivo(TMotivoCabimento::PenaMinimaAcimaDeUmAnoNoConcurso),
               "pena mínima acima de 1 ano (art. 89 Lei 9.099/95; Súmula 243 STJ)");
     EXPECT_EQ(TextoDoMotivo(TMotivoCabimento::MariaDaPenha),
               "violência doméstica e familiar contra a mulher: não se aplica a Lei 9.099/95 (art. "
@@ -84,7 +91,7 @@ TEST(CabimentoTextos, CadaValorTemTexto) {
         EXPECT_FALSE(NomeDaMedida(static_cast<TMedida>(i)).empty()) << i;
         EXPECT_EQ(RequisitosSubjetivos(static_cast<TMedida>(i)).empty(), i == 0) << i;
     }
-    for (int i = 0; i < 13; ++i)
+    for (int i = 0; i < 15; ++i)
         EXPECT_FALSE(TextoDoMotivo(static_cast<TMotivoCabimento>(i)).empty()) << i;
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(TextoDaCondicao(static_cast<TCondicaoCabimento>(i)).empty()) << i;

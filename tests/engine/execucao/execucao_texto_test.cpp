@@ -107,6 +107,10 @@ TEST(TextoExecucao, Convencoes) {
         "todo o histórico prisional, não só esses 12 meses (STJ, Tema 1161)",
         "readquire um ano depois da falta, ou antes, cumprido o requisito temporal (art. 112, § "
         "7º, LEP)",
+        // The general rules of the warnings that only the cases calling for them list.
+        "Livramento do primário com maus antecedentes: o art. 83 CP não o prevê",
+        "Associação para o tráfico (art. 35 da Lei 11.343/06): 2/3",
+        "Remição pelo estudo: as 12 horas se dividem em ao menos 3 dias",
     };
     for (const char* d : dizem)
         EXPECT_NE(todas.find(d), std::string::npos) << d;
@@ -133,7 +137,7 @@ const TOpcaoLivramento& Livramento(const char* inicio) {
 }
 
 // The memória's item says the position on the date, the remição as the dialog counted it,
-// each part with its article, and the art. 127 note.
+// each part with its article, and the estudo's note; the art. 127 note waits for an event.
 TEST(TextoExecucao, MemoriaComPosicaoERemicao) {
     TExecucao e = SeisAnos();
     const TRemicaoInformada dialogo{90, 36, true, 2}; // 30 + 3 + 1 + 8
@@ -156,8 +160,9 @@ TEST(TextoExecucao, MemoriaComPosicaoERemicao) {
         return std::any_of(m.begin(), m.end(),
                            [&](const std::string& l) { return l.rfind(inicio, 0) == 0; });
     };
-    EXPECT_TRUE(comeca("Atenção: Remição perdida (art. 127 LEP): no máximo 1/3"));
+    EXPECT_FALSE(comeca("Atenção: Remição perdida (art. 127 LEP): no máximo 1/3"));
     EXPECT_TRUE(comeca("Atenção: Estudo: as 12 horas se dividem em ao menos 3 dias"));
+    EXPECT_EQ(m.back(), "Legislação conferida até 09/10/2026.");
     // A remição typed after the dialog's count is not said to come from it.
     e.Remicao = 40;
     const auto outra = MemoriaExecucao(e, CalculaExecucao(e), std::nullopt, dialogo);

@@ -508,4 +508,112 @@ TEST(PerfilTexto, AvisosCurtosENomes) {
         EXPECT_NE(CondicoesParagrafo3().find(condicao), std::string::npos) << condicao;
 }
 
+// The memória warns only of what the case has: a row's profile tells what its fractions
+// alone cannot (bons antecedentes, a hediondo's 2/3, a feminicídio consumado), a remição
+// typed directly was not counted by the dialog, and one with no event loses nothing. Every
+// item ends with the day up to which the law was checked.
+TEST(PerfilTexto, MemoriaSoComOsAvisosDoCaso) {
+    const std::string antecedentes = "Atenção: Primário com maus antecedentes";
+    const std::string associacao = "Atenção: Associação para o tráfico";
+    const std::string estudo = "Atenção: Estudo:";
+    const std::string art127 = "Atenção: Remição perdida (art. 127 LEP)";
+    const std::string tentado = "Atenção: " + TextoAviso(TAvisoPerfil::FeminicidioTentado);
+    const std::string lacuna = "Atenção: " + TextoAviso(TAvisoPerfil::Lacuna83);
+    const TRemicaoInformada trabalho{90, 0, false, 0}; // 30 dias
+    const TEvento falta{TTipoEvento::FaltaGrave, Dia(1, 6, 2026)};
+    struct Caso {
+        const char* nome;
+        std::optional<TPerfilCrime> perfil; // none: the row's fractions by hand
+        TFracao livramento;                 // of a row by hand
+        int remicao = 0;
+        std::optional<TRemicaoInformada> dialogo{};
+        std::vector<TEvento> eventos{};
+        std::vector<std::string> com{}, sem{};
+    };
+    const Caso casos[] = {
+        {"1/3 à mão", std::nullopt, Terco, 0, {}, {}, {antecedentes}, {associacao, lacuna}},
+        {"comum, bons antecedentes",
+         Perfil(N::Comum, R::Primario, Fato(1, 1, 2021)),
+         Terco,
+         0,
+         {},
+         {},
+         {},
+         {antecedentes, associacao, lacuna}},
+        {"comum, maus antecedentes",
+         Perfil(N::Comum, R::Primario, Fato(1, 1, 2021), ComMausAntecedentes),
+         Terco,
+         0,
+         {},
+         {},
+         {lacuna},
+         {antecedentes}},
+        {"2/3 à mão", std::nullopt, DoisTercos, 0, {}, {}, {associacao}, {antecedentes}},
+        {"hediondo",
+         Perfil(N::Hediondo, R::Primario, Fato(1, 1, 2021)),
+         Terco,
+         0,
+         {},
+         {},
+         {},
+         {associacao}},
+        {"associação",
+         Perfil(N::AssociacaoTrafico, R::Primario, Fato(1, 1, 2021)),
+         Terco,
+         0,
+         {},
+         {},
+         {associacao},
+         {}},
+        {"feminicídio consumado",
+         Perfil(N::Feminicidio, R::Primario, Fato(11, 10, 2024), ComViolencia | ComMorte),
+         Terco,
+         0,
+         {},
+         {},
+         {},
+         {tentado}},
+        {"feminicídio tentado",
+         Perfil(N::Feminicidio, R::Primario, Fato(11, 10, 2024), ComViolencia),
+         Terco,
+         0,
+         {},
+         {},
+         {tentado},
+         {}},
+        {"remição digitada", std::nullopt, Terco, 30, {}, {}, {}, {estudo, art127}},
+        {"remição contada", std::nullopt, Terco, 30, trabalho, {}, {estudo}, {art127}},
+        {"remição e falta", std::nullopt, Terco, 30, {}, {falta}, {art127}, {estudo}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TExecucaoMemoria item;
+        item.Entrada = SeisAnos();
+        item.Entrada.Remicao = c.remicao;
+        item.Entrada.Eventos = c.eventos;
+        item.Remicao = c.dialogo;
+        TCondenacao& linha = item.Entrada.Condenacoes[0];
+        linha.Livramento = c.livramento;
+        if (c.perfil) {
+            const TFracoesDoCrime f = FracoesDoCrime(*c.perfil);
+            ASSERT_TRUE(f.Sucesso) << f.Erro;
+            AplicaPerfil(linha, f);
+            item.Perfis = {{true, *c.perfil, false}};
+        }
+        item.Resposta = CalculaExecucao(item.Entrada);
+        ASSERT_TRUE(item.Resposta.Sucesso) << item.Resposta.Erro;
+        int passos = 0;
+        const std::vector<std::string> m = item.Linhas(passos);
+        const auto tem = [&](const std::string& inicio) {
+            return std::any_of(m.begin(), m.end(),
+                               [&](const std::string& l) { return l.rfind(inicio, 0) == 0; });
+        };
+        for (const std::string& aviso : c.com)
+            EXPECT_TRUE(tem(aviso)) << aviso;
+        for (const std::string& aviso : c.sem)
+            EXPECT_FALSE(tem(aviso)) << aviso;
+        EXPECT_EQ(m.back(), "Legislação conferida até 09/10/2026.");
+    }
+}
+
 } // namespace

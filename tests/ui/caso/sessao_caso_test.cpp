@@ -223,6 +223,31 @@ TEST_F(SessaoCaso, SalvarQueFalhaDizPorQue) {
     EXPECT_EQ(f.readAll(), conteudo);
 }
 
+// The memória's Salvar PDF starts in the folder of the case open, and in the home folder
+// while none is: the PDF goes beside the case it belongs to.
+TEST_F(SessaoCaso, PdfComecaNaPastaDoCaso) {
+    Calcula();
+    TFormMemoria* memoria = nullptr;
+    AbreComCtrl(Qt::Key_M, memoria);
+    const auto pastaDoDialogo = [&] {
+        QString pasta;
+        NaProximaCaixa([&pasta](QWidget* caixa) {
+            if (auto* dialogo = qobject_cast<QFileDialog*>(caixa))
+                pasta = dialogo->directory().absolutePath();
+            qobject_cast<QDialog*>(caixa)->reject();
+        });
+        memoria->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(memoria, EsperaLonga));
+        memoria->Texto->setFocus();
+        Alt(Qt::Key_P);
+        return pasta;
+    };
+    EXPECT_EQ(pastaDoDialogo(), QDir::home().absolutePath());
+    ASSERT_TRUE(QDir(pasta.path()).mkpath(QStringLiteral("processos")));
+    ASSERT_TRUE(sessao->SalvaEm(Caminho(QStringLiteral("processos/caso.vereda"))));
+    EXPECT_EQ(pastaDoDialogo(), QDir(Caminho(QStringLiteral("processos"))).absolutePath());
+}
+
 // Closing with unsaved changes to an open case asks; Escape (Cancelar) keeps the window open.
 // A session never saved closes without a question.
 TEST_F(SessaoCaso, FecharComAlteracoesPergunta) {

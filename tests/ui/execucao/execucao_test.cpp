@@ -101,6 +101,8 @@ TEST_F(Execucao, EnterCalculaMostraCopiaEGuardaNaMemoria) {
     EXPECT_EQ(LinhaQueComeca("Pena cumprida em 31/12/2025: "),
               QStringLiteral("Pena cumprida em 31/12/2025: 1 ano (16,67%)"));
     EXPECT_TRUE(LinhaQueComeca("Pena a cumprir: ").startsWith("Pena a cumprir: 5 anos"));
+    // The answer ends with the day up to which the law was checked, whatever the fact's date.
+    EXPECT_EQ(linhas.back(), QStringLiteral("Legislação conferida até 09/10/2026."));
     EXPECT_EQ(Clipboard(), execucao->Resultado->toPlainText());
     EXPECT_EQ(Foco(), execucao->DataBase);
     EXPECT_TRUE(execucao->Resultado->isReadOnly());

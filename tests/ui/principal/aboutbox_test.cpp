@@ -67,7 +67,7 @@ TEST_F(AboutBox, ControlesNoLugarComSeusTextos) {
         QRect lugar; // a label's size comes from its text: only its corner is checked
         bool soCanto;
     } casos[] = {
-        {box->Panel1, box.get(), {15, 8, 293, 161}, false},
+        {box->Panel1, box.get(), {5, 8, 296, 161}, false},
         {box->ProgramIcon, box->Panel1, {8, 28, 32, 31}, false},
         {box->ProductName, box->Panel1, {62, 23, 0, 0}, true},
         {box->Version, box->Panel1, {104, 54, 0, 0}, true},

@@ -209,6 +209,37 @@ TEST_F(Calendario, EnterCalculaEOutroEnterSai) {
     EXPECT_EQ(Termino(), DataVazia);
 }
 
+// Escape closes the window from any field as Sair does, the end date emptied; in the month
+// calendar's year field it first gives up only the year typed, and the window stays.
+TEST_F(Calendario, EscapeSaiComoSairMenosNoAnoDoCalendario) {
+    const QList<QWidget*> campos{janela->MaskEdit1, janela->Edit2, janela->MaskEdit2};
+    for (QWidget* campo : campos) {
+        Abre("1");
+        Tecla(Qt::Key_Return);
+        ASSERT_EQ(Termino(), QStringLiteral("14/03/2027"));
+        campo->setFocus();
+        Tecla(Qt::Key_Escape);
+        EXPECT_FALSE(janela->isVisible());
+        EXPECT_EQ(Termino(), DataVazia);
+    }
+    EXPECT_EQ(saidas, 3);
+
+    Abre("1");
+    auto* botaoDoAno =
+        janela->MonthCalendar1->findChild<QWidget*>(QStringLiteral("qt_calendar_yearbutton"));
+    auto* ano = janela->MonthCalendar1->findChild<QWidget*>(QStringLiteral("qt_calendar_yearedit"));
+    ASSERT_NE(botaoDoAno, nullptr);
+    ASSERT_NE(ano, nullptr);
+    Clica(botaoDoAno);
+    ASSERT_TRUE(QTest::qWaitFor([ano] { return ano->isVisible(); }, EsperaLonga));
+    QTest::keyClick(ano, Qt::Key_Up);
+    QTest::keyClick(ano, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([ano] { return !ano->isVisible(); }, EsperaLonga));
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->MonthCalendar1->yearShown(), 2026);
+    EXPECT_EQ(saidas, 3);
+}
+
 TEST_F(Calendario, ErroNoInicioEDepoisEnterSai) {
     Abre("1");
     Tecla(Qt::Key_Delete);
