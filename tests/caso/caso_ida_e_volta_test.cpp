@@ -205,7 +205,7 @@ TEST(CasoIdaEVolta, CausaComoDigitadaVolta) {
 TEST(CasoIdaEVolta, EscolhasAMaoSemRegraSoQuandoFeitas) {
     TCaso caso;
     TExecucaoCaso e;
-    for (const auto [progressao, livramento] :
+    for (const auto& [progressao, livramento] :
          {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         TCondenacaoCaso c;
         c.Pena = {5, 0, 0, std::nullopt};
