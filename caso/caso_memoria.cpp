@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -222,7 +223,9 @@ std::vector<TGrupoMemoria> GruposDoCaso(const std::vector<TItemCaso>& itens) {
 TMemoriaDoCaso MemoriaDoCaso(const std::vector<TItemCaso>& itens) {
     std::vector<std::optional<TLugar>> lugares;
     TMemoriaDoCaso m{Grupos(itens, lugares), {}};
+    std::set<int> calculos;
     for (const TDiferencaItem& diferenca : ComparaComOArquivo(itens)) {
+        calculos.insert(itens[diferenca.Item].Calculo);
         std::vector<std::string> textos;
         for (const TLinhaDiferente& linha : diferenca.Linhas)
             textos.push_back(TextoDaDiferenca(linha));
@@ -233,6 +236,7 @@ TMemoriaDoCaso MemoriaDoCaso(const std::vector<TItemCaso>& itens) {
                                   " do arquivo: esta versão recusa um item; " + textos.front());
         }
     }
+    m.CalculosDeOutraVersao = calculos.size();
     return m;
 }
 

@@ -43,9 +43,12 @@ std::vector<TGrupoMemoria> GruposDoCaso(const std::vector<TItemCaso>& itens);
 // file (TextoDaDiferenca) as notes under each item that the memória shows, prints and copies.
 // An item this version refuses has no place there: its cálculo and first difference are told
 // apart, for the status line.
+// Saving puts this version's answers in place of the file's: how many of the file's cálculos
+// that changes, those with an item answered otherwise or refused, is said before.
 struct TMemoriaDoCaso {
     std::vector<TGrupoMemoria> Grupos;
     std::vector<std::string> Recusados;
+    std::size_t CalculosDeOutraVersao = 0;
 };
 TMemoriaDoCaso MemoriaDoCaso(const std::vector<TItemCaso>& itens);
 

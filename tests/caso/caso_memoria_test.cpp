@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "caso_exemplo.h"
@@ -266,6 +267,7 @@ TEST(CasoComparacao, NotaDaDiferencaFicaSobSeuItem) {
     linhas[i].replace(linhas[i].find("15/12/2025"), 10, "16/12/2025");
     const TMemoriaDoCaso m = MemoriaDoCaso(caso.Memoria);
     EXPECT_TRUE(m.Recusados.empty());
+    EXPECT_EQ(m.CalculosDeOutraVersao, 1u);
     TMemoria memoria;
     memoria.Restaura(m.Grupos);
     const std::string nota =
@@ -296,6 +298,7 @@ TEST(CasoComparacao, ItemRecusadoTemADiferencaAParte) {
         }
     const TMemoriaDoCaso m = MemoriaDoCaso(caso.Memoria);
     ASSERT_EQ(m.Recusados.size(), 1u);
+    EXPECT_EQ(m.CalculosDeOutraVersao, 1u);
     EXPECT_EQ(m.Recusados[0].rfind("Cálculo " + std::to_string(calculo) +
                                        " do arquivo: esta versão recusa um item; Recalculado "
                                        "nesta versão: sem esta linha (no arquivo: ",
@@ -304,6 +307,19 @@ TEST(CasoComparacao, ItemRecusadoTemADiferencaAParte) {
         << m.Recusados[0];
     for (const TGrupoMemoria& g : m.Grupos)
         EXPECT_TRUE(g.Notas.empty());
+}
+
+// What saving would replace is counted in cálculos, however many of their items differ.
+TEST(CasoComparacao, CalculosDeOutraVersaoContaCadaCalculoUmaVez) {
+    TCaso caso = Completo();
+    std::set<int> calculos;
+    for (TItemCaso& item : caso.Memoria) {
+        item.Linhas.front() += " (outra versão)";
+        calculos.insert(item.Calculo);
+    }
+    ASSERT_GT(caso.Memoria.size(), calculos.size()); // some cálculo has several items
+    EXPECT_EQ(MemoriaDoCaso(caso.Memoria).CalculosDeOutraVersao, calculos.size());
+    EXPECT_EQ(MemoriaDoCaso(Completo().Memoria).CalculosDeOutraVersao, 0u);
 }
 
 } // namespace

@@ -116,6 +116,7 @@ void TSessaoCaso::Aplica(const vereda::TCaso& caso) {
     }
     vereda::TMemoriaDoCaso memoria = vereda::MemoriaDoCaso(caso.Memoria);
     const int notas = ItensComNota(memoria.Grupos);
+    deOutraVersao = memoria.CalculosDeOutraVersao;
     principal.Memoria.DefineIdentificacao(caso.Processo, caso.Nome);
     principal.Memoria.Restaura(std::move(memoria.Grupos));
     QStringList avisos;
@@ -187,16 +188,21 @@ bool TSessaoCaso::SalvarComo() {
 }
 
 bool TSessaoCaso::SalvaEm(const QString& caminho) {
+    const bool sobreOAberto = QFileInfo(caminho).absoluteFilePath() == arquivo;
+    if (sobreOAberto && deOutraVersao > 0 && !ConfirmaOutraVersao())
+        return false;
     const std::string bytes = Bytes();
     const QString erro = GravaArquivoCaso(caminho, bytes);
     if (!erro.isEmpty()) {
-        Informa(QStringLiteral("O caso não foi salvo em %1: %2. O arquivo anterior ficou como "
-                               "estava.")
-                    .arg(caminho, erro));
+        const QString mensagem = QStringLiteral("O caso não foi salvo em %1: %2. O arquivo "
+                                                "anterior ficou como estava.")
+                                     .arg(caminho, erro);
+        Informa(mensagem);
         return false;
     }
     Nomeia(caminho);
     salvo = bytes;
+    deOutraVersao = 0;
     Observa();
     Informa(QStringLiteral("Caso salvo: %1.").arg(Nome(caminho)));
     return true;
@@ -213,7 +219,7 @@ void TSessaoCaso::Nomeia(const QString& caminho) {
 // nothing was done and no case is open.
 std::string TSessaoCaso::Observa() {
     std::string agora = Bytes();
-    modificado = !arquivo.isEmpty() && agora != salvo;
+    modificado = !arquivo.isEmpty() && (agora != salvo || deOutraVersao > 0);
     AtualizaTitulo();
     if (recuperacao && agora == pristina && arquivo.isEmpty())
         recuperacao->Descarta();
@@ -257,6 +263,24 @@ bool TSessaoCaso::PodeDescartar(bool aoFechar) {
     return caixa.clickedButton() == descartar;
 }
 
+// Saving over a file that keeps another version's answers replaces them: said first, with
+// the count, and Cancelar leaves the file as it is.
+bool TSessaoCaso::ConfirmaOutraVersao() {
+    const QString texto =
+        QStringLiteral("O arquivo guarda respostas de outra versão em %1 %2; salvar grava as "
+                       "desta versão.")
+            .arg(deOutraVersao)
+            .arg(deOutraVersao == 1 ? QStringLiteral("cálculo") : QStringLiteral("cálculos"));
+    QMessageBox caixa(QMessageBox::Warning, QStringLiteral("Salvar caso"), texto,
+                      QMessageBox::NoButton, JanelaAtiva());
+    QPushButton* salvar = caixa.addButton(QStringLiteral("&Salvar"), QMessageBox::AcceptRole);
+    QPushButton* cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    caixa.setDefaultButton(salvar);
+    caixa.setEscapeButton(cancelar);
+    caixa.exec();
+    return caixa.clickedButton() == salvar;
+}
+
 // A session left by a crash: Recuperar (Enter) puts it back, Descartar (Escape) drops it.
 bool TSessaoCaso::OfereceRecuperacao() {
     if (!recuperacao || !recuperacao->Deixada())
@@ -283,11 +307,15 @@ bool TSessaoCaso::OfereceRecuperacao() {
         return false;
     }
     Aplica(lido.Caso);
+    deOutraVersao = 0; // no file: nothing archived to replace
     if (!deixada.Arquivo.isEmpty()) {
-        // The case that session had open stays open, its changes unsaved.
+        // The case that session had open stays open, its changes unsaved, and what saving
+        // would replace in it is counted from the file itself.
         arquivo = deixada.Arquivo;
         const TArquivoLido noDisco = LeArquivoCaso(arquivo);
         salvo = noDisco.Sucesso ? vereda::EscreveCaso(noDisco.Caso) : std::string();
+        if (noDisco.Sucesso)
+            deOutraVersao = vereda::MemoriaDoCaso(noDisco.Caso.Memoria).CalculosDeOutraVersao;
     }
     Observa();
     return true;

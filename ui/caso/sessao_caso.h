@@ -39,7 +39,8 @@ public:
     // nothing changes and the message says why. Asks first whether to save unsaved changes.
     bool AbreArquivo(const QString& caminho);
     // Saves the session to `caminho`, which becomes the open case; false with the reason on the
-    // status line, the previous file left intact.
+    // status line, the previous file left intact. Over the open case when it holds another
+    // version's answers, asks first (Cancelar: false, nothing written).
     bool SalvaEm(const QString& caminho);
 
     vereda::TCaso Coleta() const;
@@ -66,6 +67,9 @@ private:
     std::string salvo;    // the session as the open case file holds it
     std::string pristina; // a session where nothing was done
     bool modificado = false;
+    // The open file's cálculos that this version answers otherwise: the case is changed, and
+    // saving over it says so first.
+    std::size_t deOutraVersao = 0;
     QList<QAction*> recentes;
 
     void CriaAcoes();
@@ -74,6 +78,7 @@ private:
     void Nomeia(const QString& caminho);
     void AtualizaTitulo();
     bool PodeDescartar(bool aoFechar);
+    bool ConfirmaOutraVersao();
     bool OfereceRecuperacao();
     void Lembra(const QString& caminho);
     void MostraRecentes();
