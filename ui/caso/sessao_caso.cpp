@@ -44,9 +44,10 @@ TSessaoCaso::TSessaoCaso(TForm1& principal, const QString& pastaRecuperacao)
     : principal(principal) {
     CriaAcoes();
     pristina = Bytes();
+    pristinaPrincipal = PartePrincipal();
     if (!pastaRecuperacao.isEmpty())
         recuperacao = std::make_unique<TRecuperacao>(pastaRecuperacao);
-    principal.AntesDeFechar = [this] { return PodeDescartar(true); };
+    principal.AntesDeFechar = [this] { return PodeDescartar(); };
     relogio.setInterval(kIntervaloMs);
     connect(&relogio, &QTimer::timeout, this, [this] { Observa(); });
 }
@@ -150,7 +151,7 @@ void TSessaoCaso::Abrir() {
 }
 
 bool TSessaoCaso::AbreArquivo(const QString& caminho) {
-    if (!PodeDescartar(false))
+    if (!PodeDescartar())
         return false;
     const TArquivoLido lido = LeArquivoCaso(caminho);
     if (!lido.Sucesso) {
@@ -187,6 +188,8 @@ bool TSessaoCaso::SalvarComo() {
     return SalvaEm(caminho);
 }
 
+// A failed save is told in a message as well as on the status line: the user may be quitting,
+// and must not believe the work is in the file. The recovery file stays as it was.
 bool TSessaoCaso::SalvaEm(const QString& caminho) {
     const bool sobreOAberto = QFileInfo(caminho).absoluteFilePath() == arquivo;
     if (sobreOAberto && deOutraVersao > 0 && !ConfirmaOutraVersao())
@@ -198,6 +201,7 @@ bool TSessaoCaso::SalvaEm(const QString& caminho) {
                                                 "anterior ficou como estava.")
                                      .arg(caminho, erro);
         Informa(mensagem);
+        QMessageBox::warning(JanelaAtiva(), QStringLiteral("Salvar caso"), mensagem);
         return false;
     }
     Nomeia(caminho);
@@ -236,13 +240,13 @@ void TSessaoCaso::AtualizaTitulo() {
     principal.setWindowModified(modificado);
 }
 
-// Unsaved changes: save them, leave them, or stay. Closing asks only for an open case, as
-// the main window's closing ends a session never saved without a question; opening another
-// case over unsaved work asks in both cases, since the work would be gone.
-bool TSessaoCaso::PodeDescartar(bool aoFechar) {
-    const std::string agora = Observa();
+// Unsaved changes: save them, leave them, or stay. Asked on closing and before opening another
+// case alike, whenever work would go: changes to the open case, or a session never saved
+// that holds work. A session with nothing to lose closes at once.
+bool TSessaoCaso::PodeDescartar() {
+    Observa();
     const bool semCaso = arquivo.isEmpty();
-    if (semCaso ? aoFechar || agora == pristina : !modificado)
+    if (semCaso ? !HaTrabalho() : !modificado)
         return true;
     const QString texto =
         semCaso
@@ -261,6 +265,29 @@ bool TSessaoCaso::PodeDescartar(bool aoFechar) {
     if (caixa.clickedButton() == salvar)
         return Salvar();
     return caixa.clickedButton() == descartar;
+}
+
+// Work that no file holds: the memória, Processo nº and Nome, the main window's fields and
+// chain, and what was typed in a tool window. Not the calendar's fields, which each opening
+// sets anew from the main window's result.
+bool TSessaoCaso::HaTrabalho() const {
+    const vereda::TMemoria& memoria = principal.Memoria;
+    if (!memoria.Vazia() || !memoria.Processo().empty() || !memoria.Nome().empty())
+        return true;
+    if (PartePrincipal() != pristinaPrincipal)
+        return true;
+    for (TFerramentas::TItem& item : principal.JanelasDeFerramenta().Itens())
+        if (const TJanelaFerramenta* janela = item.Janela.Existente();
+            janela && janela->TemEntradas())
+            return true;
+    return false;
+}
+
+std::string TSessaoCaso::PartePrincipal() const {
+    vereda::TCaso caso;
+    principal.GuardaNoCaso(caso.Janelas);
+    caso.Janelas.Calendario.reset();
+    return vereda::EscreveCaso(caso);
 }
 
 // Saving over a file that keeps another version's answers replaces them: said first, with

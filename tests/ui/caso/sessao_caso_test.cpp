@@ -115,7 +115,8 @@ TEST_F(SessaoCaso, ArquivoRecusadoNaoMudaNada) {
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Vereda"));
 }
 
-// A save that fails says why on the status line, and the case open stays the one saved.
+// A save that fails says why in a message and on the status line; the case open stays the
+// one saved, and the recovery file keeps the work.
 TEST_F(SessaoCaso, SalvarQueFalhaDizPorQue) {
     Calcula();
     const QString bom = Caminho(QStringLiteral("bom.vereda"));
@@ -128,9 +129,25 @@ TEST_F(SessaoCaso, SalvarQueFalhaDizPorQue) {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     janela->Memoria.DefineIdentificacao("123", "");
+    const QString recuperacao =
+        QDir(Caminho(QStringLiteral("dados"))).filePath(QStringLiteral("recuperacao.vereda"));
+    const auto recuperacaoTem123 = [&] {
+        const TArquivoLido lido = LeArquivoCaso(recuperacao);
+        return lido.Sucesso && lido.Caso.Processo == "123";
+    };
+    ASSERT_TRUE(QTest::qWaitFor(recuperacaoTem123, EsperaLonga));
+    QString legenda, mensagem;
+    NaProximaCaixa([&](QWidget* caixa) {
+        legenda = caixa->windowTitle();
+        mensagem = static_cast<QMessageBox*>(caixa)->text();
+        QTest::keyClick(caixa, Qt::Key_Return);
+    });
     EXPECT_FALSE(sessao->SalvaEm(Caminho(QStringLiteral("nao-e-pasta/caso.vereda"))));
-    EXPECT_TRUE(StatusPrincipal().startsWith(QStringLiteral("O caso não foi salvo em ")))
-        << StatusPrincipal().toStdString();
+    EXPECT_EQ(legenda, QStringLiteral("Salvar caso"));
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("O caso não foi salvo em ")))
+        << mensagem.toStdString();
+    EXPECT_EQ(StatusPrincipal(), mensagem);
+    EXPECT_TRUE(recuperacaoTem123());
     EXPECT_EQ(sessao->Arquivo(), bom);
     QFile f(bom);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -138,7 +155,7 @@ TEST_F(SessaoCaso, SalvarQueFalhaDizPorQue) {
 }
 
 // Closing with unsaved changes to an open case asks; Escape (Cancelar) keeps the window open.
-// A session never saved closes without a question.
+// A session with nothing done closes without a question.
 TEST_F(SessaoCaso, FecharComAlteracoesPergunta) {
     janela->close();
     EXPECT_FALSE(janela->isVisible());

@@ -1,6 +1,7 @@
-// Nothing archived is replaced without a word: a case that this version recalculated is a
-// changed case, and saving over it says what it replaces; an accented name as long as the
-// field takes comes back whole.
+// Work is never lost without a word: Sai with work in no file asks, also in a session never
+// saved and after a failed save, and with nothing to lose closes at once; a case that this
+// version recalculated is a changed case, and saving over it says what it replaces; an accented
+// name as long as the field takes comes back whole.
 
 #include <QDir>
 #include <QFile>
@@ -8,9 +9,12 @@
 
 #include "caso/arquivo_caso.h"
 #include "memoria/memoria_janela.h"
+#include "prescricao/prescricao_janela.h"
 #include "sessao_qt.h"
 
 namespace {
+
+const QString NaoSalvos = QStringLiteral("Os cálculos desta sessão não foram salvos em um caso.");
 
 // Answers every message box that comes up while it lives with the button that reads
 // `Resposta` (Escape when empty), keeping each one's text: a test sees whether a question
@@ -41,6 +45,16 @@ private:
 
 class SessaoPerdas : public SessaoCaso {
 protected:
+    // A new main window and session, as a new start of the program.
+    void Recomeca() {
+        sessao.reset();
+        janela = std::make_unique<TForm1>();
+        janela->show();
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
+        sessao = std::make_unique<TSessaoCaso>(*janela, pasta.filePath(QStringLiteral("dados")));
+        sessao->Inicia(QString());
+    }
     // The main window active, the focus in its ANOS unless it is in another of its fields.
     void NaPrincipal() {
         janela->activateWindow();
@@ -48,11 +62,103 @@ protected:
         if (!Foco() || Foco()->window() != janela.get())
             janela->MaskEdit1->setFocus();
     }
+    // Sai from the main window's menu (Alt+S), as the user quits.
+    void Sai() {
+        NaPrincipal();
+        Alt(Qt::Key_S);
+    }
+    // 7 anos typed in the prescrição's pena, the window closed with Escape.
+    void DigitaNaPrescricao(const QString& anos) {
+        TFormPrescricao* prescricao = nullptr;
+        AbreComCtrl(Qt::Key_P, prescricao);
+        if (!anos.isEmpty()) {
+            prescricao->Pena[0]->setFocus();
+            Digita(anos);
+        }
+        Tecla(Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
+    }
+    // `nome` typed in the memória's Nome, the window closed with Escape.
+    void DigitaNaMemoria(const QString& nome) {
+        TFormMemoria* memoria = nullptr;
+        AbreComCtrl(Qt::Key_M, memoria);
+        memoria->CampoNome->setFocus();
+        Digita(nome);
+        Tecla(Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
+    }
+    QString Recuperacao() const {
+        return QDir(Caminho(QStringLiteral("dados")))
+            .filePath(QStringLiteral("recuperacao.vereda"));
+    }
     QByteArray Conteudo(const QString& caminho) const {
         QFile f(caminho);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
+
+// Nothing to lose, Sai closes at once: nothing done, or a tool window opened and closed with
+// nothing typed.
+TEST_F(SessaoPerdas, SemNadaAPerderSaiFechaDeUmaVez) {
+    const std::pair<const char*, std::function<void()>> casos[] = {
+        {"nada feito", [] {}},
+        {"janela aberta sem digitar", [this] { DigitaNaPrescricao(QString()); }},
+    };
+    for (const auto& [nome, faz] : casos) {
+        SCOPED_TRACE(nome);
+        Recomeca();
+        faz();
+        TVigia vigia(QStringLiteral("Cancelar"));
+        Sai();
+        EXPECT_FALSE(janela->isVisible());
+        EXPECT_TRUE(vigia.Textos.isEmpty()) << vigia.Textos.join('|').toStdString();
+    }
+}
+
+// Work in no file, Sai asks "Salvar / Não salvar / Cancelar": Cancelar keeps the window and
+// the recovery file, Não salvar closes.
+TEST_F(SessaoPerdas, TrabalhoNaoSalvoSaiPergunta) {
+    const std::pair<const char*, std::function<void()>> casos[] = {
+        {"item na memória", [this] { Calcula(); }},
+        {"entrada numa janela", [this] { DigitaNaPrescricao(QStringLiteral("7")); }},
+        {"nome na memória", [this] { DigitaNaMemoria(QStringLiteral("Fulano")); }},
+    };
+    for (const auto& [nome, faz] : casos) {
+        SCOPED_TRACE(nome);
+        Recomeca();
+        faz();
+        TVigia vigia(QStringLiteral("Cancelar"));
+        Sai();
+        EXPECT_TRUE(janela->isVisible());
+        EXPECT_EQ(vigia.Textos, QStringList{NaoSalvos});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(Recuperacao()); }, EsperaLonga));
+        vigia.Resposta = QStringLiteral("&Não salvar");
+        Sai();
+        EXPECT_FALSE(janela->isVisible());
+    }
+}
+
+// A save that failed leaves the work in no file: Sai still asks, and the recovery file keeps it.
+TEST_F(SessaoPerdas, DepoisDeSalvarQueFalhaSaiPergunta) {
+    Calcula();
+    QFile bloqueio(Caminho(QStringLiteral("nao-e-pasta")));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    TVigia vigia{QString()}; // the message's one button, by Escape
+    EXPECT_FALSE(sessao->SalvaEm(Caminho(QStringLiteral("nao-e-pasta/caso.vereda"))));
+    ASSERT_EQ(vigia.Textos.size(), 1);
+    EXPECT_TRUE(vigia.Textos[0].startsWith(QStringLiteral("O caso não foi salvo em ")));
+    vigia.Resposta = QStringLiteral("Cancelar");
+    Sai();
+    EXPECT_TRUE(janela->isVisible());
+    ASSERT_EQ(vigia.Textos.size(), 2);
+    EXPECT_EQ(vigia.Textos[1], NaoSalvos);
+    const auto temOItem = [&] {
+        const TArquivoLido lido = LeArquivoCaso(Recuperacao());
+        return lido.Sucesso && lido.Caso.Memoria.size() == 1;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(temOItem, EsperaLonga));
+}
 
 // A case whose items this version answers otherwise opens changed ("*"); Ctrl+S says what it
 // replaces, counted in cálculos: Cancelar leaves the file as it was, Salvar writes this
