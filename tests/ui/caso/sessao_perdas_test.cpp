@@ -67,14 +67,24 @@ protected:
         NaPrincipal();
         Alt(Qt::Key_S);
     }
-    // 7 anos typed in the prescrição's pena, the window closed with Escape.
+    // The tool window of Ctrl+`tecla` opened from the main window and closed with Escape.
+    void AbreEFecha(Qt::Key tecla) {
+        NaPrincipal();
+        Tecla(tecla, Qt::ControlModifier);
+        const auto outraAtiva = [&] {
+            QWidget* ativa = QApplication::activeWindow();
+            return ativa && ativa != janela.get();
+        };
+        ASSERT_TRUE(QTest::qWaitFor(outraAtiva, EsperaLonga)) << tecla;
+        Tecla(Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga)) << tecla;
+    }
+    // `anos` typed in the prescrição's pena, the window closed with Escape.
     void DigitaNaPrescricao(const QString& anos) {
         TFormPrescricao* prescricao = nullptr;
         AbreComCtrl(Qt::Key_P, prescricao);
-        if (!anos.isEmpty()) {
-            prescricao->Pena[0]->setFocus();
-            Digita(anos);
-        }
+        prescricao->Pena[0]->setFocus();
+        Digita(anos);
         Tecla(Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
     }
@@ -97,12 +107,16 @@ protected:
     }
 };
 
-// Nothing to lose, Sai closes at once: nothing done, or a tool window opened and closed with
-// nothing typed.
+// Nothing to lose, Sai closes at once: nothing done, or every tool window opened and closed
+// with nothing typed.
 TEST_F(SessaoPerdas, SemNadaAPerderSaiFechaDeUmaVez) {
     const std::pair<const char*, std::function<void()>> casos[] = {
         {"nada feito", [] {}},
-        {"janela aberta sem digitar", [this] { DigitaNaPrescricao(QString()); }},
+        {"janelas abertas sem digitar",
+         [this] {
+             for (const Qt::Key tecla : {Qt::Key_M, Qt::Key_I, Qt::Key_E, Qt::Key_P, Qt::Key_B})
+                 AbreEFecha(tecla);
+         }},
     };
     for (const auto& [nome, faz] : casos) {
         SCOPED_TRACE(nome);
