@@ -222,6 +222,37 @@ TEST_F(SessaoPerdas, CasoRecalculadoEhAlteradoESalvarDizOQueSubstitui) {
     }
 }
 
+// A session interrupted with such a case open comes back changed, and saving over the case
+// says the same: what it replaces is counted from the file on disk.
+TEST_F(SessaoPerdas, CasoRecalculadoRecuperadoDizOQueSubstitui) {
+    Calcula();
+    const QString arquivo = Caminho(QStringLiteral("arquivado.vereda"));
+    ASSERT_TRUE(sessao->SalvaEm(arquivo));
+    const std::string sessaoInterrompida = vereda::EscreveCaso(sessao->Coleta());
+    TArquivoLido lido = LeArquivoCaso(arquivo);
+    ASSERT_TRUE(lido.Sucesso);
+    lido.Caso.Memoria.front().Linhas.front() += " (outra versão)";
+    ASSERT_TRUE(GravaArquivoCaso(arquivo, vereda::EscreveCaso(lido.Caso)).isEmpty());
+    sessao.reset();
+    ASSERT_TRUE(GravaArquivoCaso(Recuperacao(), sessaoInterrompida).isEmpty());
+    ASSERT_TRUE(GravaArquivoCaso(Recuperacao() + QStringLiteral(".arquivo"), arquivo.toStdString())
+                    .isEmpty());
+
+    // "Sessão interrompida": Enter, Recuperar.
+    NaProximaCaixa([](QWidget* caixa) { QTest::keyClick(caixa, Qt::Key_Return); });
+    Recomeca();
+    ASSERT_EQ(sessao->Arquivo(), arquivo);
+    EXPECT_TRUE(janela->isWindowModified());
+    const QByteArray arquivado = Conteudo(arquivo);
+    TVigia vigia(QStringLiteral("Cancelar"));
+    NaPrincipal();
+    Tecla(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(vigia.Textos, QStringList{QStringLiteral(
+                                "O arquivo guarda respostas de outra versão em 1 cálculo; salvar "
+                                "grava as desta versão.")});
+    EXPECT_EQ(Conteudo(arquivo), arquivado);
+}
+
 // "JOÃO DA CONCEIÇÃO" as long as the memória's Nome takes, an emoji at its end: saved, the case
 // opens again with the name whole.
 TEST_F(SessaoPerdas, NomeAcentuadoNoLimiteVoltaInteiro) {
