@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "caso/limites_caso.h"
@@ -82,6 +83,19 @@ TCaso NumerosNoMaximo() {
     p.Marcos.resize(MaximoMarcosCaso, p.Marcos.back());
     c.Janelas.Cabimento->Sentenca->Detracao = MaximoDiasCredito;
     c.Janelas.Cabimento->Crimes.front().Quantidade = 999;
+    TTextosCalculo& campos = c.Janelas.Principal->Campos;
+    campos.Anos = "999", campos.Meses = "99", campos.Dias = "99", campos.DiasMulta = "99999";
+    // The memória's items: the calendar's term any whole number it read, the inverse's
+    // penas whole numbers of the fields' widths.
+    for (TItemCaso& item : c.Memoria) {
+        if (auto* t = std::get_if<TEntradaTermino>(&item.Entrada)) {
+            t->Anos = std::numeric_limits<int>::max();
+            t->Meses = t->Dias = std::numeric_limits<int>::min();
+        }
+        if (auto* i = std::get_if<TEntradaInverso>(&item.Entrada))
+            i->De = i->Para =
+                TPena{MaximoAnosCaso, MaximoMesesCaso, MaximoDiasCaso, MaximoMultaCaso};
+    }
     return c;
 }
 
