@@ -90,12 +90,24 @@ bool Booleano(TObjeto& o, std::string_view chave) {
     return v.get<bool>();
 }
 
+// The text's length as a window's field counts it (limites_caso.h): UTF-16 units. The parser
+// let through valid UTF-8 only, so each byte that starts a character counts one, and the
+// four-byte ones, beyond the Basic Multilingual Plane, two.
+std::size_t UnidadesUtf16(std::string_view s) {
+    std::size_t n = 0;
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        n += (b & 0xC0u) == 0x80u ? 0 : (b >= 0xF0u ? 2 : 1);
+    }
+    return n;
+}
+
 std::string Texto(const Json& v, const std::string& onde, std::size_t maximo) {
     if (!v.is_string())
         Recusa(onde, "era esperado um texto.");
     const std::string& s = v.get_ref<const std::string&>();
-    if (s.size() > maximo)
-        Recusa(onde, "o texto passa de " + std::to_string(maximo) + " bytes.");
+    if (UnidadesUtf16(s) > maximo)
+        Recusa(onde, "o texto passa de " + std::to_string(maximo) + " caracteres.");
     return s;
 }
 
@@ -210,7 +222,7 @@ TTextosCalculo Textos(const Json& v, const std::string& onde) {
     t.Dias = TextoCampo(o, "dias", 2, " ");
     t.DiasMulta = TextoCampo(o, "diasMulta", 5, " ");
     // The sign's place takes any character (the mask's "c"); the engine reads what it knows.
-    t.Operacao = Texto(o, "operacao", 16);
+    t.Operacao = Texto(o, "operacao", MaximoOperacaoCaso);
     o.Fim();
     return t;
 }
@@ -243,9 +255,9 @@ TCalendarioCaso Calendario(const Json& v, const std::string& onde) {
     TCalendarioCaso c;
     c.Inicio = DataOpcional(o, "inicio");
     TObjeto pena(o.Obrigatorio("pena"), o.De("pena"));
-    c.Anos = Texto(pena, "anos", MaximoTextoCampo);
-    c.Meses = Texto(pena, "meses", MaximoTextoCampo);
-    c.Dias = Texto(pena, "dias", MaximoTextoCampo);
+    c.Anos = Texto(pena, "anos", MaximoAnosCalendario);
+    c.Meses = Texto(pena, "meses", MaximoMesesCalendario);
+    c.Dias = Texto(pena, "dias", MaximoDiasCalendario);
     pena.Fim();
     o.Fim();
     return c;
@@ -622,7 +634,7 @@ TItemCaso Item(const Json& v, const std::string& onde, int anterior) {
         Recusa(o.De("tipo"), "tipo de item desconhecido \"" + tipo + "\".");
     item.Entrada = Entrada(t, o.Obrigatorio("entrada"), o.De("entrada"));
     Lista(o, "linhas", MaximoLinhasItemCaso, [&](const Json& l, const std::string& em) {
-        item.Linhas.push_back(Texto(l, em, MaximoBytesLinhaCaso));
+        item.Linhas.push_back(Texto(l, em, MaximoLinhaCaso));
     });
     o.Fim();
     return item;

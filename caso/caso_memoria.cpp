@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -101,27 +102,6 @@ struct TRecalcula {
 
 std::vector<std::string> LinhasDe(const TItemMemoria& item, int& passos) {
     return std::visit([&](const auto& i) { return i.Linhas(passos); }, item);
-}
-
-// A line's words, split at single spaces; runs of spaces (the padded results) stay as empty
-// words, so that joining them gives the line back.
-std::vector<std::string_view> Palavras(std::string_view linha) {
-    std::vector<std::string_view> palavras;
-    if (linha.empty())
-        return palavras;
-    std::size_t de = 0;
-    for (std::size_t espaco; (espaco = linha.find(' ', de)) != std::string_view::npos;
-         de = espaco + 1)
-        palavras.push_back(linha.substr(de, espaco - de));
-    palavras.push_back(linha.substr(de));
-    return palavras;
-}
-
-std::string Junta(const std::vector<std::string_view>& palavras, std::size_t de, std::size_t ate) {
-    std::string texto;
-    for (std::size_t i = de; i < ate; ++i)
-        texto.append(i > de ? " " : "").append(palavras[i]);
-    return texto;
 }
 
 // A line that one side lacks is named so, rather than left as an empty quote.
@@ -243,7 +223,9 @@ std::vector<TGrupoMemoria> GruposDoCaso(const std::vector<TItemCaso>& itens) {
 TMemoriaDoCaso MemoriaDoCaso(const std::vector<TItemCaso>& itens) {
     std::vector<std::optional<TLugar>> lugares;
     TMemoriaDoCaso m{Grupos(itens, lugares), {}};
+    std::set<int> calculos;
     for (const TDiferencaItem& diferenca : ComparaComOArquivo(itens)) {
+        calculos.insert(itens[diferenca.Item].Calculo);
         std::vector<std::string> textos;
         for (const TLinhaDiferente& linha : diferenca.Linhas)
             textos.push_back(TextoDaDiferenca(linha));
@@ -254,6 +236,7 @@ TMemoriaDoCaso MemoriaDoCaso(const std::vector<TItemCaso>& itens) {
                                   " do arquivo: esta versão recusa um item; " + textos.front());
         }
     }
+    m.CalculosDeOutraVersao = calculos.size();
     return m;
 }
 
@@ -282,25 +265,11 @@ std::vector<TDiferencaItem> ComparaComOArquivo(const std::vector<TItemCaso>& ite
     return diferencas;
 }
 
+// Both lines whole: a line cut where the two part ways read as a broken phrase ("12/06/2039
+// (16 (no arquivo: 12/06/2038 (15)"), and the file's line is what the user may have filed.
 std::string TextoDaDiferenca(const TLinhaDiferente& linha) {
-    const std::string inicio = "Recalculado nesta versão: ";
-    const std::vector<std::string_view> agora = Palavras(linha.Recalculada),
-                                        antes = Palavras(linha.NoArquivo);
-    // The words both lines share at the start and at the end; what lies between is what
-    // changed. The shared end is left out, so that a date that moved reads as two dates.
-    std::size_t prefixo = 0, sufixo = 0;
-    while (prefixo < agora.size() && prefixo < antes.size() && agora[prefixo] == antes[prefixo])
-        ++prefixo;
-    while (sufixo < agora.size() - prefixo && sufixo < antes.size() - prefixo &&
-           agora[agora.size() - 1 - sufixo] == antes[antes.size() - 1 - sufixo])
-        ++sufixo;
-    const bool mudouNoMeio = (prefixo > 0 || sufixo > 0) && prefixo + sufixo < agora.size() &&
-                             prefixo + sufixo < antes.size();
-    if (!mudouNoMeio)
-        return inicio + OuSemLinha(linha.Recalculada) +
-               " (no arquivo: " + OuSemLinha(linha.NoArquivo) + ")";
-    return inicio + Junta(agora, 0, agora.size() - sufixo) +
-           " (no arquivo: " + Junta(antes, prefixo, antes.size() - sufixo) + ")";
+    return "Recalculado nesta versão: " + OuSemLinha(linha.Recalculada) +
+           " (no arquivo: " + OuSemLinha(linha.NoArquivo) + ")";
 }
 
 } // namespace vereda

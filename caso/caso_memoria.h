@@ -43,9 +43,12 @@ std::vector<TGrupoMemoria> GruposDoCaso(const std::vector<TItemCaso>& itens);
 // file (TextoDaDiferenca) as notes under each item that the memória shows, prints and copies.
 // An item this version refuses has no place there: its cálculo and first difference are told
 // apart, for the status line.
+// Saving puts this version's answers in place of the file's: how many of the file's cálculos
+// that changes, those with an item answered otherwise or refused, is said before.
 struct TMemoriaDoCaso {
     std::vector<TGrupoMemoria> Grupos;
     std::vector<std::string> Recusados;
+    std::size_t CalculosDeOutraVersao = 0;
 };
 TMemoriaDoCaso MemoriaDoCaso(const std::vector<TItemCaso>& itens);
 
@@ -63,10 +66,9 @@ struct TDiferencaItem {
 // Only the items whose lines differ, each with its differing lines in order.
 std::vector<TDiferencaItem> ComparaComOArquivo(const std::vector<TItemCaso>& itens);
 
-// "Recalculado nesta versão: … (no arquivo: …)". Where the two lines share their first or last
-// words, the recomputed line is given up to the change and the file's only in what differs:
-// "Recalculado nesta versão: 1ª progressão: 15/12/2025 (no arquivo: 16/12/2025)". Otherwise,
-// both lines whole; a line that one side lacks reads "sem esta linha".
+// "Recalculado nesta versão: … (no arquivo: …)", each line whole: "Recalculado nesta versão:
+// 1ª progressão: 15/12/2025 (2 anos) (no arquivo: 1ª progressão: 16/12/2025 (2 anos))". A line
+// that one side lacks reads "sem esta linha".
 std::string TextoDaDiferenca(const TLinhaDiferente& linha);
 
 } // namespace vereda

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "caso_exemplo.h"
@@ -54,7 +55,7 @@ TEST(CasoComparacao, DataDiferenteDoArquivoApareceComAsDuas) {
     EXPECT_EQ(d[0].Linhas[0].Recalculada, recalculada);
     EXPECT_EQ(d[0].Linhas[0].NoArquivo, noArquivo);
     EXPECT_EQ(TextoDaDiferenca(d[0].Linhas[0]),
-              "Recalculado nesta versão: 1ª progressão: 15/12/2025 (no arquivo: 16/12/2025)");
+              "Recalculado nesta versão: " + recalculada + " (no arquivo: " + noArquivo + ")");
     EXPECT_EQ(lido.Caso.Memoria[0].Linhas[i], noArquivo);
 }
 
@@ -140,25 +141,28 @@ TEST(CasoComparacao, FatoPosteriorA24022026RecalculadoNestaVersao) {
     EXPECT_EQ(d[0].Linhas[1].Recalculada, novaProgressao);
     EXPECT_EQ(TextoDaDiferenca(d[0].Linhas[1]),
               "Recalculado nesta versão: Progressão: 1/6 (art. 112, caput, LEP (Lei "
-              "15.402/2026)). (no arquivo: 16% (art. 112, I, LEP (Lei 13.964/2019)).)");
+              "15.402/2026)). (no arquivo: Progressão: 16% (art. 112, I, LEP (Lei "
+              "13.964/2019)).)");
     const TMemoriaDoCaso m = MemoriaDoCaso(lido.Caso.Memoria);
     EXPECT_TRUE(m.Recusados.empty());
 }
 
-// Only the words that changed are quoted from the file, when the lines share others.
-TEST(CasoComparacao, TextoDaDiferencaCitaDoArquivoSoOQueMudou) {
+// Each line whole, however much the two share: a line cut where they part reads as a
+// broken phrase, and the file's line is what the user may have filed.
+TEST(CasoComparacao, TextoDaDiferencaMostraCadaLinhaInteira) {
     const struct {
         TLinhaDiferente linha;
         const char* texto;
     } casos[] = {
-        {{"Término: 15/12/2030 (6 anos)", "Término: 16/12/2030 (6 anos)"},
-         "Recalculado nesta versão: Término: 15/12/2030 (no arquivo: 16/12/2030)"},
+        {{"Término da pena: 12/06/2039 (16 anos)", "Término da pena: 12/06/2038 (15 anos)"},
+         "Recalculado nesta versão: Término da pena: 12/06/2039 (16 anos) (no arquivo: Término "
+         "da pena: 12/06/2038 (15 anos))"},
         {{"a → 15/12/2025", "a → 16/12/2025"},
-         "Recalculado nesta versão: a → 15/12/2025 (no arquivo: 16/12/2025)"},
+         "Recalculado nesta versão: a → 15/12/2025 (no arquivo: a → 16/12/2025)"},
         {{"15/12/2025 fim", "16/12/2025 fim"},
-         "Recalculado nesta versão: 15/12/2025 (no arquivo: 16/12/2025)"},
+         "Recalculado nesta versão: 15/12/2025 fim (no arquivo: 16/12/2025 fim)"},
         {{"Resultado:  1 ano", "Resultado: 10 anos"},
-         "Recalculado nesta versão: Resultado:  1 ano (no arquivo: 10 anos)"},
+         "Recalculado nesta versão: Resultado:  1 ano (no arquivo: Resultado: 10 anos)"},
         {{"nova", "velha"}, "Recalculado nesta versão: nova (no arquivo: velha)"},
         {{"a b", "a x b"}, "Recalculado nesta versão: a b (no arquivo: a x b)"},
         {{"linha nova", ""}, "Recalculado nesta versão: linha nova (no arquivo: sem esta linha)"},
@@ -259,13 +263,15 @@ TEST(CasoComparacao, NotaDaDiferencaFicaSobSeuItem) {
     std::vector<std::string>& linhas = caso.Memoria[0].Linhas;
     const std::size_t i = LinhaCom(linhas, "1ª progressão: 15/12/2025 (");
     ASSERT_LT(i, linhas.size());
+    const std::string recalculada = linhas[i];
     linhas[i].replace(linhas[i].find("15/12/2025"), 10, "16/12/2025");
     const TMemoriaDoCaso m = MemoriaDoCaso(caso.Memoria);
     EXPECT_TRUE(m.Recusados.empty());
+    EXPECT_EQ(m.CalculosDeOutraVersao, 1u);
     TMemoria memoria;
     memoria.Restaura(m.Grupos);
     const std::string nota =
-        "Recalculado nesta versão: 1ª progressão: 15/12/2025 (no arquivo: 16/12/2025)";
+        "Recalculado nesta versão: " + recalculada + " (no arquivo: " + linhas[i] + ")";
     const std::string texto = memoria.TextoPlano();
     const std::size_t onde = texto.find(nota);
     ASSERT_NE(onde, std::string::npos) << texto;
@@ -292,6 +298,7 @@ TEST(CasoComparacao, ItemRecusadoTemADiferencaAParte) {
         }
     const TMemoriaDoCaso m = MemoriaDoCaso(caso.Memoria);
     ASSERT_EQ(m.Recusados.size(), 1u);
+    EXPECT_EQ(m.CalculosDeOutraVersao, 1u);
     EXPECT_EQ(m.Recusados[0].rfind("Cálculo " + std::to_string(calculo) +
                                        " do arquivo: esta versão recusa um item; Recalculado "
                                        "nesta versão: sem esta linha (no arquivo: ",
@@ -300,6 +307,19 @@ TEST(CasoComparacao, ItemRecusadoTemADiferencaAParte) {
         << m.Recusados[0];
     for (const TGrupoMemoria& g : m.Grupos)
         EXPECT_TRUE(g.Notas.empty());
+}
+
+// What saving would replace is counted in cálculos, however many of their items differ.
+TEST(CasoComparacao, CalculosDeOutraVersaoContaCadaCalculoUmaVez) {
+    TCaso caso = Completo();
+    std::set<int> calculos;
+    for (TItemCaso& item : caso.Memoria) {
+        item.Linhas.front() += " (outra versão)";
+        calculos.insert(item.Calculo);
+    }
+    ASSERT_GT(caso.Memoria.size(), calculos.size()); // some cálculo has several items
+    EXPECT_EQ(MemoriaDoCaso(caso.Memoria).CalculosDeOutraVersao, calculos.size());
+    EXPECT_EQ(MemoriaDoCaso(Completo().Memoria).CalculosDeOutraVersao, 0u);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ const TRecusaArvore Recusas[] = {
     {"texto com número", [](Json& j) { j["processo"] = 5; },
      "Caso não aberto. Em processo: era esperado um texto."},
     {"nome longo demais", [](Json& j) { j["nome"] = std::string(MaximoTextoCaso + 1, 'a'); },
-     "Caso não aberto. Em nome: o texto passa de 200 bytes."},
+     "Caso não aberto. Em nome: o texto passa de 200 caracteres."},
     {"número com texto", [](Json& j) { Execucao(j)["detracao"] = "15"; },
      "Caso não aberto. Em janelas.execucao.detracao: era esperado um número inteiro."},
     {"número com fração", [](Json& j) { Execucao(j)["remicao"] = 1.5; },

@@ -3,7 +3,8 @@
 # falta grave saved with Ctrl+S through the Portuguese save dialog; the program quit and
 # started again as `vereda FILE`, where Enter in the execução gives the same answer on the
 # clipboard; then a session with unsaved work killed with SIGKILL, and the next start's
-# "Sessão interrompida" answered with Enter, which gives the work back.
+# "Sessão interrompida" answered with Enter, which gives the work back; last, Sai with work in
+# no file asks before the program ends.
 set -euo pipefail
 programa=$(readlink -f "$1")
 source "$(dirname "$0")/../../scripts/x_comum.sh"
@@ -85,4 +86,35 @@ tecla alt+c
 recuperou() { area | grep -qF "Aumento de 1/6 (+ 1/6)"; }
 espera 10 recuperou || falha "a memória recuperada não tem o cálculo: '$(area)'"
 tecla Escape
+
+# 4. Sai with work in no file asks. The recovered case, changed and unsaved, first: "Não
+# salvar" (Alt+N) ends the program. Then a session never saved, with a calculation: Escape
+# (Cancelar) keeps it and its recovery file; Sai again and "Não salvar" ends it.
+pergunta() { xdotool search --onlyvisible --name "^Vereda\$" 2>/dev/null | grep -vx "$principal" | head -n 1; }
+perguntou() { [ -n "$(pergunta)" ]; }
+responde() {
+  espera 20 perguntou || falha "Sai com trabalho não salvo não perguntou ($1)"
+  xdotool windowfocus --sync "$(pergunta)"
+  tecla "$2"
+}
+foca "execucao.vereda.? — Vereda"
+principal=$(janela "execucao.vereda.? — Vereda")
+tecla alt+s
+responde "caso recuperado" alt+n
+espera 20 saiu || falha "Não salvar não encerrou o programa"
+
+inicia
+foca "Vereda"
+principal=$(janela "Vereda")
+digita 9; tecla Tab Tab Tab Tab; digita "+1/6"; tecla Return
+espera 10 tem_o_passo || falha "o arquivo de recuperação não tem o cálculo da sessão nova"
+tecla alt+s
+responde "sessão nunca salva" Escape
+sleep 0.5
+kill -0 "$vereda" 2>/dev/null || falha "Cancelar encerrou o programa"
+[ -s "$recuperacao" ] || falha "Cancelar levou o arquivo de recuperação"
+foca "Vereda"
+tecla alt+s
+responde "sessão nunca salva, de novo" alt+n
+espera 20 saiu || falha "Não salvar não encerrou a sessão nunca salva"
 echo "caso: ok ($caso)"

@@ -44,9 +44,10 @@ TSessaoCaso::TSessaoCaso(TForm1& principal, const QString& pastaRecuperacao)
     : principal(principal) {
     CriaAcoes();
     pristina = Bytes();
+    pristinaPrincipal = PartePrincipal();
     if (!pastaRecuperacao.isEmpty())
         recuperacao = std::make_unique<TRecuperacao>(pastaRecuperacao);
-    principal.AntesDeFechar = [this] { return PodeDescartar(true); };
+    principal.AntesDeFechar = [this] { return PodeDescartar(); };
     principal.PastaDoCaso = [this] {
         return arquivo.isEmpty() ? QString() : QFileInfo(arquivo).path();
     };
@@ -120,6 +121,7 @@ void TSessaoCaso::Aplica(const vereda::TCaso& caso) {
     }
     vereda::TMemoriaDoCaso memoria = vereda::MemoriaDoCaso(caso.Memoria);
     const int notas = ItensComNota(memoria.Grupos);
+    deOutraVersao = memoria.CalculosDeOutraVersao;
     principal.Memoria.DefineIdentificacao(caso.Processo, caso.Nome);
     principal.Memoria.Restaura(std::move(memoria.Grupos));
     QStringList avisos;
@@ -153,7 +155,7 @@ void TSessaoCaso::Abrir() {
 }
 
 bool TSessaoCaso::AbreArquivo(const QString& caminho) {
-    if (!PodeDescartar(false))
+    if (!PodeDescartar())
         return false;
     const TArquivoLido lido = LeArquivoCaso(caminho);
     if (!lido.Sucesso) {
@@ -190,17 +192,25 @@ bool TSessaoCaso::SalvarComo() {
     return SalvaEm(caminho);
 }
 
+// A failed save is told in a message as well as on the status line: the user may be quitting,
+// and must not believe the work is in the file. The recovery file stays as it was.
 bool TSessaoCaso::SalvaEm(const QString& caminho) {
+    const bool sobreOAberto = QFileInfo(caminho).absoluteFilePath() == arquivo;
+    if (sobreOAberto && deOutraVersao > 0 && !ConfirmaOutraVersao())
+        return false;
     const std::string bytes = Bytes();
     const QString erro = GravaArquivoCaso(caminho, bytes);
     if (!erro.isEmpty()) {
-        Informa(QStringLiteral("O caso não foi salvo em %1: %2. O arquivo anterior ficou como "
-                               "estava.")
-                    .arg(caminho, erro));
+        const QString mensagem = QStringLiteral("O caso não foi salvo em %1: %2. O arquivo "
+                                                "anterior ficou como estava.")
+                                     .arg(caminho, erro);
+        Informa(mensagem);
+        QMessageBox::warning(JanelaAtiva(), QStringLiteral("Salvar caso"), mensagem);
         return false;
     }
     Nomeia(caminho);
     salvo = bytes;
+    deOutraVersao = 0;
     Observa();
     Informa(QStringLiteral("Caso salvo: %1.").arg(Nome(caminho)));
     return true;
@@ -217,7 +227,7 @@ void TSessaoCaso::Nomeia(const QString& caminho) {
 // nothing was done and no case is open.
 std::string TSessaoCaso::Observa() {
     std::string agora = Bytes();
-    modificado = !arquivo.isEmpty() && agora != salvo;
+    modificado = !arquivo.isEmpty() && (agora != salvo || deOutraVersao > 0);
     AtualizaTitulo();
     if (recuperacao && agora == pristina && arquivo.isEmpty())
         recuperacao->Descarta();
@@ -234,13 +244,13 @@ void TSessaoCaso::AtualizaTitulo() {
     principal.setWindowModified(modificado);
 }
 
-// Unsaved changes: save them, leave them, or stay. Closing asks only for an open case, as
-// the main window's closing ends a session never saved without a question; opening another
-// case over unsaved work asks in both cases, since the work would be gone.
-bool TSessaoCaso::PodeDescartar(bool aoFechar) {
-    const std::string agora = Observa();
+// Unsaved changes: save them, leave them, or stay. Asked on closing and before opening another
+// case alike, whenever work would go: changes to the open case, or a session never saved
+// that holds work. A session with nothing to lose closes at once.
+bool TSessaoCaso::PodeDescartar() {
+    Observa();
     const bool semCaso = arquivo.isEmpty();
-    if (semCaso ? aoFechar || agora == pristina : !modificado)
+    if (semCaso ? !HaTrabalho() : !modificado)
         return true;
     const QString texto =
         semCaso
@@ -259,6 +269,47 @@ bool TSessaoCaso::PodeDescartar(bool aoFechar) {
     if (caixa.clickedButton() == salvar)
         return Salvar();
     return caixa.clickedButton() == descartar;
+}
+
+// Work that no file holds: the memória, Processo nº and Nome, the main window's fields and
+// chain, and what was typed in a tool window. Not the calendar's fields, which each opening
+// sets anew from the main window's result.
+bool TSessaoCaso::HaTrabalho() const {
+    const vereda::TMemoria& memoria = principal.Memoria;
+    if (!memoria.Vazia() || !memoria.Processo().empty() || !memoria.Nome().empty())
+        return true;
+    if (PartePrincipal() != pristinaPrincipal)
+        return true;
+    for (TFerramentas::TItem& item : principal.JanelasDeFerramenta().Itens())
+        if (const TJanelaFerramenta* janela = item.Janela.Existente();
+            janela && janela->TemEntradas())
+            return true;
+    return false;
+}
+
+std::string TSessaoCaso::PartePrincipal() const {
+    vereda::TCaso caso;
+    principal.GuardaNoCaso(caso.Janelas);
+    caso.Janelas.Calendario.reset();
+    return vereda::EscreveCaso(caso);
+}
+
+// Saving over a file that keeps another version's answers replaces them: said first, with
+// the count, and Cancelar leaves the file as it is.
+bool TSessaoCaso::ConfirmaOutraVersao() {
+    const QString texto =
+        QStringLiteral("O arquivo guarda respostas de outra versão em %1 %2; salvar grava as "
+                       "desta versão.")
+            .arg(deOutraVersao)
+            .arg(deOutraVersao == 1 ? QStringLiteral("cálculo") : QStringLiteral("cálculos"));
+    QMessageBox caixa(QMessageBox::Warning, QStringLiteral("Salvar caso"), texto,
+                      QMessageBox::NoButton, JanelaAtiva());
+    QPushButton* salvar = caixa.addButton(QStringLiteral("&Salvar"), QMessageBox::AcceptRole);
+    QPushButton* cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    caixa.setDefaultButton(salvar);
+    caixa.setEscapeButton(cancelar);
+    caixa.exec();
+    return caixa.clickedButton() == salvar;
 }
 
 // A session left by a crash: Recuperar (Enter) puts it back, Descartar (Escape) drops it.
@@ -287,11 +338,15 @@ bool TSessaoCaso::OfereceRecuperacao() {
         return false;
     }
     Aplica(lido.Caso);
+    deOutraVersao = 0; // no file: nothing archived to replace
     if (!deixada.Arquivo.isEmpty()) {
-        // The case that session had open stays open, its changes unsaved.
+        // The case that session had open stays open, its changes unsaved, and what saving
+        // would replace in it is counted from the file itself.
         arquivo = deixada.Arquivo;
         const TArquivoLido noDisco = LeArquivoCaso(arquivo);
         salvo = noDisco.Sucesso ? vereda::EscreveCaso(noDisco.Caso) : std::string();
+        if (noDisco.Sucesso)
+            deOutraVersao = vereda::MemoriaDoCaso(noDisco.Caso.Memoria).CalculosDeOutraVersao;
     }
     Observa();
     return true;

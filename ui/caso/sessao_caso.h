@@ -3,8 +3,8 @@
 // into a case and puts one back (through each window's GuardaNoCaso and RestauraDoCaso), gives
 // the Ferramentas menu its commands (Abrir caso…, Salvar caso, Salvar caso como… and the last
 // five cases, their shortcuts repeated in every window), names the open file in the main
-// window's title with a mark while it has unsaved changes, asks to save on closing once a
-// case was saved or opened, and keeps the recovery file up to date within a second.
+// window's title with a mark while it has unsaved changes, asks to save on closing whenever
+// work would be lost, and keeps the recovery file up to date within a second.
 
 #include <QObject>
 #include <QString>
@@ -38,8 +38,9 @@ public:
     // Opens a case: everything on the screen is replaced, or, when the file is refused,
     // nothing changes and the message says why. Asks first whether to save unsaved changes.
     bool AbreArquivo(const QString& caminho);
-    // Saves the session to `caminho`, which becomes the open case; false with the reason on the
-    // status line, the previous file left intact.
+    // Saves the session to `caminho`, which becomes the open case; false with the reason in a
+    // message, the previous file and the recovery file left intact. Over the open case when
+    // it holds another version's answers, asks first (Cancelar: false, nothing written).
     bool SalvaEm(const QString& caminho);
 
     vereda::TCaso Coleta() const;
@@ -66,6 +67,10 @@ private:
     std::string salvo;    // the session as the open case file holds it
     std::string pristina; // a session where nothing was done
     bool modificado = false;
+    // The open file's cálculos that this version answers otherwise: the case is changed, and
+    // saving over it says so first.
+    std::size_t deOutraVersao = 0;
+    std::string pristinaPrincipal; // the main window's part where nothing was done
     QList<QAction*> recentes;
 
     void CriaAcoes();
@@ -73,7 +78,10 @@ private:
     std::string Bytes() const;
     void Nomeia(const QString& caminho);
     void AtualizaTitulo();
-    bool PodeDescartar(bool aoFechar);
+    bool PodeDescartar();
+    bool HaTrabalho() const;
+    std::string PartePrincipal() const;
+    bool ConfirmaOutraVersao();
     bool OfereceRecuperacao();
     void Lembra(const QString& caminho);
     void MostraRecentes();

@@ -21,6 +21,7 @@
 #include "acessivel.h"
 #include "ajuda.h"
 #include "area_transferencia.h"
+#include "caso/caso.h"
 #include "contexto_ajuda.h"
 #include "fontes.h"
 #include "maskedit.h"
@@ -194,12 +195,26 @@ void TJanelaFerramenta::Abre(const TAbertura& abertura) {
         Posiciona(abertura);
     else
         MantemNaTela();
+    if (!jaMostrada)
+        comoAberta = Entradas();
     jaMostrada = true;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
     PrimeiroFoco();
+}
+
+std::string TJanelaFerramenta::Entradas() const {
+    vereda::TCaso caso;
+    GuardaNoCaso(caso.Janelas);
+    return vereda::EscreveCaso(caso);
+}
+
+bool TJanelaFerramenta::TemEntradas() const {
+    if (deUmCaso)
+        return true;
+    return jaMostrada && Entradas() != comoAberta;
 }
 
 // The first opening only: afterwards the window reopens where it was left. The designed size

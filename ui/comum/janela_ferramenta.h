@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "linha_pena.h"
@@ -104,7 +105,14 @@ public:
     virtual void RestauraDoCaso(const vereda::TJanelasCaso&) {}
     // The inputs a case just put back stay on the next opening, which then takes nothing from
     // the main window (Prepara is skipped once): opening a case shows what was saved.
-    void MantemEntradasNaProximaAbertura() { mantemEntradas = true; }
+    void MantemEntradasNaProximaAbertura() {
+        mantemEntradas = true;
+        deUmCaso = true;
+    }
+    // Whether quitting would lose inputs here: they differ from what the window showed on its
+    // first opening (what the user typed since), or a case put them back. Later openings take
+    // the main window's pena, which is work of the main window's own.
+    bool TemEntradas() const;
 
 signals:
     // The window closed (Fechar, Escape or its close box), hidden by then.
@@ -157,7 +165,10 @@ private:
     QPointer<QWidget> origem; // the window that gets the focus back
     bool jaMostrada = false;
     bool mantemEntradas = false; // a case put the inputs back: the next opening keeps them
-    bool escapeNaLista = false;  // the Escape being handled closed a list of this window
+    bool deUmCaso = false;       // a case put the inputs back, and they are its own
+    std::string comoAberta;      // the inputs as the first opening showed them, in a case
+    std::string Entradas() const;
+    bool escapeNaLista = false; // the Escape being handled closed a list of this window
 
     void Posiciona(const TAbertura& abertura);
     void MantemNaTela();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "caso/limites_caso.h"
 #include "comum/acessivel.h"
 #include "comum/ajuda.h"
 #include "comum/aplicacao.h"
@@ -142,9 +143,10 @@ void TForm3::CriaControles() {
     MaskEdit1 = new TMaskEdit(MascaraData, this);
     Button2 = CriaBotao(QStringLiteral("&Calcula"), this);
     Button1 = CriaBotao(QStringLiteral("&Sair"), this);
-    Edit1 = CriaCampo(3, this);
-    Edit2 = CriaCampo(2, this);
-    Edit3 = CriaCampo(2, this);
+    // As wide as a case keeps them, so that a case gives back what the fields held.
+    Edit1 = CriaCampo(int(vereda::MaximoAnosCalendario), this);
+    Edit2 = CriaCampo(int(vereda::MaximoMesesCalendario), this);
+    Edit3 = CriaCampo(int(vereda::MaximoDiasCalendario), this);
     MaskEdit2 = new TMaskEdit(MascaraData, this);
     MaskEdit2->SetReadOnly(true);
     Label1 = CriaRotulo(QStringLiteral("Pena a ser cumprida - ANOS:"), this);

@@ -3,105 +3,19 @@
 // file that changes nothing, the question before unsaved work goes, and the recovery file
 // with its "Sessão interrompida".
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QStatusBar>
-#include <QTemporaryDir>
-#include <QTimer>
 
-#include <functional>
-
-#include "../comum/ferramenta_qt.h"
 #include "caso/arquivo_caso.h"
 #include "caso/recuperacao.h"
-#include "caso/sessao_caso.h"
 #include "memoria/memoria_janela.h"
 #include "prescricao/prescricao_janela.h"
+#include "sessao_qt.h"
 
 namespace {
-
-// What a modal dialog shown next gets: `faz` runs on it once it is up.
-void NaProximaCaixa(std::function<void(QWidget*)> faz) {
-    auto* tentativas = new int(0);
-    auto* relogio = new QTimer;
-    relogio->setInterval(20);
-    QObject::connect(relogio, &QTimer::timeout, [relogio, tentativas, faz] {
-        // Up, and active, as a dialog is before the user types into it.
-        QWidget* caixa = QApplication::activeModalWidget();
-        if (caixa && QApplication::activeWindow() != caixa)
-            caixa->activateWindow();
-        const bool pronta = caixa && QApplication::activeWindow() == caixa;
-        if (!pronta && ++*tentativas < 1000)
-            return;
-        relogio->stop();
-        relogio->deleteLater();
-        delete tentativas;
-        if (caixa)
-            faz(caixa);
-    });
-    relogio->start();
-}
-
-class SessaoCaso : public TComJanelaPrincipal {
-protected:
-    void SetUp() override {
-        TComJanelaPrincipal::SetUp();
-        ASSERT_TRUE(pasta.isValid());
-        sessao = std::make_unique<TSessaoCaso>(*janela, pasta.filePath(QStringLiteral("dados")));
-        sessao->Inicia(QString());
-    }
-    void TearDown() override {
-        sessao.reset();
-        TComJanelaPrincipal::TearDown();
-    }
-
-    // 9 anos and 100 dias-multa + 1/6 in the main window, Enter.
-    void Calcula() {
-        janela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), EsperaLonga));
-        janela->MaskEdit1->setFocus();
-        Digita(QStringLiteral("9"));
-        janela->MaskEdit4->setFocus();
-        Digita(QStringLiteral("100"));
-        janela->MaskEdit5->setFocus();
-        Digita(QStringLiteral("+1/6"));
-        Tecla(Qt::Key_Return);
-        ASSERT_FALSE(janela->Memoria.Vazia());
-    }
-    QString Caminho(const QString& nome) const { return pasta.filePath(nome); }
-    // The save dialog: its caption, then the name typed into its field and Enter; again while
-    // the dialog stays up (its folder's listing, still loading, may take the first keys).
-    void SalvaPeloDialogo(const QString& caminho, QString& legenda) {
-        NaProximaCaixa([caminho, &legenda](QWidget* caixa) {
-            legenda = caixa->windowTitle();
-            DigitaNome(caixa, caminho, 20);
-        });
-    }
-    static void DigitaNome(QWidget* caixa, const QString& caminho, int vezes) {
-        auto* nome = caixa->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QWidget* alvo = nome ? static_cast<QWidget*>(nome) : caixa;
-        QTest::keyClick(alvo, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(alvo, caminho);
-        // The name's completion list, when the dialog's history offers one, closes first.
-        if (QWidget* lista = QApplication::activePopupWidget())
-            QTest::keyClick(lista, Qt::Key_Escape);
-        QTest::keyClick(alvo, Qt::Key_Return);
-        QTimer::singleShot(300, [caixa = QPointer<QWidget>(caixa), caminho, vezes] {
-            if (caixa && caixa->isVisible() && vezes > 1)
-                DigitaNome(caixa, caminho, vezes - 1);
-        });
-    }
-    QString StatusPrincipal() const { return janela->StatusBar1->currentMessage(); }
-
-    QTemporaryDir pasta;
-    std::unique_ptr<TSessaoCaso> sessao;
-};
 
 // Ctrl+S from the memória window, with "Processo nº" typed: the dialog's caption begins with
 // "Salvar caso", the name without extension gets ".vereda", the title names the file with no
@@ -201,7 +115,8 @@ TEST_F(SessaoCaso, ArquivoRecusadoNaoMudaNada) {
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Vereda"));
 }
 
-// A save that fails says why on the status line, and the case open stays the one saved.
+// A save that fails says why in a message and on the status line; the case open stays the
+// one saved, and the recovery file keeps the work.
 TEST_F(SessaoCaso, SalvarQueFalhaDizPorQue) {
     Calcula();
     const QString bom = Caminho(QStringLiteral("bom.vereda"));
@@ -214,9 +129,25 @@ TEST_F(SessaoCaso, SalvarQueFalhaDizPorQue) {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     janela->Memoria.DefineIdentificacao("123", "");
+    const QString recuperacao =
+        QDir(Caminho(QStringLiteral("dados"))).filePath(QStringLiteral("recuperacao.vereda"));
+    const auto recuperacaoTem123 = [&] {
+        const TArquivoLido lido = LeArquivoCaso(recuperacao);
+        return lido.Sucesso && lido.Caso.Processo == "123";
+    };
+    ASSERT_TRUE(QTest::qWaitFor(recuperacaoTem123, EsperaLonga));
+    QString legenda, mensagem;
+    NaProximaCaixa([&](QWidget* caixa) {
+        legenda = caixa->windowTitle();
+        mensagem = static_cast<QMessageBox*>(caixa)->text();
+        QTest::keyClick(caixa, Qt::Key_Return);
+    });
     EXPECT_FALSE(sessao->SalvaEm(Caminho(QStringLiteral("nao-e-pasta/caso.vereda"))));
-    EXPECT_TRUE(StatusPrincipal().startsWith(QStringLiteral("O caso não foi salvo em ")))
-        << StatusPrincipal().toStdString();
+    EXPECT_EQ(legenda, QStringLiteral("Salvar caso"));
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("O caso não foi salvo em ")))
+        << mensagem.toStdString();
+    EXPECT_EQ(StatusPrincipal(), mensagem);
+    EXPECT_TRUE(recuperacaoTem123());
     EXPECT_EQ(sessao->Arquivo(), bom);
     QFile f(bom);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -249,7 +180,7 @@ TEST_F(SessaoCaso, PdfComecaNaPastaDoCaso) {
 }
 
 // Closing with unsaved changes to an open case asks; Escape (Cancelar) keeps the window open.
-// A session never saved closes without a question.
+// A session with nothing done closes without a question.
 TEST_F(SessaoCaso, FecharComAlteracoesPergunta) {
     janela->close();
     EXPECT_FALSE(janela->isVisible());
