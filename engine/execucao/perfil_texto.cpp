@@ -297,6 +297,16 @@ std::vector<std::string> LinhasDosPerfis(const TExecucao& e,
     return linhas;
 }
 
+std::vector<std::string> RespostaExecucao(const TExecucao& e, const TResultadoExecucao& r,
+                                          std::optional<std::chrono::year_month_day> posicaoEm,
+                                          const std::vector<TPerfilDaCondenacao>& perfis) {
+    std::vector<std::string> linhas = LinhasExecucao(e, r, posicaoEm);
+    for (std::string& linha : LinhasDosPerfis(e, perfis))
+        linhas.push_back(std::move(linha));
+    linhas.push_back(LinhaLegislacaoConferida());
+    return linhas;
+}
+
 std::vector<std::string> MemoriaDoPerfil(const TPerfilDaCondenacao& perfil,
                                          const TCondenacao& linha) {
     if (!perfil.ComNatureza) {

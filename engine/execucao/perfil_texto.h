@@ -47,6 +47,12 @@ std::string ResumoDoPerfil(const TFracoesDoCrime& f);
 std::vector<std::string> LinhasDosPerfis(const TExecucao& e,
                                          const std::vector<TPerfilDaCondenacao>& perfis);
 
+// The execução's whole answer, as the window shows and copies it: LinhasExecucao, then
+// LinhasDosPerfis, then LinhaLegislacaoConferida.
+std::vector<std::string> RespostaExecucao(const TExecucao& e, const TResultadoExecucao& r,
+                                          std::optional<std::chrono::year_month_day> posicaoEm,
+                                          const std::vector<TPerfilDaCondenacao>& perfis);
+
 // The memória's lines under a row: its profile, the laws compared, each rule with its
 // BaseLegal, a hand choice that departs from it, and its warnings in full; a row without a
 // natureza tells its date of the fact alone, if any.

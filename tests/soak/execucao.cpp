@@ -219,11 +219,8 @@ std::string TSessao::AgeNaExecucao() {
         if (!DataEmBranco(janela->Posicao))
             posicao = LeData(janela->Posicao);
         QStringList linhas;
-        for (const std::string& linha : vereda::LinhasExecucao(e, r, posicao))
+        for (const std::string& linha : vereda::RespostaExecucao(e, r, posicao, perfis))
             linhas << QString::fromStdString(linha);
-        for (const std::string& linha : vereda::LinhasDosPerfis(e, perfis))
-            linhas << QString::fromStdString(linha);
-        linhas << QString::fromStdString(vereda::LinhaLegislacaoConferida());
         const QString esperado = linhas.join('\n');
         if (janela->Resultado->toPlainText() != esperado || area != esperado)
             Anota("execução: mostrou '" + Texto(janela->Resultado->toPlainText()) +

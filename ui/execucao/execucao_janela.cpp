@@ -484,11 +484,8 @@ void TFormExecucao::CalcularClick() {
         return;
     }
     QStringList linhas;
-    for (const std::string& linha : vereda::LinhasExecucao(e, r, posicao))
+    for (const std::string& linha : vereda::RespostaExecucao(e, r, posicao, perfis))
         linhas << QString::fromStdString(linha);
-    for (const std::string& linha : vereda::LinhasDosPerfis(e, perfis))
-        linhas << QString::fromStdString(linha);
-    linhas << QString::fromStdString(vereda::LinhaLegislacaoConferida());
     MostraResposta(linhas.join(QLatin1Char('\n')));
     LinhaStatus()->clearMessage();
     if (vereda::TMemoria* memoria = Memoria())
